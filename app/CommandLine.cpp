@@ -1,0 +1,90 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace app {
+namespace {
+template <typename T>
+bool ParseNumber(const std::string& text, T& out) {
+    if constexpr (std::is_floating_point_v<T>) {
+        char* end = nullptr;
+        out = static_cast<T>(std::strtod(text.c_str(), &end));
+        return !text.empty() && end && *end == '\0';
+    } else {
+        auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+        return ec == std::errc() && ptr == text.data() + text.size();
+    }
+}
+}  // namespace
+
+std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string& error) {
+    CommandLine cl;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    size_t i = 0;
+    if (!args.empty() && !args[0].empty() && args[0][0] != '-') {
+        cl.subcommand = args[0];
+        cl.headless = true;
+        i = 1;
+    }
+    auto value = [&](const std::string& flag) -> std::optional<std::string> {
+        if (i + 1 >= args.size()) {
+            error = flag + " needs a value";
+            return std::nullopt;
+        }
+        return args[++i];
+    };
+    for (; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            cl.help = true;
+        } else if (a == "--headless") {
+            cl.headless = true;
+        } else if (a == "--frames") {
+            auto v = value(a);
+            int n = 0;
+            if (!v || !ParseNumber(*v, n) || n < 0) { if (error.empty()) error = "--frames needs a whole number"; return std::nullopt; }
+            cl.frames = n;
+        } else if (a == "--seconds") {
+            auto v = value(a);
+            double s = 0;
+            if (!v || !ParseNumber(*v, s) || s < 0) { if (error.empty()) error = "--seconds needs a number of seconds"; return std::nullopt; }
+            cl.seconds = s;
+        } else if (a == "--seed") {
+            auto v = value(a);
+            uint32_t s = 0;
+            if (!v || !ParseNumber(*v, s)) { if (error.empty()) error = "--seed needs a whole number"; return std::nullopt; }
+            cl.seed = s;
+        } else if (a == "--data-dir") {
+            auto v = value(a);
+            if (!v) return std::nullopt;
+            cl.dataDir = *v;
+        } else if (a == "--resources") {
+            auto v = value(a);
+            if (!v) return std::nullopt;
+            cl.resourceDir = *v;
+        } else if (!cl.subcommand.empty()) {
+            cl.subcommandArgs.push_back(a);  // the subcommand reads its own flags
+        } else {
+            error = "unknown option " + a;
+            return std::nullopt;
+        }
+    }
+    return cl;
+}
+
+std::string CommandLine::Usage() {
+    return "Usage: quindle [options]\n"
+           "       quindle COMMAND [command options]\n"
+           "\n"
+           "Options:\n"
+           "  --headless          run without a window, audio device or real clock\n"
+           "  --frames N          stop after N frames\n"
+           "  --seconds S         stop after S seconds of game time\n"
+           "  --data-dir DIR      keep the save file and preferences in DIR\n"
+           "  --resources DIR     load resources from DIR\n"
+           "  --seed N            seed the game's uniform random generator\n"
+           "  --help              show this text\n";
+}
+
+}  // namespace app

@@ -1,0 +1,27 @@
+#pragma once
+// The quindle command line: game flags, and developer subcommands (`quindle NAME ...`).
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct CommandLine {
+    bool headless = false;
+    bool help = false;
+    std::optional<int> frames;
+    std::optional<double> seconds;
+    std::filesystem::path dataDir;
+    std::filesystem::path resourceDir;
+    std::optional<uint32_t> seed;
+    std::string subcommand;                 // empty: play the game
+    std::vector<std::string> subcommandArgs;
+
+    // Parses argv; on a bad flag returns nothing and sets `error`.
+    static std::optional<CommandLine> Parse(int argc, char** argv, std::string& error);
+    static std::string Usage();
+};
+
+}  // namespace app

@@ -1,0 +1,18 @@
+#pragma once
+// What the executable knows of the game: which component types exist, which scene comes
+// first, and the developer subcommands.
+#include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+void RegisterAllComponents();
+void LoadFirstScene(engine::Engine& engine);
+int RunSubcommand(const std::string& name, const std::vector<std::string>& args);
+std::string SubcommandHelp();
+
+}  // namespace app

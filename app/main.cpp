@@ -1,0 +1,71 @@
+// quindle: parses the command line, makes the engine, loads the first scene and runs frames.
+// A headless run stops after --frames or --seconds (default: 120 frames); when it ends the
+// application first loses focus and then quits, as a phone does when the player leaves.
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+#include "app/CommandLine.h"
+#include "app/GameSetup.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace {
+volatile std::sig_atomic_t interrupted = 0;
+void OnSignal(int) { interrupted = 1; }
+
+bool ShouldStop(engine::Engine& e, const app::CommandLine& cl, int framesRun) {
+    if (interrupted || e.QuitRequested()) return true;
+    if (cl.frames && framesRun >= *cl.frames) return true;
+    if (cl.seconds && e.RealtimeNow() + 1e-9 >= *cl.seconds) return true;
+    return false;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto parsed = app::CommandLine::Parse(argc, argv, error);
+    if (!parsed) {
+        std::fprintf(stderr, "quindle: %s\n\n%s", error.c_str(), app::CommandLine::Usage().c_str());
+        return 2;
+    }
+    app::CommandLine cl = std::move(*parsed);
+    if (cl.help) {
+        std::fputs(app::CommandLine::Usage().c_str(), stdout);
+        std::fputs(app::SubcommandHelp().c_str(), stdout);
+        return 0;
+    }
+    if (cl.headless && !cl.frames && !cl.seconds) cl.frames = 120;
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    engine::EngineOptions options;
+    options.headless = cl.headless;
+    options.dataDir = cl.dataDir;
+    options.resourceDir = cl.resourceDir;
+    options.seed = cl.seed;
+    engine::Engine engine(options);
+    app::RegisterAllComponents();
+
+    if (!cl.subcommand.empty()) return app::RunSubcommand(cl.subcommand, cl.subcommandArgs);
+
+    app::LoadFirstScene(engine);
+    int framesRun = 0;
+    auto frameStart = std::chrono::steady_clock::now();
+    while (!ShouldStop(engine, cl, framesRun)) {
+        if (cl.headless) {
+            engine.Step(options.frameStep);
+        } else {
+            engine.RunFrame();
+            // Without a window's vertical sync, keep to about 60 frames a second.
+            frameStart += std::chrono::microseconds(16667);
+            std::this_thread::sleep_until(frameStart);
+        }
+        ++framesRun;
+    }
+    engine.SetFocus(false);
+    engine.Shutdown();
+    return 0;
+}

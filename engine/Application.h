@@ -1,0 +1,41 @@
+#pragma once
+// Application services: the data folder, quitting, keeping the screen awake, opening links,
+// and facts about the device.
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class Application {
+public:
+    // The app's private data folder: --data-dir, else $XDG_DATA_HOME/quindle, else
+    // ~/.local/share/quindle. Created on first use.
+    static const std::filesystem::path& PersistentDataPath();
+    static bool IsHeadless();
+
+    // Asks the frame loop to stop after the current frame.
+    static void Quit();
+    static bool IsQuitRequested();
+
+    static void SetKeepScreenOn(bool keepOn);
+    static bool KeepScreenOn();
+
+    // Opens an https, mailto or store ("market:") link with the desktop's opener, passing the
+    // link as one argument (never through a shell). Anything else is refused and logged.
+    // Returns whether the link was accepted. Headless runs log the link instead of opening it.
+    static bool OpenURL(const std::string& url);
+    static bool IsSafeUrl(const std::string& url);
+    // Test seam: receives every accepted link instead of the desktop opener (empty restores it).
+    using UrlOpener = std::function<void(const std::string&)>;
+    static void SetUrlOpenerForTest(UrlOpener opener);
+
+    static std::string DeviceModel();
+    static std::string Version();
+    static std::string Platform() { return "Linux"; }
+
+    // Called by the engine.
+    static void Configure(const std::filesystem::path& dataDir, bool headless);
+};
+
+}  // namespace engine

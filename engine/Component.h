@@ -1,0 +1,94 @@
+#pragma once
+// A behaviour attached to a game object. The object owns its components; the engine calls the
+// lifecycle operations below in the documented frame order (docs/engine.md):
+//   Awake        once, when the component first belongs to an active hierarchy
+//   OnEnable     each time it becomes active and enabled; OnDisable the reverse
+//   Start        once, before its first Update
+//   Update, LateUpdate, FixedUpdate   per frame / per fixed step while active and enabled
+//   OnDestroy    once, when destroyed (after OnDisable)
+//   OnApplicationFocus / OnApplicationPause / OnApplicationQuit   application events
+// Constructors must not touch gameObject(): it is set just after construction.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/Coroutine.h"
+#include "engine/Object.h"
+
+namespace engine {
+
+class GameObject;
+class RectTransform;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject* gameObject() const { return owner_; }
+    RectTransform& transform() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    // Coroutines owned by this component.
+    CoroutineHandle StartCoroutine(Coroutine coroutine);
+    CoroutineHandle StartCoroutine(std::string name, Coroutine coroutine);
+    // Keeps `factory` (a callable returning Coroutine, e.g. a capturing lambda) alive while the
+    // coroutine runs.
+    CoroutineHandle StartCoroutine(std::function<Coroutine()> factory);
+    void StopCoroutine(CoroutineHandle handle);
+    void StopCoroutine(std::string_view name);
+    void StopAllCoroutines();
+    bool IsCoroutineRunning(CoroutineHandle handle) const;
+
+    // Receives a message sent by name to this component's object (SendMessage).
+    using MessageHandler = std::function<void(const std::string& argument)>;
+    void AddMessageHandler(std::string method, MessageHandler handler);
+    bool HandlesMessage(std::string_view method) const;
+
+    // Applies the properties a layout gives this component (after the whole layout is built,
+    // before Awake). Unknown properties are ignored.
+    virtual void ApplyProperties(const nlohmann::json& properties) { (void)properties; }
+
+    // The registered class name of this component type, or empty.
+    const std::string& TypeName() const { return typeName_; }
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool hasFocus) { (void)hasFocus; }
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    virtual void OnApplicationQuit() {}
+    // A named notice sent to every component of an object (no receiver required).
+    virtual void OnNotice(std::string_view notice) { (void)notice; }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend class ComponentRegistry;
+
+    void DeliverMessage(std::string_view method, const std::string& argument, bool& received);
+
+    GameObject* owner_ = nullptr;
+    std::vector<std::pair<std::string, MessageHandler>> messageHandlers_;
+    std::string typeName_;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
+    bool wantsStart_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,552 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+
+namespace engine {
+namespace {
+Engine* current = nullptr;
+
+template <typename F>
+void Guarded(const char* what, Component& c, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Error(std::string(what) + " failed on " + c.gameObject()->Path() + ": " + e.what());
+    }
+}
+}  // namespace
+
+struct Engine::StageEntry {
+    uint64_t id;
+    FrameStage stage;
+    std::function<void()> run;
+    std::shared_ptr<LifeToken> owner;
+    bool bound;
+    bool removed = false;
+};
+
+struct Engine::CoroutineEntry {
+    uint64_t id;
+    Component* owner;
+    std::shared_ptr<LifeToken> ownerLife;
+    std::string name;
+    std::unique_ptr<std::function<Coroutine()>> factory;  // keeps a lambda's captures alive
+    Coroutine::Handle root;
+    bool running = false;
+    bool stopped = false;
+
+    bool OwnerAlive() const { return ownerLife->object && !owner->IsDestroyed(); }
+    void DestroyFrames() {
+        if (!root) return;
+        // Destroy nested children first, innermost last created.
+        std::vector<Coroutine::Handle> chain;
+        for (auto h = root; h; h = h.promise().child) chain.push_back(h);
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) it->destroy();
+        root = {};
+    }
+    ~CoroutineEntry() { DestroyFrames(); }
+};
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+    if (current) Log::Error("A second engine was created while one is running");
+    current = this;
+    if (options_.headless) {
+        virtual_ = std::make_unique<VirtualClock>();
+    } else {
+        clock_ = std::make_unique<SystemClock>();
+    }
+    time_.fixedDeltaTime = options_.fixedDeltaTime;
+    clockStart_ = virtual_ ? virtual_->Now() : clock_->Now();
+    time_.lastClock = clockStart_;
+    active_ = std::make_unique<Scene>("Untitled");
+    persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
+    if (options_.seed) Random::InitState(*options_.seed);
+    Application::Configure(options_.dataDir, options_.headless);
+    Resources::SetRoot(options_.resourceDir);
+    if (options_.openPreferences) PlayerPrefs::Open(Application::PersistentDataPath() / "prefs.json");
+}
+
+Engine::~Engine() {
+    Shutdown();
+    coroutines_.clear();
+    graveyard_.clear();
+    stages_.clear();
+    Resources::ClearCache();
+    if (options_.openPreferences) PlayerPrefs::Close();
+    if (current == this) current = nullptr;
+}
+
+Engine& Engine::Current() { return *current; }
+Engine* Engine::TryCurrent() { return current; }
+
+double Engine::RealtimeNow() const {
+    return (virtual_ ? virtual_->Now() : clock_->Now()) - clockStart_;
+}
+
+// ---- frame loop ----
+
+void Engine::Step(double seconds) {
+    if (virtual_) virtual_->Advance(seconds);
+    RunFrame();
+}
+
+void Engine::StepFrames(int frames) {
+    for (int i = 0; i < frames && !quitRequested_; ++i) Step(options_.frameStep);
+}
+
+void Engine::StepSeconds(double seconds) {
+    const double end = RealtimeNow() + seconds - 1e-9;
+    while (RealtimeNow() < end && !quitRequested_) Step(std::min(options_.frameStep, end - RealtimeNow() + 1e-9));
+}
+
+void Engine::RunFrame() {
+    if (shutDown_) return;
+    inFrame_ = true;
+    AdvanceTime();
+    RunStage(FrameStage::Input);
+    RunFixedSteps();
+    RunStarts();
+    RunUpdates();
+    RunCoroutines(CoPhase::Update);
+    RunLateUpdates();
+    RunStage(FrameStage::Tweens);
+    RunStage(FrameStage::Animation);
+    RunCoroutines(CoPhase::EndOfFrame);
+    FinishFrame();
+    inFrame_ = false;
+    RunStage(FrameStage::Render);
+}
+
+void Engine::AdvanceTime() {
+    const double now = virtual_ ? virtual_->Now() : clock_->Now();
+    const double raw = std::max(0.0, now - time_.lastClock);
+    time_.lastClock = now;
+    const float dt = static_cast<float>(std::min<double>(raw, Time::MaximumDeltaTime));
+    time_.unscaledDeltaTime = dt;
+    time_.unscaledTime += dt;
+    time_.deltaTime = dt * time_.timeScale;
+    time_.time += time_.deltaTime;
+    time_.fixedAccumulator += time_.deltaTime;
+    ++time_.frameCount;
+}
+
+void Engine::RunStage(FrameStage stage) {
+    const size_t count = stages_.size();
+    for (size_t i = 0; i < count; ++i) {
+        StageEntry& entry = *stages_[i];
+        if (entry.removed || entry.stage != stage) continue;
+        if (entry.bound && !entry.owner->object) {
+            entry.removed = true;
+            continue;
+        }
+        try {
+            entry.run();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Frame stage failed: ") + e.what());
+        }
+    }
+    std::erase_if(stages_, [](const auto& s) { return s->removed; });
+}
+
+void Engine::RunFixedSteps() {
+    const double step = time_.fixedDeltaTime;
+    int steps = 0;
+    while (time_.fixedAccumulator + 1e-9 >= step && steps < 8) {
+        time_.fixedAccumulator -= step;
+        ++time_.fixedStepCount;
+        ++steps;
+        const size_t count = components_.size();
+        for (size_t i = 0; i < count; ++i) {
+            Component* c = components_[i];
+            if (c && c->started_ && c->IsActiveAndEnabled()) Guarded("FixedUpdate", *c, [&] { c->FixedUpdate(); });
+        }
+        RunCoroutines(CoPhase::Fixed);
+    }
+    if (steps == 8) time_.fixedAccumulator = 0;
+}
+
+void Engine::RunStarts() {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && !c->started_ && c->IsActiveAndEnabled()) {
+            c->started_ = true;
+            Guarded("Start", *c, [&] { c->Start(); });
+        }
+    }
+}
+
+void Engine::RunUpdates() {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->IsActiveAndEnabled()) Guarded("Update", *c, [&] { c->Update(); });
+    }
+}
+
+void Engine::RunLateUpdates() {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->IsActiveAndEnabled()) Guarded("LateUpdate", *c, [&] { c->LateUpdate(); });
+    }
+}
+
+void Engine::FinishFrame() {
+    ProcessDestroys();
+    if (pendingScene_) PerformSceneLoad();
+    SweepGraveyard();
+}
+
+// ---- stages ----
+
+uint64_t Engine::AddStage(FrameStage stage, std::function<void()> run, const Object* owner) {
+    auto entry = std::make_unique<StageEntry>();
+    entry->id = nextId_++;
+    entry->stage = stage;
+    entry->run = std::move(run);
+    entry->bound = owner != nullptr;
+    if (owner) entry->owner = owner->Life();
+    const uint64_t id = entry->id;
+    stages_.push_back(std::move(entry));
+    return id;
+}
+
+void Engine::RemoveStage(uint64_t id) {
+    for (auto& s : stages_)
+        if (s->id == id) s->removed = true;
+}
+
+// ---- scenes ----
+
+void Engine::RegisterScene(std::string name, std::function<void()> build) {
+    for (auto& [n, b] : sceneBuilders_) {
+        if (n == name) {
+            b = std::move(build);
+            return;
+        }
+    }
+    sceneBuilders_.emplace_back(std::move(name), std::move(build));
+}
+
+void Engine::LoadScene(std::string name) {
+    pendingScene_ = std::move(name);
+    if (!inFrame_) {
+        PerformSceneLoad();
+        SweepGraveyard();
+    }
+}
+
+void Engine::PerformSceneLoad() {
+    const std::string name = std::move(*pendingScene_);
+    pendingScene_.reset();
+    for (GameObject* root : active_->Roots()) DestroyNow(root);
+    ProcessDestroys();
+    auto it = std::find_if(sceneBuilders_.begin(), sceneBuilders_.end(), [&](auto& p) { return p.first == name; });
+    active_->name_ = name;
+    if (it == sceneBuilders_.end()) {
+        Log::Error("LoadScene: no scene named " + name);
+        return;
+    }
+    it->second();
+}
+
+void Engine::DontDestroyOnLoad(GameObject* object) {
+    if (!object || object->IsDestroyed()) return;
+    GameObject* root = object;
+    while (root->parent_) root = root->parent_;
+    if (root->scene_ == persistent_.get()) return;
+    auto self = root->DetachFromParent();
+    if (!self) return;
+    root->SetSceneRecursive(persistent_.get());
+    persistent_->roots_.push_back(std::move(self));
+}
+
+// ---- application events ----
+
+void Engine::Broadcast(const std::function<void(Component&)>& call) {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && c->awoken_ && c->IsActiveAndEnabled()) Guarded("Application event", *c, [&] { call(*c); });
+    }
+}
+
+void Engine::SetFocus(bool hasFocus) {
+    if (focused_ == hasFocus) return;
+    focused_ = hasFocus;
+    Broadcast([hasFocus](Component& c) { c.OnApplicationFocus(hasFocus); });
+}
+
+void Engine::SetPause(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    Broadcast([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Engine::Shutdown() {
+    if (shutDown_) return;
+    Broadcast([](Component& c) { c.OnApplicationQuit(); });
+    PlayerPrefs::Save();
+    shutDown_ = true;
+    for (Scene* scene : {active_.get(), persistent_.get()})
+        for (GameObject* root : scene->Roots()) DestroyNow(root);
+    ProcessDestroys();
+    SweepGraveyard();
+}
+
+// ---- components and destruction ----
+
+void Engine::RegisterComponent(Component* component) {
+    if (dynamic_cast<RectTransform*>(component)) return;  // transforms have no per-frame work
+    components_.push_back(component);
+}
+
+size_t Engine::LiveComponentCount() const {
+    return static_cast<size_t>(std::count_if(components_.begin(), components_.end(),
+                                             [](Component* c) { return c && !c->IsDestroyed(); }));
+}
+
+void Engine::QueueDestroy(Object* object) {
+    object->destroyQueued_ = true;
+    destroyQueue_.push_back(object);
+    if (!inFrame_) ProcessDestroys();
+}
+
+void Engine::ProcessDestroys() {
+    // Destroying may queue more; objects are kept alive (graveyard) until the sweep.
+    while (!destroyQueue_.empty()) {
+        std::vector<Object*> batch;
+        batch.swap(destroyQueue_);
+        for (Object* o : batch) DestroyNow(o);
+    }
+}
+
+void Engine::DestroyNow(Object* object) {
+    if (!object || object->destroying_) return;
+    if (auto* go = dynamic_cast<GameObject*>(object)) DestroyGameObject(go);
+    else if (auto* c = dynamic_cast<Component*>(object)) DestroyComponent(c);
+}
+
+void Engine::DestroyGameObject(GameObject* object) {
+    // 1. OnDisable for the whole subtree (parents first) while it still looks alive.
+    if (object->activeInHierarchy_) {
+        object->activeSelf_ = false;
+        object->RefreshActivation();
+    }
+    // 2. Mark the subtree, run OnDestroy and drop coroutines, parents first.
+    std::vector<GameObject*> subtree;
+    std::vector<GameObject*> todo{object};
+    while (!todo.empty()) {
+        GameObject* g = todo.back();
+        todo.pop_back();
+        if (g->destroying_) continue;
+        g->destroying_ = true;
+        subtree.push_back(g);
+        for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it) todo.push_back(it->get());
+    }
+    for (GameObject* g : subtree) {
+        for (size_t i = 0; i < g->components_.size(); ++i) {
+            Component* c = g->components_[i].get();
+            if (c->destroying_) continue;
+            c->destroying_ = true;
+            StopCoroutines(c);
+            if (c->awoken_) Guarded("OnDestroy", *c, [&] { c->OnDestroy(); });
+        }
+    }
+    for (GameObject* g : subtree) {
+        for (auto& c : g->components_) {
+            StopCoroutines(c.get());
+            c->MarkGone();
+        }
+        g->MarkGone();
+    }
+    // 3. Out of the tree; memory is freed at the end of the frame.
+    if (auto self = (object->parent_ || object->scene_) ? object->DetachFromParent() : nullptr) Bury(std::move(self));
+}
+
+void Engine::DestroyComponent(Component* component) {
+    if (dynamic_cast<RectTransform*>(component)) {
+        Log::Warning("A RectTransform cannot be destroyed on its own");
+        return;
+    }
+    GameObject* owner = component->owner_;
+    component->destroying_ = true;
+    StopCoroutines(component);
+    if (component->enabledCalled_) {
+        component->enabledCalled_ = false;
+        Guarded("OnDisable", *component, [&] { component->OnDisable(); });
+    }
+    if (component->awoken_) Guarded("OnDestroy", *component, [&] { component->OnDestroy(); });
+    StopCoroutines(component);
+    component->MarkGone();
+    auto& list = owner->components_;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == component) {
+            auto self = std::move(*it);
+            list.erase(it);
+            Bury(std::move(self));
+            break;
+        }
+    }
+}
+
+void Engine::Bury(std::unique_ptr<Object> object) {
+    graveyard_.push_back(std::move(object));
+}
+
+void Engine::SweepGraveyard() {
+    if (graveyard_.empty()) return;
+    // Drop the frame-loop slots of every component about to be freed.
+    for (Component*& c : components_)
+        if (c && c->destroying_) c = nullptr;
+    std::erase(components_, nullptr);
+    std::erase_if(coroutines_, [](const auto& e) { return e->stopped && !e->running; });
+    graveyard_.clear();
+}
+
+// ---- coroutines ----
+
+CoroutineHandle Engine::StartCoroutine(Component* owner, std::string name, Coroutine coroutine,
+                                       std::function<Coroutine()> factory) {
+    if (!owner || owner->IsDestroyed() || !owner->gameObject()->ActiveInHierarchy()) {
+        Log::Warning("StartCoroutine: the owner is inactive or destroyed; the coroutine does not run");
+        return {};
+    }
+    auto entry = std::make_unique<CoroutineEntry>();
+    entry->id = nextId_++;
+    entry->owner = owner;
+    entry->ownerLife = owner->Life();
+    entry->name = std::move(name);
+    if (factory) {
+        entry->factory = std::make_unique<std::function<Coroutine()>>(std::move(factory));
+        coroutine = (*entry->factory)();
+    }
+    entry->root = coroutine.Release();
+    if (!entry->root) return {};
+    CoroutineEntry& ref = *entry;
+    const CoroutineHandle handle{entry->id};
+    coroutines_.push_back(std::move(entry));
+    StepCoroutine(ref, CoPhase::Start);
+    return handle;
+}
+
+void Engine::StopCoroutine(CoroutineHandle handle) {
+    for (auto& e : coroutines_) {
+        if (e->id != handle.id || e->stopped) continue;
+        e->stopped = true;
+        if (!e->running) e->DestroyFrames();
+    }
+}
+
+void Engine::StopCoroutines(const Component* owner, std::string_view name, bool byName) {
+    for (auto& e : coroutines_) {
+        if (e->owner != owner || e->stopped) continue;
+        if (byName && e->name != name) continue;
+        e->stopped = true;
+        if (!e->running) e->DestroyFrames();
+    }
+}
+
+bool Engine::IsCoroutineRunning(CoroutineHandle handle) const {
+    for (const auto& e : coroutines_)
+        if (e->id == handle.id) return !e->stopped;
+    return false;
+}
+
+size_t Engine::RunningCoroutineCount() const {
+    return static_cast<size_t>(std::count_if(coroutines_.begin(), coroutines_.end(),
+                                             [](const auto& e) { return !e->stopped; }));
+}
+
+namespace {
+bool WaitIsOver(detail::Wait& wait, int phase, const TimeState& t) {
+    // phase: 0 start, 1 update, 2 end of frame, 3 fixed
+    constexpr double eps = 1e-6;
+    return std::visit(
+        [&](auto& w) -> bool {
+            using W = std::decay_t<decltype(w)>;
+            if constexpr (std::is_same_v<W, detail::WaitNone>) return true;
+            else if constexpr (std::is_same_v<W, detail::WaitScaled>) return phase == 1 && t.time + eps >= w.until;
+            else if constexpr (std::is_same_v<W, detail::WaitRealtime>) return phase == 1 && t.unscaledTime + eps >= w.until;
+            else if constexpr (std::is_same_v<W, detail::WaitFrame>) return phase == 1 && t.frameCount > w.afterFrame;
+            else if constexpr (std::is_same_v<W, detail::WaitEnd>) return phase == 2;
+            else if constexpr (std::is_same_v<W, detail::WaitFixed>) return phase == 3 && t.fixedStepCount > w.afterFixedStep;
+            else return phase == 1 && w.predicate && w.predicate();
+        },
+        wait);
+}
+}  // namespace
+
+void Engine::StepCoroutine(CoroutineEntry& entry, CoPhase phase) {
+    const int phaseIndex = static_cast<int>(phase);
+    entry.running = true;
+    // Resume the innermost frame while its wait is over; a wait set during this step is not
+    // looked at again until the next step (so every wait lasts at least until then).
+    bool first = true;
+    while (!entry.stopped && entry.root && entry.OwnerAlive()) {
+        Coroutine::Handle parent{};
+        Coroutine::Handle h = entry.root;
+        while (h.promise().child) {
+            parent = h;
+            h = h.promise().child;
+        }
+        auto& promise = h.promise();
+        const bool isNone = std::holds_alternative<detail::WaitNone>(promise.wait);
+        if (!isNone && (!first || !WaitIsOver(promise.wait, phaseIndex, time_))) break;
+        first = false;
+        promise.wait = detail::WaitNone{};
+        h.resume();
+        if (!h.done()) {
+            // Suspended on a wait, or on a nested coroutine (WaitNone + child): continue only
+            // into a freshly started child.
+            if (!h.promise().child) break;
+            continue;
+        }
+        if (auto error = promise.error) {
+            try {
+                std::rethrow_exception(error);
+            } catch (const std::exception& e) {
+                Log::Error(std::string("Coroutine failed on ") + entry.owner->gameObject()->Path() + ": " + e.what());
+            } catch (...) {
+                Log::Error("Coroutine failed with an unknown error");
+            }
+        }
+        h.destroy();
+        if (!parent) {
+            entry.root = {};
+            entry.stopped = true;
+            break;
+        }
+        parent.promise().child = {};
+        parent.promise().wait = detail::WaitNone{};
+    }
+    entry.running = false;
+    if (!entry.OwnerAlive()) entry.stopped = true;
+    if (entry.stopped) entry.DestroyFrames();
+}
+
+void Engine::RunCoroutines(CoPhase phase) {
+    const size_t count = coroutines_.size();
+    for (size_t i = 0; i < count; ++i) {
+        CoroutineEntry& e = *coroutines_[i];
+        if (e.stopped || e.running || !e.root) continue;
+        if (!e.OwnerAlive()) {
+            e.stopped = true;
+            e.DestroyFrames();
+            continue;
+        }
+        StepCoroutine(e, phase);
+    }
+    if (phase == CoPhase::EndOfFrame)
+        std::erase_if(coroutines_, [](const auto& e) { return e->stopped && !e->running; });
+}
+
+}  // namespace engine

@@ -1,0 +1,191 @@
+#pragma once
+// The engine: owns the scenes, runs the frame loop and the coroutines, keeps the live
+// components, and raises application events. One engine exists at a time (Engine::Current()).
+//
+// Frame order (RunFrame):
+//   1. time       the clock is read; unscaled and scaled deltas are set (capped)
+//   2. Input      input stage systems (event system)
+//   3. fixed      FixedUpdate and WaitForFixedUpdate coroutines, once per elapsed fixed step
+//   4. Start      for every active, enabled component that has not started
+//   5. Update     for every active, enabled, started component, in creation order
+//   6. coroutines resumed whose wait is over (seconds, real seconds, next frame, condition)
+//   7. LateUpdate (the game's frame scheduler runs here)
+//   8. Tweens, then Animation stage systems
+//   9. WaitForEndOfFrame coroutines
+//  10. deferred destroys, then a pending scene load; memory of destroyed objects is freed
+//  11. Render stage systems
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Coroutine.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+struct EngineOptions {
+    bool headless = true;                  // virtual clock, no devices
+    std::filesystem::path dataDir;         // empty: the user's data folder
+    std::filesystem::path resourceDir;     // empty: QUINDLE_RESOURCES or the build's resources/
+    std::optional<uint32_t> seed;          // seeds the uniform generator only
+    double frameStep = 1.0 / 60.0;         // virtual seconds per Step()
+    float fixedDeltaTime = 0.02f;
+    bool openPreferences = true;           // bind the preference store to dataDir/prefs.json
+};
+
+struct TimeState {
+    float deltaTime = 0;
+    float unscaledDeltaTime = 0;
+    double time = 0;
+    double unscaledTime = 0;
+    float timeScale = 1;
+    uint64_t frameCount = 0;
+    uint64_t fixedStepCount = 0;
+    float fixedDeltaTime = 0.02f;
+    double lastClock = 0;
+    double fixedAccumulator = 0;
+};
+
+enum class FrameStage { Input, Tweens, Animation, Render };
+
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    const EngineOptions& Options() const { return options_; }
+
+    // Running frames.
+    void RunFrame();
+    // Virtual clock only: advances the clock by `seconds` and runs one frame.
+    void Step(double seconds);
+    void StepFrames(int frames);            // frames of Options().frameStep
+    void StepSeconds(double seconds);       // frames of frameStep until `seconds` have passed
+    VirtualClock* Virtual() { return virtual_.get(); }
+    double RealtimeNow() const;
+    bool InFrame() const { return inFrame_; }
+
+    const TimeState& Times() const { return time_; }
+    TimeState& TimesMutable() { return time_; }
+
+    // Scenes.
+    Scene& ActiveScene() { return *active_; }
+    Scene& PersistentScene() { return *persistent_; }
+    void RegisterScene(std::string name, std::function<void()> build);
+    // Loads at the end of the frame (at once outside a frame): every root of the active scene
+    // is destroyed, then the scene's build function runs.
+    void LoadScene(std::string name);
+    void DontDestroyOnLoad(GameObject* object);
+
+    // Systems run at a frame stage, optionally bound to an owner's life. Returns an id.
+    uint64_t AddStage(FrameStage stage, std::function<void()> run, const Object* owner = nullptr);
+    void RemoveStage(uint64_t id);
+
+    // Application events.
+    void SetFocus(bool hasFocus);
+    void SetPause(bool paused);
+    bool HasFocus() const { return focused_; }
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+    // Raises OnApplicationQuit, saves the preference store and destroys every object.
+    void Shutdown();
+
+    // Live components.
+    template <typename T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (Component* c : components_)
+            if (c && !c->IsDestroyed() && (includeInactive || c->gameObject()->ActiveInHierarchy()))
+                if (auto* t = dynamic_cast<T*>(c)) return t;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (Component* c : components_)
+            if (c && !c->IsDestroyed() && (includeInactive || c->gameObject()->ActiveInHierarchy()))
+                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        return out;
+    }
+    size_t LiveComponentCount() const;
+
+    // Sends a message to the first active object with this name (catch-and-log boundary).
+    // Returns false when no such object exists.
+    bool SendMessageTo(std::string_view objectName, std::string_view method, const std::string& argument);
+
+    // Coroutines (used by Component).
+    CoroutineHandle StartCoroutine(Component* owner, std::string name, Coroutine coroutine,
+                                   std::function<Coroutine()> factory = {});
+    void StopCoroutine(CoroutineHandle handle);
+    void StopCoroutines(const Component* owner, std::string_view name = {}, bool byName = false);
+    bool IsCoroutineRunning(CoroutineHandle handle) const;
+    size_t RunningCoroutineCount() const;
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Object;
+
+    struct StageEntry;
+    struct CoroutineEntry;
+    enum class CoPhase { Start, Update, EndOfFrame, Fixed };
+
+    void AdvanceTime();
+    void RunStage(FrameStage stage);
+    void RunFixedSteps();
+    void RunStarts();
+    void RunUpdates();
+    void RunLateUpdates();
+    void RunCoroutines(CoPhase phase);
+    void StepCoroutine(CoroutineEntry& entry, CoPhase phase);
+    void FinishFrame();
+    void ProcessDestroys();
+    void SweepGraveyard();
+    void PerformSceneLoad();
+    void Broadcast(const std::function<void(Component&)>& call);
+
+    void RegisterComponent(Component* component);
+    void QueueDestroy(Object* object);
+    void DestroyNow(Object* object);
+    void DestroyGameObject(GameObject* object);
+    void DestroyComponent(Component* component);
+    void Bury(std::unique_ptr<Object> object);
+
+    EngineOptions options_;
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<VirtualClock> virtual_;
+    double clockStart_ = 0;
+    TimeState time_;
+
+    std::unique_ptr<Scene> active_;
+    std::unique_ptr<Scene> persistent_;
+    std::vector<std::pair<std::string, std::function<void()>>> sceneBuilders_;
+    std::optional<std::string> pendingScene_;
+
+    std::vector<Component*> components_;  // creation order; null slots compacted at frame end
+    size_t deadComponentSlots_ = 0;
+    std::vector<Object*> destroyQueue_;
+    std::vector<std::unique_ptr<Object>> graveyard_;
+    std::vector<std::unique_ptr<StageEntry>> stages_;
+    std::vector<std::unique_ptr<CoroutineEntry>> coroutines_;
+    uint64_t nextId_ = 1;
+
+    bool inFrame_ = false;
+    bool focused_ = true;
+    bool paused_ = false;
+    bool quitRequested_ = false;
+    bool shutDown_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,238 @@
+#include "engine/Layout.h"
+
+#include <set>
+#include <stdexcept>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
+namespace engine {
+namespace {
+using nlohmann::json;
+
+struct ParseError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+Vector2 ReadVector(const json& node, const char* key, Vector2 fallback) {
+    if (!node.contains(key)) return fallback;
+    const json& v = node.at(key);
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+        throw ParseError(std::string("\"") + key + "\" must be an array of two numbers");
+    return {v[0].get<float>(), v[1].get<float>()};
+}
+
+std::shared_ptr<const LayoutNode> ParseNode(const json& j, const std::string& parentPath) {
+    if (!j.is_object()) throw ParseError("node under \"" + parentPath + "\" is not an object");
+    auto node = std::make_shared<LayoutNode>();
+    if (!j.contains("name") || !j["name"].is_string())
+        throw ParseError("node under \"" + parentPath + "\" has no name");
+    node->name = j["name"].get<std::string>();
+    const std::string path = parentPath.empty() ? node->name : parentPath + "/" + node->name;
+    try {
+        if (j.contains("active")) {
+            if (!j["active"].is_boolean()) throw ParseError("\"active\" must be true or false");
+            node->active = j["active"].get<bool>();
+        }
+        if (j.contains("rect")) {
+            const json& r = j["rect"];
+            if (!r.is_object()) throw ParseError("\"rect\" must be an object");
+            const Vector2 anchor = ReadVector(r, "anchor", {0.5f, 0.5f});
+            node->anchorMin = ReadVector(r, "anchorMin", anchor);
+            node->anchorMax = ReadVector(r, "anchorMax", anchor);
+            node->pivot = ReadVector(r, "pivot", node->pivot);
+            node->position = ReadVector(r, "pos", node->position);
+            node->size = ReadVector(r, "size", node->size);
+        }
+        node->scale = ReadVector(j, "scale", node->scale);
+        if (j.contains("rotation")) {
+            if (!j["rotation"].is_number()) throw ParseError("\"rotation\" must be a number");
+            node->rotation = j["rotation"].get<float>();
+        }
+        if (j.contains("components")) {
+            const json& list = j["components"];
+            if (!list.is_array()) throw ParseError("\"components\" must be an array");
+            for (const json& c : list) {
+                if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+                    throw ParseError("a component has no \"type\"");
+                node->components.push_back({c["type"].get<std::string>(), c});
+            }
+        }
+    } catch (const ParseError& e) {
+        throw ParseError("node \"" + path + "\": " + e.what());
+    }
+    if (j.contains("children")) {
+        const json& list = j["children"];
+        if (!list.is_array()) throw ParseError("node \"" + path + "\": \"children\" must be an array");
+        for (const json& child : list) node->children.push_back(ParseNode(child, path));
+    }
+    return node;
+}
+
+size_t CountNodes(const LayoutNode& node) {
+    size_t n = 1;
+    for (const auto& c : node.children) n += CountNodes(*c);
+    return n;
+}
+
+void ApplyRect(GameObject& go, const LayoutNode& node) {
+    RectTransform& r = go.Rect();
+    r.SetAnchors(node.anchorMin, node.anchorMax);
+    r.SetPivot(node.pivot);
+    r.SetAnchoredPosition(node.position);
+    r.SetSizeDelta(node.size);
+    r.SetLocalScale(node.scale);
+    r.SetLocalRotation(node.rotation);
+}
+
+void CopyRect(RectTransform& to, const RectTransform& from) {
+    to.SetAnchors(from.AnchorMin(), from.AnchorMax());
+    to.SetPivot(from.Pivot());
+    to.SetAnchoredPosition(from.AnchoredPosition());
+    to.SetSizeDelta(from.SizeDelta());
+    to.SetLocalScale(from.LocalScale());
+    to.SetLocalRotation(from.LocalRotation());
+}
+
+void ReportUnknown(const std::string& layoutPath, const std::string& nodePath, const std::string& type) {
+    static std::set<std::pair<std::string, std::string>> reported;
+    if (reported.insert({layoutPath, type}).second)
+        Log::Warning("Layout " + layoutPath + ": node \"" + nodePath + "\": unknown component type " + type);
+}
+
+struct PendingProperties {
+    Component* component;
+    const json* properties;
+};
+
+void AddComponents(GameObject& go, const LayoutNode& node, const std::string& layoutPath, const std::string& nodePath,
+                   std::vector<PendingProperties>& pending) {
+    for (const LayoutComponent& lc : node.components) {
+        auto component = ComponentRegistry::Create(lc.type);
+        if (!component) {
+            ReportUnknown(layoutPath, nodePath, lc.type);
+            continue;
+        }
+        Component* raw = go.AddComponent(std::move(component));
+        pending.push_back({raw, &lc.properties});
+    }
+}
+
+void ApplyAll(const std::vector<PendingProperties>& pending) {
+    for (const auto& p : pending) {
+        try {
+            p.component->ApplyProperties(*p.properties);
+        } catch (const std::exception& e) {
+            Log::Error("Layout properties of " + p.component->TypeName() + " on " + p.component->gameObject()->Path() +
+                       " are invalid: " + e.what());
+        }
+    }
+}
+}  // namespace
+
+size_t LayoutAsset::NodeCount() const { return CountNodes(*root_); }
+
+std::shared_ptr<const LayoutAsset> Layout::Parse(const std::string& text, const std::string& path) {
+    json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded()) {
+        Log::Error("Layout " + path + ": node \"\": not valid JSON");
+        return nullptr;
+    }
+    try {
+        return std::make_shared<const LayoutAsset>(path, ParseNode(doc, ""));
+    } catch (const ParseError& e) {
+        Log::Error("Layout " + path + ": " + e.what());
+    } catch (const json::exception& e) {
+        Log::Error("Layout " + path + ": " + e.what());
+    }
+    return nullptr;
+}
+
+// Builds the tree detached (inactive in hierarchy), so that no Awake runs before every node,
+// component and property of the layout exists.
+class LayoutBuilder {
+public:
+    explicit LayoutBuilder(std::string layoutPath) : layoutPath_(std::move(layoutPath)) {}
+
+    std::unique_ptr<GameObject> Build(const std::shared_ptr<const LayoutNode>& node, const std::string& parentPath) {
+        auto go = GameObject::CreateDetached(node->name);
+        go->source_ = node;
+        go->activeSelf_ = node->active;
+        ApplyRect(*go, *node);
+        const std::string path = parentPath.empty() ? node->name : parentPath + "/" + node->name;
+        AddComponents(*go, *node, layoutPath_, path, pending_);
+        for (const auto& child : node->children) AdoptDetached(*go, Build(child, path));
+        return go;
+    }
+
+    std::unique_ptr<GameObject> Copy(const GameObject& original, const std::string& parentPath) {
+        auto go = GameObject::CreateDetached(original.Name());
+        go->source_ = original.SourceNode();
+        go->activeSelf_ = original.ActiveSelf();
+        CopyRect(go->Rect(), original.Rect());
+        const std::string path = parentPath.empty() ? original.Name() : parentPath + "/" + original.Name();
+        if (original.SourceNode()) AddComponents(*go, *original.SourceNode(), layoutPath_, path, pending_);
+        for (size_t i = 0; i < original.ChildCount(); ++i) {
+            const GameObject* child = original.Child(i);
+            if (!child->IsDestroyed()) AdoptDetached(*go, Copy(*child, path));
+        }
+        return go;
+    }
+
+    void Finish() { ApplyAll(pending_); }
+
+    static void Place(std::unique_ptr<GameObject> root, GameObject* parent, bool worldPositionStays) {
+        GameObject* raw = root.get();
+        const Vector2 worldAtRoot = raw->Rect().LocalPosition();  // no parent: local is world
+        if (parent) {
+            parent->AdoptChild(std::move(root));
+        } else {
+            Scene& scene = Engine::Current().ActiveScene();
+            raw->SetSceneRecursive(&scene);
+            scene.roots_.push_back(std::move(root));
+            raw->RefreshActivation();
+        }
+        if (worldPositionStays && parent && !raw->IsDestroyed()) raw->Rect().SetPosition(worldAtRoot);
+    }
+
+private:
+    static void AdoptDetached(GameObject& parent, std::unique_ptr<GameObject> child) {
+        child->parent_ = &parent;
+        parent.children_.push_back(std::move(child));
+    }
+
+    std::string layoutPath_;
+    std::vector<PendingProperties> pending_;
+};
+
+
+GameObject* Layout::Instantiate(const LayoutAsset& layout, GameObject* parent, bool worldPositionStays) {
+    LayoutBuilder builder(layout.Path());
+    auto root = builder.Build(layout.RootPtr(), "");
+    builder.Finish();
+    GameObject* raw = root.get();
+    LayoutBuilder::Place(std::move(root), parent, worldPositionStays);
+    return raw;
+}
+
+GameObject* Layout::Instantiate(std::string_view resourcePath, GameObject* parent, bool worldPositionStays) {
+    auto layout = Resources::LoadLayout(resourcePath);
+    if (!layout) return nullptr;
+    return Instantiate(*layout, parent, worldPositionStays);
+}
+
+GameObject* Layout::Clone(const GameObject& original, GameObject* parent, bool worldPositionStays) {
+    LayoutBuilder builder(original.SourceNode() ? original.SourceNode()->name : original.Name());
+    const Vector2 world = original.Rect().Position();
+    auto root = builder.Copy(original, "");
+    builder.Finish();
+    GameObject* raw = root.get();
+    LayoutBuilder::Place(std::move(root), parent, false);
+    if (worldPositionStays && !raw->IsDestroyed()) raw->Rect().SetPosition(world);
+    return raw;
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+// Layout files: one JSON object tree per layout resource. A node is
+//   {"name": "PlayBtn", "active": true,
+//    "rect": {"anchorMin": [x, y], "anchorMax": [x, y], "pivot": [x, y],
+//             "pos": [x, y], "size": [w, h]},           (all optional; "anchor" sets both)
+//    "scale": [x, y], "rotation": degrees,
+//    "components": [{"type": "Image", ...properties...}],
+//    "children": [ ...nodes... ]}
+// The format is described in docs/layout-format.md. Parsing checks the whole tree first: a
+// malformed file logs one line naming the file and the node and yields nothing.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+struct LayoutComponent {
+    std::string type;
+    nlohmann::json properties;  // the whole component object, "type" included
+};
+
+struct LayoutNode {
+    std::string name;
+    bool active = true;
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 position{};
+    Vector2 size{100.0f, 100.0f};
+    Vector2 scale{1.0f, 1.0f};
+    float rotation = 0.0f;
+    std::vector<LayoutComponent> components;
+    std::vector<std::shared_ptr<const LayoutNode>> children;
+};
+
+class LayoutAsset {
+public:
+    LayoutAsset(std::string path, std::shared_ptr<const LayoutNode> root)
+        : path_(std::move(path)), root_(std::move(root)) {}
+    const std::string& Path() const { return path_; }
+    const LayoutNode& Root() const { return *root_; }
+    const std::shared_ptr<const LayoutNode>& RootPtr() const { return root_; }
+    size_t NodeCount() const;
+
+private:
+    std::string path_;
+    std::shared_ptr<const LayoutNode> root_;
+};
+
+class Layout {
+public:
+    // Parses layout JSON; logs and returns null when malformed. `path` names it in messages.
+    static std::shared_ptr<const LayoutAsset> Parse(const std::string& text, const std::string& path);
+
+    // Builds the layout under `parent` (null: the active scene's root). With
+    // worldPositionStays the root keeps the world position its layout values give it at the
+    // scene root; otherwise its local layout values are kept. Components of unknown types are
+    // logged once per layout and left out. Awake/OnEnable run after the whole tree exists.
+    static GameObject* Instantiate(const LayoutAsset& layout, GameObject* parent, bool worldPositionStays = false);
+    static GameObject* Instantiate(std::string_view resourcePath, GameObject* parent, bool worldPositionStays = false);
+
+    // Copies a live object: rebuilt from its layout source where it has one (names, activation
+    // and placement copied from the live objects), plain objects otherwise.
+    static GameObject* Clone(const GameObject& original, GameObject* parent, bool worldPositionStays);
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#include "engine/Object.h"
+
+#include <atomic>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+std::atomic<uint64_t> nextObjectId{1};
+}
+
+Object::Object() : life_(std::make_shared<LifeToken>()), id_(nextObjectId++) { life_->object = this; }
+
+Object::~Object() { life_->object = nullptr; }
+
+void Object::Destroy(Object* object) {
+    if (!object || object->destroying_ || object->destroyQueued_) return;
+    if (Engine* e = Engine::TryCurrent()) {
+        e->QueueDestroy(object);
+    }
+}
+
+void Object::DestroyImmediate(Object* object) {
+    if (!object || object->destroying_) return;
+    if (Engine* e = Engine::TryCurrent()) e->DestroyNow(object);
+}
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#include "engine/PlayerPrefs.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <variant>
+
+#include "engine/FileUtil.h"
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+using Value = std::variant<int, float, std::string>;
+
+struct Store {
+    std::map<std::string, Value> values;
+    std::filesystem::path file;
+    bool dirty = false;
+};
+
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
+template <typename T>
+T Get(const std::string& key, T defaultValue) {
+    const auto& values = TheStore().values;
+    auto it = values.find(key);
+    if (it == values.end()) return defaultValue;
+    if (const T* v = std::get_if<T>(&it->second)) return *v;
+    return defaultValue;
+}
+
+void Set(const std::string& key, Value value) {
+    auto& store = TheStore();
+    auto it = store.values.find(key);
+    if (it != store.values.end() && it->second == value) return;
+    store.values[key] = std::move(value);
+    store.dirty = true;
+}
+
+// File format: {"version":1,"values":{"key":{"i":1}|{"f":1.5}|{"s":"text"}}}
+std::string Serialise(const std::map<std::string, Value>& values) {
+    nlohmann::json out;
+    out["version"] = 1;
+    nlohmann::json& obj = out["values"] = nlohmann::json::object();
+    for (const auto& [key, value] : values) {
+        if (auto i = std::get_if<int>(&value)) obj[key] = {{"i", *i}};
+        else if (auto f = std::get_if<float>(&value)) obj[key] = {{"f", *f}};
+        else obj[key] = {{"s", std::get<std::string>(value)}};
+    }
+    return out.dump();
+}
+
+bool Parse(const std::string& text, std::map<std::string, Value>& values) {
+    auto doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("values") || !doc["values"].is_object())
+        return false;
+    for (const auto& [key, entry] : doc["values"].items()) {
+        if (!entry.is_object() || entry.size() != 1) return false;
+        if (entry.contains("i") && entry["i"].is_number_integer()) values[key] = entry["i"].get<int>();
+        else if (entry.contains("f") && entry["f"].is_number()) values[key] = entry["f"].get<float>();
+        else if (entry.contains("s") && entry["s"].is_string()) values[key] = entry["s"].get<std::string>();
+        else return false;
+    }
+    return true;
+}
+}  // namespace
+
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue) { return Get<int>(key, defaultValue); }
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) { return Get<float>(key, defaultValue); }
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
+    return Get<std::string>(key, defaultValue);
+}
+void PlayerPrefs::SetInt(const std::string& key, int value) { Set(key, value); }
+void PlayerPrefs::SetFloat(const std::string& key, float value) { Set(key, value); }
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+bool PlayerPrefs::HasKey(const std::string& key) { return TheStore().values.count(key) > 0; }
+
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    if (TheStore().values.erase(key) > 0) TheStore().dirty = true;
+}
+
+void PlayerPrefs::DeleteAll() {
+    auto& store = TheStore();
+    if (!store.values.empty()) store.dirty = true;
+    store.values.clear();
+}
+
+void PlayerPrefs::Save() {
+    auto& store = TheStore();
+    if (!store.dirty || store.file.empty()) return;
+    if (FileUtil::WriteAtomically(store.file, Serialise(store.values))) store.dirty = false;
+}
+
+void PlayerPrefs::Open(const std::filesystem::path& file) {
+    auto& store = TheStore();
+    store = Store{};
+    store.file = file;
+    auto text = FileUtil::ReadAll(file);
+    if (!text) return;  // no file yet: an empty store
+    std::map<std::string, Value> values;
+    if (Parse(*text, values)) {
+        store.values = std::move(values);
+        return;
+    }
+    const auto aside = FileUtil::MoveAside(file);
+    Log::Error("Preference file " + file.string() + " is damaged; starting with defaults (kept as " +
+               aside.string() + ")");
+}
+
+void PlayerPrefs::Close() { TheStore() = Store{}; }
+
+const std::filesystem::path& PlayerPrefs::FilePath() { return TheStore().file; }
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+// Position, size and placement of a game object within its parent's rectangle, with the usual
+// anchor semantics: the anchors are fractions of the parent's rectangle, the pivot is the
+// fraction of the object's own rectangle that its position refers to, and `SizeDelta` is the
+// size beyond the anchors' span. y grows upwards. Rotation is in degrees about the pivot.
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class RectTransform final : public Component {
+public:
+    Vector2 AnchorMin() const { return anchorMin_; }
+    Vector2 AnchorMax() const { return anchorMax_; }
+    Vector2 Pivot() const { return pivot_; }
+    Vector2 AnchoredPosition() const { return anchoredPosition_; }
+    Vector2 SizeDelta() const { return sizeDelta_; }
+    Vector2 LocalScale() const { return localScale_; }
+    float LocalRotation() const { return localRotation_; }
+
+    void SetAnchorMin(Vector2 v) { anchorMin_ = v; }
+    void SetAnchorMax(Vector2 v) { anchorMax_ = v; }
+    void SetAnchors(Vector2 min, Vector2 max) { anchorMin_ = min; anchorMax_ = max; }
+    void SetPivot(Vector2 v) { pivot_ = v; }
+    void SetAnchoredPosition(Vector2 v) { anchoredPosition_ = v; }
+    void SetSizeDelta(Vector2 v) { sizeDelta_ = v; }
+    void SetLocalScale(Vector2 v) { localScale_ = v; }
+    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    // Sets the size along the current anchors (SizeDelta adjusted so the rect has that size).
+    void SetSize(Vector2 size);
+
+    // The object's rectangle in its own space (pivot at the origin).
+    Rect LocalRect() const;
+    Vector2 Size() const { return LocalRect().Size(); }
+    // Position of the pivot in the parent's space.
+    Vector2 LocalPosition() const;
+    void SetLocalPosition(Vector2 p);
+    // Position of the pivot in world (canvas) space.
+    Vector2 Position() const;
+    void SetPosition(Vector2 worldPosition);
+    Vector2 LossyScale() const;
+    float Rotation() const;
+
+    Matrix2D LocalMatrix() const;
+    Matrix2D WorldMatrix() const;
+    Vector2 TransformPoint(Vector2 local) const { return WorldMatrix().Apply(local); }
+    Vector2 InverseTransformPoint(Vector2 world) const { return WorldMatrix().Inverse().Apply(world); }
+    // The four world corners: bottom-left, top-left, top-right, bottom-right.
+    void GetWorldCorners(Vector2 out[4]) const;
+    // True when the world point lies inside this rectangle.
+    bool ContainsWorldPoint(Vector2 world) const;
+
+    RectTransform* ParentRect() const;
+
+private:
+    Rect ParentLocalRect() const;
+
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+    Vector2 anchoredPosition_{};
+    Vector2 sizeDelta_{100.0f, 100.0f};
+    Vector2 localScale_{1.0f, 1.0f};
+    float localRotation_ = 0.0f;
+};
+
+}  // namespace engine

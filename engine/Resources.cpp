@@ -1,0 +1,179 @@
+#include "engine/Resources.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include "engine/FileUtil.h"
+#include "engine/Layout.h"
+#include "engine/Log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+    return out;
+}
+
+struct LoaderEntry {
+    std::vector<std::string> extensions;
+    Resources::Loader loader;
+};
+
+struct State {
+    fs::path root;
+    // lower-case path without extension -> files (with their lower-case extension)
+    std::unordered_map<std::string, std::vector<std::pair<std::string, fs::path>>> index;
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> cache;
+    std::set<std::pair<std::type_index, std::string>> reportedMissing;
+    std::map<std::type_index, LoaderEntry> loaders;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+void BuildIndex() {
+    auto& s = S();
+    s.index.clear();
+    std::error_code ec;
+    if (s.root.empty() || !fs::is_directory(s.root, ec)) return;
+    for (auto it = fs::recursive_directory_iterator(s.root, ec); it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (ec) break;
+        if (!it->is_regular_file(ec)) continue;
+        const fs::path rel = fs::relative(it->path(), s.root, ec);
+        std::string ext = Lower(rel.extension().string());
+        fs::path stem = rel;
+        stem.replace_extension();
+        s.index[Lower(stem.generic_string())].emplace_back(ext, it->path());
+    }
+}
+
+std::string Normalise(std::string_view path) {
+    std::string p = Lower(path);
+    std::replace(p.begin(), p.end(), '\\', '/');
+    while (!p.empty() && p.front() == '/') p.erase(p.begin());
+    return p;
+}
+
+void ReportMissing(std::type_index type, const std::string& key, std::string_view path) {
+    if (S().reportedMissing.insert({type, key}).second)
+        Log::Warning("Resource not found: " + std::string(path));
+}
+
+void RegisterBuiltIns() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    Resources::RegisterLoader<TextAsset>({".txt", ".json", ".xml", ".bytes", ".csv", ".md", ""},
+        [](const fs::path* file, std::string_view) -> std::shared_ptr<const void> {
+            if (!file) return nullptr;
+            auto data = FileUtil::ReadAll(*file);
+            if (!data) return nullptr;
+            return std::make_shared<const TextAsset>(TextAsset{std::move(*data)});
+        });
+    Resources::RegisterLoader<LayoutAsset>({".json"},
+        [](const fs::path* file, std::string_view path) -> std::shared_ptr<const void> {
+            if (!file) return nullptr;
+            auto data = FileUtil::ReadAll(*file);
+            if (!data) return nullptr;
+            return Layout::Parse(*data, std::string(path));
+        });
+}
+}  // namespace
+
+void Resources::SetRoot(const fs::path& root) {
+    RegisterBuiltIns();
+    auto& s = S();
+    if (!root.empty()) s.root = root;
+    else if (const char* env = std::getenv("QUINDLE_RESOURCES"); env && *env) s.root = env;
+    else s.root = QUINDLE_RESOURCE_DIR;
+    s.cache.clear();
+    s.reportedMissing.clear();
+    BuildIndex();
+}
+
+const fs::path& Resources::Root() { return S().root; }
+
+std::optional<fs::path> Resources::Resolve(std::string_view path, const std::vector<std::string>& extensions) {
+    auto& s = S();
+    std::string key = Normalise(path);
+    auto it = s.index.find(key);
+    if (it == s.index.end()) {
+        // The path may carry its extension.
+        const fs::path p(key);
+        if (!p.has_extension()) return std::nullopt;
+        fs::path stem = p;
+        stem.replace_extension();
+        it = s.index.find(stem.generic_string());
+        if (it == s.index.end()) return std::nullopt;
+        const std::string ext = p.extension().string();
+        for (const auto& [e, file] : it->second)
+            if (e == ext) return file;
+        return std::nullopt;
+    }
+    for (const std::string& wanted : extensions)
+        for (const auto& [e, file] : it->second)
+            if (e == wanted) return file;
+    return std::nullopt;
+}
+
+std::vector<std::string> Resources::List(std::string_view folder, std::string_view extension) {
+    std::vector<std::string> out;
+    const std::string prefix = Normalise(folder);
+    const std::string ext = Lower(extension);
+    for (const auto& [key, files] : S().index) {
+        if (!prefix.empty() && key.rfind(prefix + "/", 0) != 0) continue;
+        for (const auto& [e, file] : files) {
+            if (e != ext) continue;
+            fs::path rel = fs::relative(file, S().root);
+            rel.replace_extension();
+            out.push_back(rel.generic_string());
+        }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::shared_ptr<const void> Resources::LoadAny(std::type_index type, std::string_view path) {
+    RegisterBuiltIns();
+    auto& s = S();
+    const std::string key = Normalise(path);
+    if (auto it = s.cache.find({type, key}); it != s.cache.end()) return it->second;
+    auto loaderIt = s.loaders.find(type);
+    if (loaderIt == s.loaders.end()) {
+        Log::Error("No loader for the resource type of " + std::string(path));
+        return nullptr;
+    }
+    const auto file = Resolve(path, loaderIt->second.extensions);
+    std::shared_ptr<const void> asset = loaderIt->second.loader(file ? &*file : nullptr, path);
+    if (!asset && !file) ReportMissing(type, key, path);
+    s.cache[{type, key}] = asset;  // failures too, so a bad resource is reported once
+    return asset;
+}
+
+void Resources::RegisterLoaderAny(std::type_index type, std::vector<std::string> extensions, Loader loader) {
+    S().loaders[type] = LoaderEntry{std::move(extensions), std::move(loader)};
+}
+
+std::shared_ptr<const TextAsset> Resources::LoadText(std::string_view path) { return Load<TextAsset>(path); }
+
+std::shared_ptr<const LayoutAsset> Resources::LoadLayout(std::string_view path) { return Load<LayoutAsset>(path); }
+
+void Resources::UnloadUnusedAssets() {
+    std::erase_if(S().cache, [](const auto& item) { return item.second.use_count() == 1; });
+}
+
+void Resources::ClearCache() {
+    S().cache.clear();
+    S().reportedMissing.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "engine/Scene.h"
+
+#include "engine/GameObject.h"
+
+namespace engine {
+
+Scene::~Scene() = default;
+
+std::vector<GameObject*> Scene::Roots() const {
+    std::vector<GameObject*> out;
+    for (const auto& r : roots_)
+        if (!r->IsDestroyed()) out.push_back(r.get());
+    return out;
+}
+
+}  // namespace engine

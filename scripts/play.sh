@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds the game (release) and starts it. Extra arguments go to the game.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake --preset release >/dev/null
+cmake --build --preset release --target quindle
+exec build/release/app/quindle "$@"

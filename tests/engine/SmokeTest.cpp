@@ -1,0 +1,2 @@
+#include "tests/support/TestEngine.h"
+TEST(Smoke, Builds) { SUCCEED(); }
