@@ -8,6 +8,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 namespace {
@@ -122,6 +123,7 @@ void Engine::RunFrame() {
     FinishFrame();
     inFrame_ = false;
     RunStage(FrameStage::Render);
+    Input::EndFrame();
 }
 
 void Engine::AdvanceTime() {

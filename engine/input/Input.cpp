@@ -1,0 +1,63 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+struct State {
+    Vector2 position{};
+    bool down = false;
+    bool wasDown = false;      // at the end of the last frame
+    bool pressedEdge = false;
+    bool releasedEdge = false;
+    float scroll = 0.0f;
+    std::vector<KeyPress> keys;
+    std::string text;
+};
+State& S() {
+    static State state;
+    return state;
+}
+}  // namespace
+
+void Input::SetPointerPosition(Vector2 p) { S().position = p; }
+void Input::SetPointerDown(bool down) {
+    auto& s = S();
+    if (down && !s.down) s.pressedEdge = true;
+    if (!down && s.down) s.releasedEdge = true;
+    s.down = down;
+}
+void Input::AddScroll(float amount) { S().scroll += amount; }
+void Input::PressKey(KeyPress key) { S().keys.push_back(key); }
+void Input::AddText(const std::string& utf8) { S().text += utf8; }
+
+Vector2 Input::PointerPosition() { return S().position; }
+bool Input::PointerHeld() { return S().down; }
+bool Input::PointerPressedThisFrame() { return S().pressedEdge; }
+bool Input::PointerReleasedThisFrame() { return S().releasedEdge; }
+float Input::ScrollDelta() { return S().scroll; }
+bool Input::KeyPressedThisFrame(Key key) {
+    const auto& keys = S().keys;
+    return std::any_of(keys.begin(), keys.end(), [key](const KeyPress& k) { return k.key == key; });
+}
+bool Input::LetterPressedThisFrame(char letter) {
+    const auto& keys = S().keys;
+    return std::any_of(keys.begin(), keys.end(),
+                       [letter](const KeyPress& k) { return k.key == Key::Letter && k.letter == letter; });
+}
+const std::vector<KeyPress>& Input::KeysThisFrame() { return S().keys; }
+const std::string& Input::TextThisFrame() { return S().text; }
+
+void Input::EndFrame() {
+    auto& s = S();
+    s.pressedEdge = false;
+    s.releasedEdge = false;
+    s.wasDown = s.down;
+    s.scroll = 0.0f;
+    s.keys.clear();
+    s.text.clear();
+}
+
+void Input::Reset() { S() = State{}; }
+
+}  // namespace engine
