@@ -1,0 +1,199 @@
+#include "data/CashAsset.h"
+
+#include <limits>
+
+#include "engine/Log.h"
+
+namespace {
+using json = nlohmann::ordered_json;
+using nlohmann::ordered_json;
+
+// Every int member in its place in the file (the inventory and the puzzle map sit between).
+struct IntMember {
+    const char* name;
+    int CashAsset::*member;
+};
+const IntMember kLeadingInts[] = {{"PlayerLevel", &CashAsset::PlayerLevel},
+                                  {"PlayerExp", &CashAsset::PlayerExp},
+                                  {"playBingoRoundTimesForEXP", &CashAsset::playBingoRoundTimesForEXP}};
+const IntMember kTrailingInts[] = {
+    {"playBingoRoundTotalTimes", &CashAsset::playBingoRoundTotalTimes},
+    {"GoldenEggCoin", &CashAsset::GoldenEggCoin},
+    {"GoldenEggChips", &CashAsset::GoldenEggChips},
+    {"Today_PlayRoundsOfBingo", &CashAsset::Today_PlayRoundsOfBingo},
+    {"Today_DaubTiles", &CashAsset::Today_DaubTiles},
+    {"Today_UsePowerups", &CashAsset::Today_UsePowerups},
+    {"Today_PlayRoundsOfJackpotStages", &CashAsset::Today_PlayRoundsOfJackpotStages},
+    {"Today_GetSingleBingos", &CashAsset::Today_GetSingleBingos},
+    {"Today_GetDoubleBingos", &CashAsset::Today_GetDoubleBingos},
+    {"Today_GetTripleBingos", &CashAsset::Today_GetTripleBingos},
+    {"Week_PlayRoundsOfBingo", &CashAsset::Week_PlayRoundsOfBingo},
+    {"Week_DaubTiles", &CashAsset::Week_DaubTiles},
+    {"Week_UsePowerups", &CashAsset::Week_UsePowerups},
+    {"Week_PlayRoundsOfJackpotStages", &CashAsset::Week_PlayRoundsOfJackpotStages},
+    {"Week_GetSingleBingos", &CashAsset::Week_GetSingleBingos},
+    {"Week_GetDoubleBingos", &CashAsset::Week_GetDoubleBingos},
+    {"Week_GetTripleBingos", &CashAsset::Week_GetTripleBingos},
+};
+
+void BadMember(const std::string& name) { engine::Log::Warning("GameData.sav: member " + name + " has a bad value; default kept"); }
+
+bool ReadInt64(const json& v, int64_t& out) {
+    if (v.is_number_integer()) {
+        if (v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+            return false;
+        out = v.get<int64_t>();
+        return true;
+    }
+    return false;
+}
+
+bool ReadInt(const json& v, int& out) {
+    int64_t wide = 0;
+    if (!ReadInt64(v, wide) || wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max())
+        return false;
+    out = static_cast<int>(wide);
+    return true;
+}
+
+// Calls read(value) for a member that is present and not null; logs when it fails.
+template <typename F>
+void Member(const json& obj, const std::string& name, F read) {
+    auto it = obj.find(name);
+    if (it == obj.end() || it->is_null()) return;
+    if (!read(*it)) BadMember(name);
+}
+
+bool ReadPuzzle(const json& v, PuzzleItem& out) {
+    if (!v.is_object()) return false;
+    Member(v, "stageId", [&](const json& m) { return ReadInt(m, out.stageId); });
+    Member(v, "progessId", [&](const json& m) { return ReadInt(m, out.progessId); });
+    Member(v, "targetAmount", [&](const json& m) {
+        if (!m.is_array()) return false;
+        std::vector<int> pieces;
+        for (const json& p : m) {
+            int piece = 0;
+            if (!ReadInt(p, piece)) return false;
+            pieces.push_back(piece);
+        }
+        out.targetAmount = std::move(pieces);
+        return true;
+    });
+    Member(v, "allComplete", [&](const json& m) {
+        if (!m.is_boolean()) return false;
+        out.allComplete = m.get<bool>();
+        return true;
+    });
+    return true;
+}
+
+ordered_json PuzzleJson(const PuzzleItem& p) {
+    ordered_json j = ordered_json::object();
+    j["stageId"] = p.stageId;
+    j["progessId"] = p.progessId;
+    j["targetAmount"] = p.targetAmount;
+    j["allComplete"] = p.allComplete;
+    return j;
+}
+}  // namespace
+
+void CashAsset::Reset() {
+    Chips = 30;
+    PlayerLevel = 1;
+    GoldenEggCoin = 2000;
+    GoldenEggChips = 25;
+    stagePuzzleData.clear();
+    for (ObjectType kind : {ObjectType::EXP, ObjectType::LightenOneCell, ObjectType::Chips, ObjectType::LightenTwoCell,
+                            ObjectType::DoubleXp, ObjectType::DirectBingo, ObjectType::DoublePayout,
+                            ObjectType::NumberMore})
+        powerupsInventoryDict.emplace_back(kind, 2);
+    ResetDailyTask();
+    Week_PlayRoundsOfBingo = Week_DaubTiles = Week_UsePowerups = Week_PlayRoundsOfJackpotStages = 0;
+    Week_GetSingleBingos = Week_GetDoubleBingos = Week_GetTripleBingos = 0;
+}
+
+void CashAsset::ResetDailyTask() {
+    Today_PlayRoundsOfBingo = Today_DaubTiles = Today_UsePowerups = Today_PlayRoundsOfJackpotStages = 0;
+    Today_GetSingleBingos = Today_GetDoubleBingos = Today_GetTripleBingos = 0;
+}
+
+int* CashAsset::FindPowerup(ObjectType type) {
+    for (auto& [kind, count] : powerupsInventoryDict)
+        if (kind == type) return &count;
+    return nullptr;
+}
+
+int& CashAsset::PowerupSlot(ObjectType type) {
+    if (int* count = FindPowerup(type)) return *count;
+    powerupsInventoryDict.emplace_back(type, 0);
+    return powerupsInventoryDict.back().second;
+}
+
+ordered_json CashAsset::ToJson() const {
+    ordered_json j = ordered_json::object();
+    j["Chips"] = Chips;
+    for (const IntMember& m : kLeadingInts) j[m.name] = this->*m.member;
+    ordered_json inventory = ordered_json::object();
+    for (const auto& [kind, count] : powerupsInventoryDict) inventory[ObjectTypeName(kind)] = count;
+    j["powerupsInventoryDict"] = std::move(inventory);
+    j["DiamodPoints"] = DiamodPoints;
+    j["autoclickcell"] = autoclickcell;
+    ordered_json puzzles = ordered_json::object();
+    for (const auto& [stage, item] : stagePuzzleData) puzzles[std::to_string(stage)] = PuzzleJson(item);
+    j["stagePuzzleData"] = std::move(puzzles);
+    for (const IntMember& m : kTrailingInts) j[m.name] = this->*m.member;
+    return j;
+}
+
+bool CashAsset::FromJson(const json& j, CashAsset& out) {
+    if (!j.is_object()) return false;
+    Member(j, "Chips", [&](const json& v) { return ReadInt64(v, out.Chips); });
+    for (const IntMember& m : kLeadingInts) Member(j, m.name, [&](const json& v) { return ReadInt(v, out.*m.member); });
+    Member(j, "powerupsInventoryDict", [&](const json& v) {
+        if (!v.is_object()) return false;
+        // The member order of the file is the inventory's order.
+        Inventory inventory;
+        for (auto it = v.begin(); it != v.end(); ++it) {
+            const auto kind = ParseObjectType(it.key());
+            int count = 0;
+            if (!kind || !ReadInt(it.value(), count)) {
+                BadMember("powerupsInventoryDict." + it.key());
+                continue;
+            }
+            inventory.emplace_back(*kind, count);
+        }
+        out.powerupsInventoryDict = std::move(inventory);
+        return true;
+    });
+    Member(j, "DiamodPoints", [&](const json& v) { return ReadInt(v, out.DiamodPoints); });
+    Member(j, "autoclickcell", [&](const json& v) {
+        if (!v.is_boolean()) return false;
+        out.autoclickcell = v.get<bool>();
+        return true;
+    });
+    Member(j, "stagePuzzleData", [&](const json& v) {
+        if (!v.is_object()) return false;
+        std::map<int, PuzzleItem> puzzles;
+        for (auto it = v.begin(); it != v.end(); ++it) {
+            int stage = 0;
+            PuzzleItem item;
+            try {
+                size_t used = 0;
+                stage = std::stoi(it.key(), &used);
+                if (used != it.key().size()) throw std::invalid_argument(it.key());
+            } catch (const std::exception&) {
+                BadMember("stagePuzzleData." + it.key());
+                continue;
+            }
+            if (!ReadPuzzle(it.value(), item)) {
+                BadMember("stagePuzzleData." + it.key());
+                continue;
+            }
+            puzzles[stage] = std::move(item);
+        }
+        out.stagePuzzleData = std::move(puzzles);
+        return true;
+    });
+    for (const IntMember& m : kTrailingInts) Member(j, m.name, [&](const json& v) { return ReadInt(v, out.*m.member); });
+    return true;
+}

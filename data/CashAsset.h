@@ -1,0 +1,62 @@
+#pragma once
+// The player record, saved whole to the save file. Its JSON form lists the members below in
+// this order under these names (compact, no white space); reading it back keeps the values of
+// a freshly constructed record for members that are missing or null.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "data/ObjectType.h"
+#include "data/PuzzleItem.h"
+
+class CashAsset {
+public:
+    // The power-up inventory keeps the order in which kinds were first added.
+    using Inventory = std::vector<std::pair<ObjectType, int>>;
+
+    int64_t Chips = 0;
+    int PlayerLevel = 0;
+    int PlayerExp = 0;
+    int playBingoRoundTimesForEXP = 0;
+    Inventory powerupsInventoryDict;
+    int DiamodPoints = 0;
+    bool autoclickcell = false;
+    std::map<int, PuzzleItem> stagePuzzleData;
+    int playBingoRoundTotalTimes = 0;
+    int GoldenEggCoin = 0;
+    int GoldenEggChips = 0;
+    int Today_PlayRoundsOfBingo = 0;
+    int Today_DaubTiles = 0;
+    int Today_UsePowerups = 0;
+    int Today_PlayRoundsOfJackpotStages = 0;
+    int Today_GetSingleBingos = 0;
+    int Today_GetDoubleBingos = 0;
+    int Today_GetTripleBingos = 0;
+    int Week_PlayRoundsOfBingo = 0;
+    int Week_DaubTiles = 0;
+    int Week_UsePowerups = 0;
+    int Week_PlayRoundsOfJackpotStages = 0;
+    int Week_GetSingleBingos = 0;
+    int Week_GetDoubleBingos = 0;
+    int Week_GetTripleBingos = 0;
+
+    // The start assets of a new player: 30 chips, level 1, golden-egg values, the eight
+    // power-up kinds two each. Applied only to a freshly constructed record.
+    void Reset();
+    void ResetDailyTask();
+
+    // Inventory access by kind; Find returns null for a kind never added.
+    int* FindPowerup(ObjectType type);
+    // The count of the kind, added with 0 when missing.
+    int& PowerupSlot(ObjectType type);
+
+    nlohmann::ordered_json ToJson() const;
+    std::string ToJsonText() const { return ToJson().dump(); }
+    // Reads a record from a JSON object; members of the wrong kind are logged and keep their
+    // defaults. Returns false when `json` is not an object.
+    static bool FromJson(const nlohmann::ordered_json& json, CashAsset& out);
+};

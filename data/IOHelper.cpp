@@ -1,0 +1,181 @@
+#include "data/IOHelper.h"
+
+#include <openssl/evp.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "engine/FileUtil.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr size_t kKeyLength = 32;
+
+bool IsValidKeyText(const std::string& key) {
+    if (key.size() != kKeyLength) return false;
+    for (char c : key)
+        if (c < 0x20 || c > 0x7e) return false;
+    return true;
+}
+
+std::optional<std::string> KeyFromSettings() {
+    const auto settings = engine::Resources::LoadText("Settings/app");
+    if (!settings) return std::nullopt;
+    const auto json = nlohmann::json::parse(settings->Text(), nullptr, false);
+    if (!json.is_object()) return std::nullopt;
+    const auto it = json.find("saveKeyText");
+    if (it == json.end() || !it->is_string()) return std::nullopt;
+    return it->get<std::string>();
+}
+
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+std::optional<std::string> RunCipher(const std::string& input, const std::string& keyText, bool encrypt) {
+    CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    if (!ctx || keyText.size() != kKeyLength) return std::nullopt;
+    const auto* key = reinterpret_cast<const unsigned char*>(keyText.data());
+    if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_ecb(), nullptr, key, nullptr, encrypt ? 1 : 0) != 1)
+        return std::nullopt;
+    std::vector<unsigned char> out(input.size() + 32);
+    int written = 0, tail = 0;
+    if (EVP_CipherUpdate(ctx.get(), out.data(), &written, reinterpret_cast<const unsigned char*>(input.data()),
+                         static_cast<int>(input.size())) != 1)
+        return std::nullopt;
+    if (EVP_CipherFinal_ex(ctx.get(), out.data() + written, &tail) != 1) return std::nullopt;
+    return std::string(reinterpret_cast<const char*>(out.data()), static_cast<size_t>(written + tail));
+}
+}  // namespace
+
+bool IOHelper::IsFileExists(const fs::path& file) {
+    std::error_code ec;
+    return fs::is_regular_file(file, ec);
+}
+
+bool IOHelper::IsDirectoryExists(const fs::path& folder) {
+    std::error_code ec;
+    return fs::is_directory(folder, ec);
+}
+
+void IOHelper::CreateDirectory(const fs::path& folder) {
+    std::error_code ec;
+    if (!IsDirectoryExists(folder)) fs::create_directories(folder, ec);
+    if (ec) engine::Log::Error("Could not create " + folder.string() + ": " + ec.message());
+}
+
+void IOHelper::CreateFile(const fs::path& file, const std::string& content) {
+    if (!engine::FileUtil::WriteAtomically(file, content)) engine::Log::Error("Could not create " + file.string());
+}
+
+void IOHelper::DeleteFile(const fs::path& file) {
+    std::error_code ec;
+    fs::remove(file, ec);
+}
+
+std::optional<std::string> IOHelper::SecretKey() {
+    static bool reported = false;
+    std::optional<std::string> key;
+    const char* source = "the settings member saveKeyText";
+    if (const char* env = std::getenv("QUINDLE_SAVE_KEY"); env && *env) {
+        key = env;
+        source = "QUINDLE_SAVE_KEY";
+    } else {
+        key = KeyFromSettings();
+    }
+    if (key && IsValidKeyText(*key)) return key;
+    if (!reported) {
+        reported = true;
+        engine::Log::Error(std::string("No usable save key: ") + source +
+                           " must be 32 printable ASCII characters; the record is kept in memory only");
+    }
+    return std::nullopt;
+}
+
+std::string IOHelper::Base64Encode(const std::string& bytes) {
+    std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                                  reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+    out.resize(static_cast<size_t>(n));
+    return out;
+}
+
+std::optional<std::string> IOHelper::Base64Decode(const std::string& text) {
+    std::string compact;
+    compact.reserve(text.size());
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '\f' && c != '\v') compact.push_back(c);
+    if (compact.empty() || compact.size() % 4 != 0) return std::nullopt;
+    size_t padding = 0;
+    while (padding < 2 && compact[compact.size() - 1 - padding] == '=') ++padding;
+    // '=' only as padding at the very end.
+    if (compact.find('=') < compact.size() - padding) return std::nullopt;
+    std::string out(compact.size() / 4 * 3, '\0');
+    const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                                  reinterpret_cast<const unsigned char*>(compact.data()), static_cast<int>(compact.size()));
+    if (n < 0) return std::nullopt;
+    out.resize(static_cast<size_t>(n) - padding);
+    return out;
+}
+
+std::string IOHelper::RijndaelEncrypt(const std::string& text, const std::string& keyText) {
+    const auto cipher = RunCipher(text, keyText, true);
+    return cipher ? Base64Encode(*cipher) : std::string();
+}
+
+std::optional<std::string> IOHelper::RijndaelDecrypt(const std::string& base64, const std::string& keyText) {
+    const auto cipher = Base64Decode(base64);
+    if (!cipher || cipher->empty() || cipher->size() % 16 != 0) return std::nullopt;
+    return RunCipher(*cipher, keyText, false);
+}
+
+bool IOHelper::DeserializeObject(const std::string& text, CashAsset& out, std::string& error) {
+    const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (json.is_discarded()) {
+        error = "malformed JSON";
+        return false;
+    }
+    if (!CashAsset::FromJson(json, out)) {
+        error = "the JSON is not an object";
+        return false;
+    }
+    return true;
+}
+
+bool IOHelper::SetData(const fs::path& file, const CashAsset& record) {
+    const auto key = SecretKey();
+    if (!key) return false;
+    const std::string text = RijndaelEncrypt(SerializeObject(record), *key);
+    if (text.empty()) {
+        engine::Log::Error("Could not encipher the record for " + file.string());
+        return false;
+    }
+    return engine::FileUtil::WriteAtomically(file, text);
+}
+
+IOHelper::ReadResult IOHelper::GetData(const fs::path& file) {
+    ReadResult result;
+    if (!IsFileExists(file)) return result;
+    const auto key = SecretKey();
+    if (!key) {
+        result.status = ReadStatus::NoKey;
+        return result;
+    }
+    result.status = ReadStatus::Damaged;
+    const auto content = engine::FileUtil::ReadAll(file);
+    if (!content) {
+        result.error = "unreadable file";
+    } else if (content->empty()) {
+        result.error = "empty file";
+    } else if (!Base64Decode(*content)) {
+        result.error = "bad Base64";
+    } else if (const auto plain = RijndaelDecrypt(*content, *key); !plain) {
+        result.error = "wrong key, damaged cipher text or bad padding";
+    } else if (CashAsset record; DeserializeObject(*plain, record, result.error)) {
+        result.status = ReadStatus::Ok;
+        result.record = std::move(record);
+    }
+    return result;
+}

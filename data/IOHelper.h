@@ -1,0 +1,49 @@
+#pragma once
+// The save file service. A save file is one line of standard Base64 (no line break, no
+// trailing newline) of AES-256-ECB cipher text with PKCS#7 padding over the record's compact
+// UTF-8 JSON. The 32-byte key is the key text: member "saveKeyText" of the settings resource
+// "Settings/app", or the environment variable QUINDLE_SAVE_KEY when set. The key is never
+// logged. Writes go to a temporary file that is flushed and renamed over the old one.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "data/CashAsset.h"
+
+class IOHelper {
+public:
+    static bool IsFileExists(const std::filesystem::path& file);
+    static bool IsDirectoryExists(const std::filesystem::path& folder);
+    static void CreateDirectory(const std::filesystem::path& folder);
+    static void CreateFile(const std::filesystem::path& file, const std::string& content);
+    static void DeleteFile(const std::filesystem::path& file);
+
+    // The key text (32 printable ASCII characters), or nothing (logged once) when neither the
+    // environment nor the settings give a valid one.
+    static std::optional<std::string> SecretKey();
+
+    // Writes the record as a save file; false (logged) when there is no key or the write failed,
+    // in which case the old file is untouched.
+    static bool SetData(const std::filesystem::path& file, const CashAsset& record);
+
+    enum class ReadStatus { Ok, Missing, Damaged, NoKey };
+    struct ReadResult {
+        ReadStatus status = ReadStatus::Missing;
+        CashAsset record;   // the record read when Ok
+        std::string error;  // why a file is damaged
+    };
+    // Reads a save file back. Damaged covers every file that exists but cannot be read: empty,
+    // bad Base64, wrong key or damaged cipher text, bad padding, malformed or non-object JSON.
+    static ReadResult GetData(const std::filesystem::path& file);
+
+    static std::string SerializeObject(const CashAsset& record) { return record.ToJsonText(); }
+    // The Base64 text of the cipher text of `text`.
+    static std::string RijndaelEncrypt(const std::string& text, const std::string& keyText);
+    // The plain text, or nothing when the Base64 (white space ignored), the cipher text or its
+    // padding is bad.
+    static std::optional<std::string> RijndaelDecrypt(const std::string& base64, const std::string& keyText);
+    static bool DeserializeObject(const std::string& text, CashAsset& out, std::string& error);
+
+    static std::string Base64Encode(const std::string& bytes);
+    static std::optional<std::string> Base64Decode(const std::string& text);
+};
