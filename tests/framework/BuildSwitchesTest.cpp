@@ -1,0 +1,150 @@
+// Build switches, their copying at start-up, the focus event and the logging fronts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+#include "framework/AppConst.h"
+#include "framework/AppStart.h"
+#include "framework/Debuger.h"
+#include "framework/SysDefine.h"
+#include "framework/Util.h"
+#include "tests/support/TestEngine.h"
+
+using namespace framework;
+
+namespace {
+class StartUp : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        AppConst::ResetForTest();
+        AppStart::ResetForTest();
+        Debuger::debugEnable = false;
+    }
+    void TearDown() override {
+        AppConst::ResetForTest();
+        AppStart::ResetForTest();
+        Debuger::debugEnable = false;
+        EngineTest::TearDown();
+    }
+};
+}  // namespace
+
+TEST(SysDefine, CallSpeedFollowsDebugMode) {
+    AppConst::DebugMode = false;
+    EXPECT_EQ(SysDefine::callSpeed(), (std::vector<float>{8, 6, 5, 4, 3}));
+    AppConst::DebugMode = true;
+    EXPECT_EQ(SysDefine::callSpeed(), (std::vector<float>{8, 6, 5, 4, 1}));
+    EXPECT_EQ(SysDefine::callSpeed()[2], SysDefine::HatchIntervalTimeDefault);
+    AppConst::DebugMode = false;
+    EXPECT_EQ(SysDefine::HatchIntervalTimeDefault, 5.0f);
+}
+
+TEST(AppConst, PagesOnlyWithTheGoogleChannel) {
+    AppConst::Channel = GameChannel::Amazon;
+    EXPECT_EQ(AppConst::TermHttpUr(), "");
+    EXPECT_EQ(AppConst::policyHttpUrl(), "");
+    AppConst::Channel = GameChannel::Google;
+    EXPECT_TRUE(AppConst::TermHttpUr().starts_with("https://"));
+    EXPECT_TRUE(AppConst::policyHttpUrl().starts_with("https://"));
+    AppConst::ResetForTest();
+}
+
+TEST(Logging, FrontsWriteOnlyWhenSwitchedOn) {
+    engine::LogCapture log;
+    Debuger::debugEnable = false;
+    AppConst::IsOpenLog = false;
+    Debuger::Log("hidden");
+    Debuger::LogError(42);
+    Util::LogWarning("hidden warning");
+    Util::LogException("always");
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"always"}));
+
+    log.Clear();
+    Debuger::debugEnable = true;
+    AppConst::IsOpenLog = true;
+    Debuger::Log(12.5);
+    Debuger::Log("g", engine::Color{0, 1, 0, 1});
+    Debuger::Log("y", engine::Color{1, 0.9215686f, 0.01568627f, 1});
+    Debuger::Log("r", engine::Color{1, 0, 0, 1});
+    Debuger::Log("w", engine::Color::White());
+    Util::LogWarning("shown");
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"12.5", "<color=green>g</color>", "<color=yellow>y</color>",
+                                                      "<color=red>r</color>", "w", "shown"}));
+    Debuger::debugEnable = false;
+    AppConst::IsOpenLog = false;
+}
+
+TEST_F(StartUp, FocusChangesReachSubscribersOnly) {
+    auto* start = engine::GameObject::Create("Entry")->AddComponent<AppStart>();
+    (void)start;
+    Engine().SetFocus(false);  // nobody subscribed yet: nothing happens
+    std::vector<bool> seen;
+    AppStart::OnGloobalFocus.Add(engine::Delegate<void(bool)>::Lambda([&](bool f) { seen.push_back(f); }));
+    Engine().SetFocus(true);
+    Engine().SetFocus(false);
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+}
+
+TEST_F(StartUp, FirstFrameCopiesSwitchesWipesDataAndInitialisesInOrder) {
+    engine::PlayerPrefs::SetInt("Option_OpenMusic", 0);
+    const auto save = engine::Application::PersistentDataPath() / "Record/GameData.sav";
+    std::filesystem::create_directories(save.parent_path());
+    std::ofstream(save) << "old record";
+
+    std::vector<std::string> order;
+    std::vector<std::string> expected;
+    for (const auto& step : AppStart::InitSteps()) {
+        expected.push_back(step.name);
+        AppStart::SetInitStep(step.name, [&order, name = step.name] {
+            // Switches are copied and data wiped before any manager starts.
+            EXPECT_TRUE(AppConst::DebugMode);
+            EXPECT_EQ(AppConst::Channel, GameChannel::Amazon);
+            EXPECT_FALSE(engine::PlayerPrefs::HasKey("Option_OpenMusic"));
+            order.push_back(name);
+        });
+    }
+    EXPECT_FALSE(AppStart::SetInitStep("NoSuchManager", [] {}));
+
+    bool loadingOpenedBeforeSwitches = false;
+    AppStart::OpenLoadingScreen = [&](std::function<void()>) { loadingOpenedBeforeSwitches = !AppConst::openAllLevel; };
+
+    auto* entry = engine::GameObject::Create("Entry");
+    auto* start = entry->AddComponent<AppStart>();
+    start->ApplyProperties(nlohmann::json{{"ClearData", true}, {"debugMode", true}, {"openAllLevel", true},
+                                          {"CanClickCell", "yes"}, {"gameChannel", "Amazon"}});
+    Engine().StepFrames(1);
+
+    EXPECT_EQ(order, expected);
+    EXPECT_TRUE(loadingOpenedBeforeSwitches);
+    EXPECT_TRUE(AppConst::openAllLevel);
+    EXPECT_FALSE(AppConst::CanClickCell);  // a malformed switch keeps its default
+    EXPECT_FALSE(std::filesystem::exists(save));
+    EXPECT_TRUE(engine::Application::KeepScreenOn());
+    EXPECT_EQ(entry->GetScene(), &Engine().PersistentScene());
+}
+
+TEST_F(StartUp, LoadingFinishedShowsTheAdThenOpensTheLobbyOnce) {
+    std::function<void()> finish;
+    std::vector<std::string> events;
+    AppStart::OpenLoadingScreen = [&](std::function<void()> finished) { finish = std::move(finished); };
+    AppStart::ShowInterAd = [&](std::function<void()> continuation) {
+        events.push_back("ad");
+        continuation();
+    };
+    AppStart::OpenLobby = [&] { events.push_back("lobby"); };
+    engine::GameObject::Create("Entry")->AddComponent<AppStart>();
+    Engine().StepFrames(1);
+    ASSERT_TRUE(finish);
+    EXPECT_TRUE(events.empty());
+    finish();
+    finish();
+    EXPECT_EQ(events, (std::vector<std::string>{"ad", "lobby"}));
+}
