@@ -38,6 +38,10 @@ CoroutineHandle Component::StartCoroutine(std::function<Coroutine()> factory) {
     return Engine::Current().StartCoroutine(this, {}, Coroutine{}, std::move(factory));
 }
 
+CoroutineHandle Component::StartCoroutine(std::string name, std::function<Coroutine()> factory) {
+    return Engine::Current().StartCoroutine(this, std::move(name), Coroutine{}, std::move(factory));
+}
+
 void Component::StopCoroutine(CoroutineHandle handle) {
     if (Engine* e = Engine::TryCurrent()) e->StopCoroutine(handle);
 }

@@ -40,6 +40,7 @@ public:
     // Keeps `factory` (a callable returning Coroutine, e.g. a capturing lambda) alive while the
     // coroutine runs.
     CoroutineHandle StartCoroutine(std::function<Coroutine()> factory);
+    CoroutineHandle StartCoroutine(std::string name, std::function<Coroutine()> factory);
     void StopCoroutine(CoroutineHandle handle);
     void StopCoroutine(std::string_view name);
     void StopAllCoroutines();

@@ -23,7 +23,8 @@ std::suspend_always P::await_transform(WaitForSeconds w) {
     return {};
 }
 std::suspend_always P::await_transform(WaitForSecondsRealtime w) {
-    wait = detail::WaitRealtime{Time::RealtimeSinceStartup() + w.seconds};
+    // Measured on the same unscaled frame time the engine compares against.
+    wait = detail::WaitRealtime{Time::UnscaledTime() + w.seconds};
     return {};
 }
 std::suspend_always P::await_transform(NextFrame) {

@@ -20,6 +20,8 @@ void Guarded(const char* what, Component& c, F&& f) {
         f();
     } catch (const std::exception& e) {
         Log::Error(std::string(what) + " failed on " + c.gameObject()->Path() + ": " + e.what());
+    } catch (...) {
+        Log::Error(std::string(what) + " failed on " + c.gameObject()->Path() + " with an unknown error");
     }
 }
 }  // namespace
@@ -112,6 +114,7 @@ void Engine::RunFrame() {
     inFrame_ = true;
     AdvanceTime();
     RunStage(FrameStage::Input);
+    RunStarts();
     RunFixedSteps();
     RunStarts();
     RunUpdates();
@@ -152,6 +155,8 @@ void Engine::RunStage(FrameStage stage) {
             entry.run();
         } catch (const std::exception& e) {
             Log::Error(std::string("Frame stage failed: ") + e.what());
+        } catch (...) {
+            Log::Error("Frame stage failed with an unknown error");
         }
     }
     std::erase_if(stages_, [](const auto& s) { return s->removed; });
@@ -175,14 +180,24 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::RunStarts() {
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && !c->started_ && c->IsActiveAndEnabled()) {
+    // Components added by a Start are started in the same pass; ones that are not active and
+    // enabled yet wait (in creation order) for a later pass.
+    std::vector<Component*> waiting;
+    for (int round = 0; round < 16 && !unstarted_.empty(); ++round) {
+        std::vector<Component*> batch;
+        batch.swap(unstarted_);
+        for (Component* c : batch) {
+            if (c->IsDestroyed() || c->started_) continue;
+            if (!c->IsActiveAndEnabled()) {
+                waiting.push_back(c);
+                continue;
+            }
             c->started_ = true;
             Guarded("Start", *c, [&] { c->Start(); });
         }
     }
+    waiting.insert(waiting.end(), unstarted_.begin(), unstarted_.end());
+    unstarted_.swap(waiting);
 }
 
 void Engine::RunUpdates() {
@@ -304,11 +319,24 @@ void Engine::Shutdown() {
     SweepGraveyard();
 }
 
+// ---- messages ----
+
+bool Engine::SendMessageTo(std::string_view objectName, std::string_view method, const std::string& argument) {
+    GameObject* target = GameObject::FindInScenes(objectName);
+    if (!target) {
+        Log::Warning("SendMessage " + std::string(method) + ": no active object named " + std::string(objectName));
+        return false;
+    }
+    target->SendMessage(method, argument);
+    return true;
+}
+
 // ---- components and destruction ----
 
 void Engine::RegisterComponent(Component* component) {
     if (dynamic_cast<RectTransform*>(component)) return;  // transforms have no per-frame work
     components_.push_back(component);
+    unstarted_.push_back(component);
 }
 
 size_t Engine::LiveComponentCount() const {
@@ -380,6 +408,9 @@ void Engine::DestroyComponent(Component* component) {
         return;
     }
     GameObject* owner = component->owner_;
+    // While the owner itself is being destroyed, its destruction takes care of the component
+    // (erasing it here would shift the owner's list under the loop that walks it).
+    if (owner->IsDestroyed()) return;
     component->destroying_ = true;
     StopCoroutines(component);
     if (component->enabledCalled_) {
@@ -410,6 +441,7 @@ void Engine::SweepGraveyard() {
     for (Component*& c : components_)
         if (c && c->destroying_) c = nullptr;
     std::erase(components_, nullptr);
+    std::erase_if(unstarted_, [](Component* c) { return c->destroying_; });
     std::erase_if(coroutines_, [](const auto& e) { return e->stopped && !e->running; });
     graveyard_.clear();
 }
@@ -481,11 +513,33 @@ bool WaitIsOver(detail::Wait& wait, int phase, const TimeState& t) {
             else if constexpr (std::is_same_v<W, detail::WaitFrame>) return phase == 1 && t.frameCount > w.afterFrame;
             else if constexpr (std::is_same_v<W, detail::WaitEnd>) return phase == 2;
             else if constexpr (std::is_same_v<W, detail::WaitFixed>) return phase == 3 && t.fixedStepCount > w.afterFixedStep;
-            else return phase == 1 && w.predicate && w.predicate();
+            else return phase == 1 && (!w.predicate || w.predicate());
         },
         wait);
 }
 }  // namespace
+
+void Engine::LogCoroutineFailure(const CoroutineEntry& entry, const std::exception_ptr& error) {
+    const std::string where = entry.OwnerAlive() ? entry.owner->gameObject()->Path() : std::string("a destroyed object");
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        Log::Error("Coroutine " + entry.name + " failed on " + where + ": " + e.what());
+    } catch (...) {
+        Log::Error("Coroutine " + entry.name + " failed on " + where + " with an unknown error");
+    }
+}
+
+bool Engine::WaitIsOverGuarded(CoroutineEntry& entry, detail::Wait& wait, int phase) {
+    try {
+        return WaitIsOver(wait, phase, time_);
+    } catch (...) {
+        // A condition that throws ends its coroutine.
+        LogCoroutineFailure(entry, std::current_exception());
+        entry.stopped = true;
+        return false;
+    }
+}
 
 void Engine::StepCoroutine(CoroutineEntry& entry, CoPhase phase) {
     const int phaseIndex = static_cast<int>(phase);
@@ -502,7 +556,7 @@ void Engine::StepCoroutine(CoroutineEntry& entry, CoPhase phase) {
         }
         auto& promise = h.promise();
         const bool isNone = std::holds_alternative<detail::WaitNone>(promise.wait);
-        if (!isNone && (!first || !WaitIsOver(promise.wait, phaseIndex, time_))) break;
+        if (!isNone && (!first || !WaitIsOverGuarded(entry, promise.wait, phaseIndex))) break;
         first = false;
         promise.wait = detail::WaitNone{};
         h.resume();
@@ -513,13 +567,11 @@ void Engine::StepCoroutine(CoroutineEntry& entry, CoPhase phase) {
             continue;
         }
         if (auto error = promise.error) {
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception& e) {
-                Log::Error(std::string("Coroutine failed on ") + entry.owner->gameObject()->Path() + ": " + e.what());
-            } catch (...) {
-                Log::Error("Coroutine failed with an unknown error");
-            }
+            // A failure anywhere in the chain ends the whole coroutine, as it would a plain
+            // function call stack.
+            LogCoroutineFailure(entry, error);
+            entry.stopped = true;
+            break;
         }
         h.destroy();
         if (!parent) {

@@ -5,8 +5,9 @@
 // Frame order (RunFrame):
 //   1. time       the clock is read; unscaled and scaled deltas are set (capped)
 //   2. Input      input stage systems (event system)
-//   3. fixed      FixedUpdate and WaitForFixedUpdate coroutines, once per elapsed fixed step
-//   4. Start      for every active, enabled component that has not started
+//   3. Start      for every active, enabled component that has not started (in creation order)
+//   4. fixed      FixedUpdate and WaitForFixedUpdate coroutines, once per elapsed fixed step;
+//                 then Start again for components created since step 3
 //   5. Update     for every active, enabled, started component, in creation order
 //   6. coroutines resumed whose wait is over (seconds, real seconds, next frame, condition)
 //   7. LateUpdate (the game's frame scheduler runs here)
@@ -149,6 +150,8 @@ private:
     void RunLateUpdates();
     void RunCoroutines(CoPhase phase);
     void StepCoroutine(CoroutineEntry& entry, CoPhase phase);
+    bool WaitIsOverGuarded(CoroutineEntry& entry, detail::Wait& wait, int phase);
+    static void LogCoroutineFailure(const CoroutineEntry& entry, const std::exception_ptr& error);
     void FinishFrame();
     void ProcessDestroys();
     void SweepGraveyard();
@@ -174,6 +177,7 @@ private:
     std::optional<std::string> pendingScene_;
 
     std::vector<Component*> components_;  // creation order; null slots compacted at frame end
+    std::vector<Component*> unstarted_;   // registered, Start not yet called (creation order)
     size_t deadComponentSlots_ = 0;
     std::vector<Object*> destroyQueue_;
     std::vector<std::unique_ptr<Object>> graveyard_;

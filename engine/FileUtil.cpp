@@ -27,13 +27,18 @@ bool WriteAndSync(const fs::path& path, std::string_view contents) {
         const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
         if (n < 0) {
             if (errno == EINTR) continue;
+            const int error = errno;
             ::close(fd);
+            errno = error;
             return false;
         }
         written += static_cast<size_t>(n);
     }
     const bool synced = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && synced;
+    const int error = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!synced) errno = error;
+    return closed && synced;
 }
 
 void SyncFolder(const fs::path& folder) {
@@ -79,11 +84,11 @@ fs::path FileUtil::MoveAside(const fs::path& path) {
                            .count();
     fs::path target = path;
     target += ".damaged-" + std::to_string(stamp);
-    for (int n = 1; fs::exists(target); ++n) {
+    std::error_code ec;
+    for (int n = 1; fs::exists(target, ec); ++n) {
         target = path;
         target += ".damaged-" + std::to_string(stamp) + "-" + std::to_string(n);
     }
-    std::error_code ec;
     fs::rename(path, target, ec);
     if (ec) return {};
     return target;

@@ -15,6 +15,8 @@ void Guarded(const char* what, Component& c, F&& f) {
         f();
     } catch (const std::exception& e) {
         Log::Error(std::string(what) + " failed on " + c.gameObject()->Path() + ": " + e.what());
+    } catch (...) {
+        Log::Error(std::string(what) + " failed on " + c.gameObject()->Path() + " with an unknown error");
     }
 }
 
@@ -116,6 +118,7 @@ size_t GameObject::SiblingCount() const {
 }
 
 int GameObject::SiblingIndex() const {
+    if (!parent_ && !scene_) return 0;
     const auto& list = parent_ ? parent_->children_ : scene_->roots_;
     for (size_t i = 0; i < list.size(); ++i)
         if (list[i].get() == this) return static_cast<int>(i);
@@ -134,6 +137,7 @@ void GameObject::SetSiblingIndex(int index) {
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
+    if (!parent_ && !scene_) return nullptr;
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == this) {
@@ -156,7 +160,7 @@ void GameObject::AdoptChild(std::unique_ptr<GameObject> child, int index) {
 }
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
-    if (parent == parent_ || parent == this || IsDestroyed()) return;
+    if (parent == parent_ || parent == this || IsDestroyed() || (parent && parent->IsDestroyed())) return;
     if (parent && parent->IsChildOf(this)) {
         Log::Error("SetParent: " + Path() + " cannot become a child of its own descendant");
         return;
@@ -252,6 +256,13 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner_ = this;
     components_.push_back(std::move(component));
+    if (IsDestroyed()) {
+        // Added while the object is being destroyed (from OnDestroy): it is dead on arrival and
+        // freed with the object; it never reaches the frame loop.
+        c->destroying_ = true;
+        c->MarkGone();
+        return;
+    }
     if (Engine* engine = Engine::TryCurrent()) engine->RegisterComponent(c);
     if (activeInHierarchy_) {
         c->awoken_ = true;
@@ -275,6 +286,9 @@ void GameObject::SendMessage(std::string_view method, const std::string& argumen
         } catch (const std::exception& e) {
             received = true;
             Log::Error("SendMessage " + std::string(method) + " to " + Path() + " failed: " + e.what());
+        } catch (...) {
+            received = true;
+            Log::Error("SendMessage " + std::string(method) + " to " + Path() + " failed with an unknown error");
         }
     }
     if (!received && requireReceiver)

@@ -1,6 +1,7 @@
 #include "engine/Layout.h"
 
-#include <set>
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/ComponentRegistry.h"
@@ -17,12 +18,19 @@ struct ParseError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A number that fits a float; anything else is a parse error.
+bool IsFloat(const json& v) {
+    if (!v.is_number()) return false;
+    const double d = v.get<double>();
+    return std::isfinite(d) && std::fabs(d) <= 1e30;
+}
+
 Vector2 ReadVector(const json& node, const char* key, Vector2 fallback) {
     if (!node.contains(key)) return fallback;
     const json& v = node.at(key);
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+    if (!v.is_array() || v.size() != 2 || !IsFloat(v[0]) || !IsFloat(v[1]))
         throw ParseError(std::string("\"") + key + "\" must be an array of two numbers");
-    return {v[0].get<float>(), v[1].get<float>()};
+    return {static_cast<float>(v[0].get<double>()), static_cast<float>(v[1].get<double>())};
 }
 
 std::shared_ptr<const LayoutNode> ParseNode(const json& j, const std::string& parentPath) {
@@ -49,8 +57,8 @@ std::shared_ptr<const LayoutNode> ParseNode(const json& j, const std::string& pa
         }
         node->scale = ReadVector(j, "scale", node->scale);
         if (j.contains("rotation")) {
-            if (!j["rotation"].is_number()) throw ParseError("\"rotation\" must be a number");
-            node->rotation = j["rotation"].get<float>();
+            if (!IsFloat(j["rotation"])) throw ParseError("\"rotation\" must be a number");
+            node->rotation = static_cast<float>(j["rotation"].get<double>());
         }
         if (j.contains("components")) {
             const json& list = j["components"];
@@ -70,6 +78,21 @@ std::shared_ptr<const LayoutNode> ParseNode(const json& j, const std::string& pa
         for (const json& child : list) node->children.push_back(ParseNode(child, path));
     }
     return node;
+}
+
+// The name of the last node that starts before `offset` in the layout text, so that a syntax
+// error can be placed in the tree ("" when none is found).
+std::string NodeNameBefore(const std::string& text, size_t offset) {
+    const size_t at = text.rfind("\"name\"", std::min(offset, text.size()));
+    if (at == std::string::npos) return {};
+    const size_t open = text.find('"', text.find(':', at + 6) + 1);
+    if (open == std::string::npos || open > offset) return {};
+    std::string name;
+    for (size_t i = open + 1; i < text.size() && text[i] != '"' && name.size() < 200; ++i) {
+        if (text[i] == '\\' && i + 1 < text.size()) ++i;
+        name += text[i];
+    }
+    return name;
 }
 
 size_t CountNodes(const LayoutNode& node) {
@@ -97,23 +120,29 @@ void CopyRect(RectTransform& to, const RectTransform& from) {
     to.SetLocalRotation(from.LocalRotation());
 }
 
-void ReportUnknown(const std::string& layoutPath, const std::string& nodePath, const std::string& type) {
-    static std::set<std::pair<std::string, std::string>> reported;
-    if (reported.insert({layoutPath, type}).second)
-        Log::Warning("Layout " + layoutPath + ": node \"" + nodePath + "\": unknown component type " + type);
-}
-
 struct PendingProperties {
     Component* component;
     const json* properties;
 };
 
-void AddComponents(GameObject& go, const LayoutNode& node, const std::string& layoutPath, const std::string& nodePath,
+// Where unknown component types are reported: once per type and loaded layout; copies of live
+// objects report nothing (their layout reported when it was built).
+struct UnknownTypeReport {
+    const LayoutAsset* layout = nullptr;
+    std::string layoutPath;
+
+    void Report(const std::string& nodePath, const std::string& type) const {
+        if (layout && layout->FirstReportOfUnknownType(type))
+            Log::Warning("Layout " + layoutPath + ": node \"" + nodePath + "\": unknown component type " + type);
+    }
+};
+
+void AddComponents(GameObject& go, const LayoutNode& node, const UnknownTypeReport& report, const std::string& nodePath,
                    std::vector<PendingProperties>& pending) {
     for (const LayoutComponent& lc : node.components) {
         auto component = ComponentRegistry::Create(lc.type);
         if (!component) {
-            ReportUnknown(layoutPath, nodePath, lc.type);
+            report.Report(nodePath, lc.type);
             continue;
         }
         Component* raw = go.AddComponent(std::move(component));
@@ -135,10 +164,14 @@ void ApplyAll(const std::vector<PendingProperties>& pending) {
 
 size_t LayoutAsset::NodeCount() const { return CountNodes(*root_); }
 
+bool LayoutAsset::FirstReportOfUnknownType(const std::string& type) const { return reportedUnknown_.insert(type).second; }
+
 std::shared_ptr<const LayoutAsset> Layout::Parse(const std::string& text, const std::string& path) {
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        Log::Error("Layout " + path + ": node \"\": not valid JSON");
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::parse_error& e) {
+        Log::Error("Layout " + path + ": node \"" + NodeNameBefore(text, e.byte) + "\": not valid JSON (" + e.what() + ")");
         return nullptr;
     }
     try {
@@ -155,7 +188,7 @@ std::shared_ptr<const LayoutAsset> Layout::Parse(const std::string& text, const 
 // component and property of the layout exists.
 class LayoutBuilder {
 public:
-    explicit LayoutBuilder(std::string layoutPath) : layoutPath_(std::move(layoutPath)) {}
+    explicit LayoutBuilder(UnknownTypeReport report) : report_(std::move(report)) {}
 
     std::unique_ptr<GameObject> Build(const std::shared_ptr<const LayoutNode>& node, const std::string& parentPath) {
         auto go = GameObject::CreateDetached(node->name);
@@ -163,7 +196,7 @@ public:
         go->activeSelf_ = node->active;
         ApplyRect(*go, *node);
         const std::string path = parentPath.empty() ? node->name : parentPath + "/" + node->name;
-        AddComponents(*go, *node, layoutPath_, path, pending_);
+        AddComponents(*go, *node, report_, path, pending_);
         for (const auto& child : node->children) AdoptDetached(*go, Build(child, path));
         return go;
     }
@@ -174,7 +207,7 @@ public:
         go->activeSelf_ = original.ActiveSelf();
         CopyRect(go->Rect(), original.Rect());
         const std::string path = parentPath.empty() ? original.Name() : parentPath + "/" + original.Name();
-        if (original.SourceNode()) AddComponents(*go, *original.SourceNode(), layoutPath_, path, pending_);
+        if (original.SourceNode()) AddComponents(*go, *original.SourceNode(), report_, path, pending_);
         for (size_t i = 0; i < original.ChildCount(); ++i) {
             const GameObject* child = original.Child(i);
             if (!child->IsDestroyed()) AdoptDetached(*go, Copy(*child, path));
@@ -204,13 +237,13 @@ private:
         parent.children_.push_back(std::move(child));
     }
 
-    std::string layoutPath_;
+    UnknownTypeReport report_;
     std::vector<PendingProperties> pending_;
 };
 
 
 GameObject* Layout::Instantiate(const LayoutAsset& layout, GameObject* parent, bool worldPositionStays) {
-    LayoutBuilder builder(layout.Path());
+    LayoutBuilder builder(UnknownTypeReport{&layout, layout.Path()});
     auto root = builder.Build(layout.RootPtr(), "");
     builder.Finish();
     GameObject* raw = root.get();
@@ -225,7 +258,7 @@ GameObject* Layout::Instantiate(std::string_view resourcePath, GameObject* paren
 }
 
 GameObject* Layout::Clone(const GameObject& original, GameObject* parent, bool worldPositionStays) {
-    LayoutBuilder builder(original.SourceNode() ? original.SourceNode()->name : original.Name());
+    LayoutBuilder builder(UnknownTypeReport{});
     const Vector2 world = original.Rect().Position();
     auto root = builder.Copy(original, "");
     builder.Finish();

@@ -9,6 +9,7 @@
 // The format is described in docs/layout-format.md. Parsing checks the whole tree first: a
 // malformed file logs one line naming the file and the node and yields nothing.
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,10 +48,14 @@ public:
     const LayoutNode& Root() const { return *root_; }
     const std::shared_ptr<const LayoutNode>& RootPtr() const { return root_; }
     size_t NodeCount() const;
+    // True the first time an unknown component type is met while building this layout, so that
+    // each unknown type is logged once per loaded layout.
+    bool FirstReportOfUnknownType(const std::string& type) const;
 
 private:
     std::string path_;
     std::shared_ptr<const LayoutNode> root_;
+    mutable std::set<std::string> reportedUnknown_;
 };
 
 class Layout {

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <variant>
 
@@ -53,14 +56,27 @@ std::string Serialise(const std::map<std::string, Value>& values) {
     return out.dump();
 }
 
+bool InIntRange(int64_t v) {
+    return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+}
+
 bool Parse(const std::string& text, std::map<std::string, Value>& values) {
     auto doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("values") || !doc["values"].is_object())
         return false;
     for (const auto& [key, entry] : doc["values"].items()) {
         if (!entry.is_object() || entry.size() != 1) return false;
-        if (entry.contains("i") && entry["i"].is_number_integer()) values[key] = entry["i"].get<int>();
-        else if (entry.contains("f") && entry["f"].is_number()) values[key] = entry["f"].get<float>();
+        if (entry.contains("i") && entry["i"].is_number_integer()) {
+            const auto& i = entry["i"];
+            if (i.is_number_unsigned() ? i.get<uint64_t>() > uint64_t(std::numeric_limits<int>::max())
+                                       : !InIntRange(i.get<int64_t>()))
+                return false;
+            values[key] = i.get<int>();
+        } else if (entry.contains("f") && entry["f"].is_number()) {
+            const double f = entry["f"].get<double>();
+            if (!std::isfinite(f) || std::fabs(f) > std::numeric_limits<float>::max()) return false;
+            values[key] = static_cast<float>(f);
+        }
         else if (entry.contains("s") && entry["s"].is_string()) values[key] = entry["s"].get<std::string>();
         else return false;
     }
@@ -74,7 +90,14 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
     return Get<std::string>(key, defaultValue);
 }
 void PlayerPrefs::SetInt(const std::string& key, int value) { Set(key, value); }
-void PlayerPrefs::SetFloat(const std::string& key, float value) { Set(key, value); }
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    // JSON has no infinities or not-a-number; storing one would make the whole file unreadable.
+    if (!std::isfinite(value)) {
+        Log::Warning("PlayerPrefs: ignored a value that is not a finite number for " + key);
+        return;
+    }
+    Set(key, value);
+}
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
 bool PlayerPrefs::HasKey(const std::string& key) { return TheStore().values.count(key) > 0; }
 
@@ -106,8 +129,8 @@ void PlayerPrefs::Open(const std::filesystem::path& file) {
         return;
     }
     const auto aside = FileUtil::MoveAside(file);
-    Log::Error("Preference file " + file.string() + " is damaged; starting with defaults (kept as " +
-               aside.string() + ")");
+    Log::Error("Preference file " + file.string() + " is damaged; starting with defaults" +
+               (aside.empty() ? std::string(" (it could not be moved aside)") : " (kept as " + aside.string() + ")"));
 }
 
 void PlayerPrefs::Close() { TheStore() = Store{}; }

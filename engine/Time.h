@@ -14,7 +14,7 @@ public:
     static double UnscaledTime();         // real seconds since start, as of this frame
     static double RealtimeSinceStartup(); // real seconds since start, read from the clock now
     static float TimeScale();
-    static void SetTimeScale(float scale);
+    static void SetTimeScale(float scale);  // clamped to [0, 100]; not-a-number reads as 0
     static uint64_t FrameCount();
     static uint64_t FixedStepCount();
     static float FixedDeltaTime();

@@ -1,2 +1,0 @@
-#include "tests/support/TestEngine.h"
-TEST(Smoke, Builds) { SUCCEED(); }
