@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -34,7 +35,22 @@ std::filesystem::path DefaultDataDir() {
 
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
+// Openers started earlier and not yet reaped; each new link reaps the ones that have ended,
+// so that none is left behind as a zombie and the game never waits for one.
+std::vector<pid_t>& Openers() {
+    static std::vector<pid_t> pids;
+    return pids;
+}
+
+void ReapOpeners() {
+    std::erase_if(Openers(), [](pid_t pid) {
+        int status = 0;
+        return waitpid(pid, &status, WNOHANG) != 0;
+    });
+}
+
 void SpawnOpener(const std::string& url) {
+    ReapOpeners();
     pid_t pid = 0;
     std::string program = "xdg-open";
     char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
@@ -42,9 +58,7 @@ void SpawnOpener(const std::string& url) {
         Log::Warning("Could not start xdg-open to open a link");
         return;
     }
-    // Reap without blocking the game for long: xdg-open returns quickly.
-    int status = 0;
-    waitpid(pid, &status, WNOHANG);
+    Openers().push_back(pid);
 }
 }  // namespace
 

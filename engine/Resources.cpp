@@ -30,7 +30,8 @@ struct State {
     fs::path root;
     // lower-case path without extension -> files (with their lower-case extension)
     std::unordered_map<std::string, std::vector<std::pair<std::string, fs::path>>> index;
-    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> cache;
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> cache;      // by path
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> fileCache;  // by file
     std::set<std::pair<std::type_index, std::string>> reportedMissing;
     std::map<std::type_index, LoaderEntry> loaders;
 };
@@ -96,6 +97,7 @@ void Resources::SetRoot(const fs::path& root) {
     else if (const char* env = std::getenv("QUINDLE_RESOURCES"); env && *env) s.root = env;
     else s.root = QUINDLE_RESOURCE_DIR;
     s.cache.clear();
+    s.fileCache.clear();
     s.reportedMissing.clear();
     BuildIndex();
 }
@@ -153,9 +155,15 @@ std::shared_ptr<const void> Resources::LoadAny(std::type_index type, std::string
         return nullptr;
     }
     const auto file = Resolve(path, loaderIt->second.extensions);
+    // Two spellings of one file ("Config", "config.txt") share one asset.
+    if (file) {
+        if (auto it = s.fileCache.find({type, file->string()}); it != s.fileCache.end())
+            return s.cache[{type, key}] = it->second;
+    }
     std::shared_ptr<const void> asset = loaderIt->second.loader(file ? &*file : nullptr, path);
     if (!asset && !file) ReportMissing(type, key, path);
     s.cache[{type, key}] = asset;  // failures too, so a bad resource is reported once
+    if (file) s.fileCache[{type, file->string()}] = asset;
     return asset;
 }
 
@@ -168,11 +176,28 @@ std::shared_ptr<const TextAsset> Resources::LoadText(std::string_view path) { re
 std::shared_ptr<const LayoutAsset> Resources::LoadLayout(std::string_view path) { return Load<LayoutAsset>(path); }
 
 void Resources::UnloadUnusedAssets() {
-    std::erase_if(S().cache, [](const auto& item) { return item.second.use_count() == 1; });
+    // An asset nobody else holds is referenced by the cache's own entries only. Failed loads
+    // (null entries) stay, so that they are not reported again.
+    auto& s = S();
+    std::map<const void*, std::pair<long, long>> seen;  // asset -> (entries of ours, use count)
+    for (auto* m : {&s.cache, &s.fileCache})
+        for (const auto& [k, asset] : *m)
+            if (asset) {
+                auto& [entries, uses] = seen[asset.get()];
+                ++entries;
+                uses = asset.use_count();
+            }
+    std::set<const void*> drop;
+    for (const auto& [asset, counts] : seen)
+        if (counts.first == counts.second) drop.insert(asset);
+    auto unused = [&](const auto& item) { return drop.count(item.second.get()) > 0; };
+    std::erase_if(s.cache, unused);
+    std::erase_if(s.fileCache, unused);
 }
 
 void Resources::ClearCache() {
     S().cache.clear();
+    S().fileCache.clear();
     S().reportedMissing.clear();
 }
 
