@@ -63,6 +63,10 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             auto v = value(a);
             if (!v) return std::nullopt;
             cl.resourceDir = *v;
+        } else if (a == "--screenshot") {
+            auto v = value(a);
+            if (!v) return std::nullopt;
+            cl.screenshot = *v;
         } else if (!cl.subcommand.empty()) {
             cl.subcommandArgs.push_back(a);  // the subcommand reads its own flags
         } else {
@@ -84,6 +88,7 @@ std::string CommandLine::Usage() {
            "  --data-dir DIR      keep the save file and preferences in DIR\n"
            "  --resources DIR     load resources from DIR\n"
            "  --seed N            seed the game's uniform random generator\n"
+           "  --screenshot FILE   save the frame shown at the end of the run as a PNG\n"
            "  --help              show this text\n";
 }
 

@@ -15,6 +15,7 @@ struct CommandLine {
     std::optional<double> seconds;
     std::filesystem::path dataDir;
     std::filesystem::path resourceDir;
+    std::filesystem::path screenshot;       // empty: none; else the last frame is saved as PNG
     std::optional<uint32_t> seed;
     std::string subcommand;                 // empty: play the game
     std::vector<std::string> subcommandArgs;

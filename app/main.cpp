@@ -1,13 +1,12 @@
 // quindle: parses the command line, makes the engine, loads the first scene and runs frames.
 // A headless run stops after --frames or --seconds (default: 120 frames); when it ends the
 // application first loses focus and then quits, as a phone does when the player leaves.
-#include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <thread>
 
 #include "app/CommandLine.h"
 #include "app/GameSetup.h"
+#include "app/WindowLoop.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
@@ -51,21 +50,20 @@ int main(int argc, char** argv) {
 
     if (!cl.subcommand.empty()) return app::RunSubcommand(cl.subcommand, cl.subcommandArgs);
 
+    app::WindowLoop window;
+    if (!window.Open(cl, error)) {
+        std::fprintf(stderr, "quindle: %s (try --headless)\n", error.c_str());
+        return 1;
+    }
     app::LoadFirstScene(engine);
     int framesRun = 0;
-    auto frameStart = std::chrono::steady_clock::now();
     while (!ShouldStop(engine, cl, framesRun)) {
-        if (cl.headless) {
-            engine.Step(options.frameStep);
-        } else {
-            engine.RunFrame();
-            // Without a window's vertical sync, keep to about 60 frames a second.
-            frameStart += std::chrono::microseconds(16667);
-            std::this_thread::sleep_until(frameStart);
-        }
+        if (cl.headless) engine.Step(options.frameStep);
+        else window.RunFrame(engine);
         ++framesRun;
     }
+    const bool saved = window.Finish();
     engine.SetFocus(false);
     engine.Shutdown();
-    return 0;
+    return saved ? 0 : 1;
 }

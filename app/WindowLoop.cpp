@@ -1,0 +1,48 @@
+#include "app/WindowLoop.h"
+
+#include <thread>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/render/FrameDrawList.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/WindowEvents.h"
+#include "engine/render/WindowRenderer.h"
+
+namespace app {
+
+WindowLoop::WindowLoop() = default;
+WindowLoop::~WindowLoop() = default;
+
+bool WindowLoop::Open(const CommandLine& commandLine, std::string& error) {
+    screenshot_ = commandLine.screenshot.string();
+    nextFrame_ = std::chrono::steady_clock::now();
+    if (commandLine.headless) return true;
+    window_ = engine::WindowRenderer::Open("Quindle", engine::FrameDrawList::Current().canvasSize, error);
+    return window_ != nullptr;
+}
+
+void WindowLoop::RunFrame(engine::Engine& engine) {
+    if (window_) engine::WindowEvents::Pump(engine, window_->CanvasSize());
+    engine.RunFrame();
+    if (window_) window_->Render(engine::FrameDrawList::Current());
+    if (!window_ || !window_->VSync()) {
+        nextFrame_ += std::chrono::microseconds(16667);
+        const auto now = std::chrono::steady_clock::now();
+        if (nextFrame_ < now - std::chrono::milliseconds(100)) nextFrame_ = now;  // do not race to catch up
+        std::this_thread::sleep_until(nextFrame_);
+    }
+}
+
+bool WindowLoop::Finish() {
+    if (screenshot_.empty()) return true;
+    const engine::DrawList& list = engine::FrameDrawList::Current();
+    engine::OffscreenRenderer offscreen(static_cast<int>(list.canvasSize.x), static_cast<int>(list.canvasSize.y));
+    if (!offscreen.Ready()) return false;
+    offscreen.Render(list);
+    if (!offscreen.SavePng(screenshot_)) return false;
+    engine::Log::Info("Screenshot written to " + screenshot_);
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,248 @@
+#include "engine/render/DrawListPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/FontLibrary.h"
+#include "engine/render/FontMetrics.h"
+#include "engine/render/SpritePictures.h"
+
+namespace engine {
+namespace {
+constexpr size_t kTextRunBudget = 512;   // cached runs kept before old ones are dropped
+constexpr uint64_t kKeepFrames = 120;    // a run unused this long may be dropped
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+Color Greyed(Color c) {
+    const float lum = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+    return {lum, lum, lum, c.a};
+}
+
+SDL_Texture* Upload(SDL_Renderer* renderer, const RgbaImage& image) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             image.width, image.height);
+    if (!texture) return nullptr;
+    SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+std::string LayoutKey(const DrawItem& item, Vector2 box) {
+    std::string key = item.text;
+    key += '\x1f';
+    key += std::to_string(item.fontSize) + ',' + std::to_string(static_cast<int>(item.fontStyle)) + ',' +
+           std::to_string(box.x) + ',' + std::to_string(box.y) + ',' + std::to_string(item.lineSpacing) + ',' +
+           std::to_string(static_cast<int>(item.alignment)) + ',' + (item.wrap ? 'w' : '-') +
+           (item.truncate ? 't' : '-') + (item.bestFit ? 'b' : '-');
+    return key;
+}
+}  // namespace
+
+DrawListPainter::DrawListPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+DrawListPainter::~DrawListPainter() {
+    for (auto& [key, sprite] : sprites_)
+        if (sprite.texture) SDL_DestroyTexture(sprite.texture);
+    for (auto& [key, run] : textRuns_)
+        if (run.texture) SDL_DestroyTexture(run.texture);
+}
+
+void DrawListPainter::SetPixelScale(float scale) { pixelScale_ = std::clamp(scale, 0.25f, 8.0f); }
+
+void DrawListPainter::Paint(const DrawList& list) {
+    ++frame_;
+    canvasHeight_ = list.canvasSize.y;
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const Color c = list.clearColor;
+    SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);
+    SDL_RenderClear(renderer_);
+    for (const DrawItem& item : list.items) {
+        switch (item.kind) {
+            case DrawItem::Kind::Sprite:
+                if (clips_.empty() || !clips_.back().empty) DrawSprite(item);
+                break;
+            case DrawItem::Kind::Text:
+                if (clips_.empty() || !clips_.back().empty) DrawText(item);
+                break;
+            case DrawItem::Kind::PushClip:
+                PushClip(item.clip);
+                break;
+            case DrawItem::Kind::PopClip:
+                PopClip();
+                break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    TrimCaches();
+}
+
+// ---- sprites
+
+SDL_Texture* DrawListPainter::SpriteTextureFor(const std::string& name, bool grey,
+                                              std::shared_ptr<const SpritePicture>& picture) {
+    auto named = spriteNames_.find(name);
+    if (named == spriteNames_.end()) named = spriteNames_.emplace(name, SpritePictures::Get(name)).first;
+    picture = named->second;
+    if (!picture) return nullptr;
+    const auto key = std::make_pair(picture.get(), grey);
+    auto it = sprites_.find(key);
+    if (it == sprites_.end()) {
+        SpriteTexture entry{picture, Upload(renderer_, grey ? picture->grey : picture->image)};
+        it = sprites_.emplace(key, std::move(entry)).first;
+    }
+    return it->second.texture;
+}
+
+void DrawListPainter::DrawSprite(const DrawItem& item) {
+    if (item.color.a <= 0) return;
+    mesh_.Clear();
+    if (item.sprite.empty()) {
+        QuadGeometry::Build(item, {0, 0}, nullptr, mesh_);
+        Submit(mesh_, nullptr, item.grey ? Greyed(item.color) : item.color);
+        return;
+    }
+    std::shared_ptr<const SpritePicture> picture;
+    SDL_Texture* texture = SpriteTextureFor(item.sprite, item.grey, picture);
+    if (!picture) return;
+    QuadGeometry::Build(item, picture->Size(), picture->slice, mesh_);
+    Submit(mesh_, texture, item.grey ? Greyed(item.color) : item.color);
+}
+
+void DrawListPainter::Submit(const QuadMesh& mesh, SDL_Texture* texture, Color color) {
+    if (mesh.indices.empty()) return;
+    const SDL_Color tint{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    vertices_.clear();
+    for (const QuadVertex& v : mesh.vertices)
+        vertices_.push_back(SDL_Vertex{{v.position.x, canvasHeight_ - v.position.y}, tint, {v.uv.x, v.uv.y}});
+    if (!texture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), mesh.indices.data(),
+                       static_cast<int>(mesh.indices.size()));
+}
+
+// ---- text
+
+const TextLayoutResult& DrawListPainter::LayoutFor(const DrawItem& item, Vector2 box) {
+    const std::string key = LayoutKey(item, box);
+    auto it = layouts_.find(key);
+    if (it == layouts_.end()) {
+        TextLayoutRequest request;
+        request.text = item.text;
+        request.fontSize = item.fontSize;
+        request.style = item.fontStyle;
+        request.box = box;
+        request.wrap = item.wrap;
+        request.truncate = item.truncate;
+        request.bestFit = item.bestFit;
+        request.lineSpacing = item.lineSpacing;
+        request.alignment = item.alignment;
+        it = layouts_.emplace(key, CachedLayout{TextLayout::LayOut(request, FontMetrics()), 0}).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.layout;
+}
+
+const DrawListPainter::TextRun* DrawListPainter::TextRunFor(const std::string& text, FontStyle style, int pixelSize,
+                                                           int outline) {
+    std::string key = text;
+    key += '\x1f';
+    key += std::to_string(static_cast<int>(style)) + ',' + std::to_string(pixelSize) + ',' + std::to_string(outline);
+    auto it = textRuns_.find(key);
+    if (it == textRuns_.end()) {
+        TextRun run;
+        if (TTF_Font* font = FontLibrary::Instance().Get(style, pixelSize, outline)) {
+            if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+                run.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+                run.width = surface->w;
+                run.height = surface->h;
+                SDL_FreeSurface(surface);
+                if (run.texture) {
+                    SDL_SetTextureBlendMode(run.texture, SDL_BLENDMODE_BLEND);
+                    SDL_SetTextureScaleMode(run.texture, SDL_ScaleModeLinear);
+                }
+            }
+        }
+        it = textRuns_.emplace(std::move(key), run).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.texture ? &it->second : nullptr;
+}
+
+void DrawListPainter::DrawTextRun(const TextRun& run, const QuadFrame& frame, float left, float top, Color color) {
+    const float w = run.width / pixelScale_, h = run.height / pixelScale_;
+    mesh_.Clear();
+    const Vector2 corners[4] = {frame.At(left, top - h), frame.At(left, top), frame.At(left + w, top),
+                                frame.At(left + w, top - h)};
+    const Vector2 uvs[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+    for (int i = 0; i < 4; ++i) mesh_.vertices.push_back({corners[i], uvs[i]});
+    mesh_.indices = {0, 1, 2, 0, 2, 3};
+    Submit(mesh_, run.texture, color);
+}
+
+void DrawListPainter::DrawText(const DrawItem& item) {
+    if (item.text.empty() || item.color.a <= 0) return;
+    const QuadFrame frame(item);
+    const TextLayoutResult& layout = LayoutFor(item, {frame.width, frame.height});
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(layout.pixelSize * pixelScale_)));
+    const int outline = item.outline > 0 ? std::max(1, static_cast<int>(std::lround(item.outline * pixelScale_))) : 0;
+    const float column = static_cast<float>(static_cast<int>(item.alignment) % 3) * 0.5f;  // 0, 0.5, 1
+    const Color color = item.grey ? Greyed(item.color) : item.color;
+    const Color outlineColor = Color{item.outlineColor.r, item.outlineColor.g, item.outlineColor.b,
+                                     item.outlineColor.a * item.color.a};
+    for (const TextLayoutLine& line : layout.lines) {
+        if (line.text.empty()) continue;
+        const TextRun* run = TextRunFor(line.text, item.fontStyle, pixelSize, 0);
+        if (!run) continue;
+        // Align on the drawn width, which may differ a little from the measured one.
+        const float left = line.topLeft.x + (line.width - run->width / pixelScale_) * column;
+        if (outline > 0)
+            if (const TextRun* edge = TextRunFor(line.text, item.fontStyle, pixelSize, outline)) {
+                const float o = outline / pixelScale_;
+                DrawTextRun(*edge, frame, left - o, line.topLeft.y + o, item.grey ? Greyed(outlineColor) : outlineColor);
+            }
+        DrawTextRun(*run, frame, left, line.topLeft.y, color);
+    }
+}
+
+// ---- clips
+
+void DrawListPainter::PushClip(const Rect& clip) {
+    Clip c;
+    const float x0 = std::floor(clip.x), x1 = std::ceil(clip.x + clip.width);
+    const float top = std::floor(canvasHeight_ - (clip.y + clip.height)), bottom = std::ceil(canvasHeight_ - clip.y);
+    c.rect = {static_cast<int>(x0), static_cast<int>(top), static_cast<int>(x1 - x0), static_cast<int>(bottom - top)};
+    c.empty = clip.width <= 0 || clip.height <= 0;
+    if (!clips_.empty()) {
+        // The enclosing clip still applies.
+        SDL_Rect both;
+        if (clips_.back().empty || !SDL_IntersectRect(&c.rect, &clips_.back().rect, &both)) c.empty = true;
+        else c.rect = both;
+    }
+    clips_.push_back(c);
+    ApplyClip();
+}
+
+void DrawListPainter::PopClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    ApplyClip();
+}
+
+void DrawListPainter::ApplyClip() {
+    if (clips_.empty() || clips_.back().empty) SDL_RenderSetClipRect(renderer_, nullptr);
+    else SDL_RenderSetClipRect(renderer_, &clips_.back().rect);
+}
+
+void DrawListPainter::TrimCaches() {
+    if (textRuns_.size() > kTextRunBudget)
+        std::erase_if(textRuns_, [this](auto& entry) {
+            if (entry.second.lastUsed + kKeepFrames >= frame_) return false;
+            if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+            return true;
+        });
+    if (layouts_.size() > kTextRunBudget)
+        std::erase_if(layouts_, [this](const auto& entry) { return entry.second.lastUsed + kKeepFrames < frame_; });
+}
+
+}  // namespace engine

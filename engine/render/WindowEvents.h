@@ -1,0 +1,20 @@
+#pragma once
+// Turns the window's SDL events into the engine's input and application events: the left mouse
+// button is the touch (positions in canvas units, y up), the wheel scrolls, Escape is the back
+// key, letters and digits are developer keys, typed text goes to input fields; closing the
+// window asks the engine to quit; focus and minimising become focus and pause.
+#include <SDL.h>
+
+#include "engine/Engine.h"
+
+namespace engine {
+
+class WindowEvents {
+public:
+    // Handles every pending event.
+    static void Pump(Engine& engine, Vector2 canvasSize);
+    // Handles one event; positions are in the renderer's logical (canvas) pixels, y down.
+    static void Handle(const SDL_Event& event, Engine& engine, Vector2 canvasSize);
+};
+
+}  // namespace engine
