@@ -1,0 +1,265 @@
+// The frame scheduler's walks and the action queue.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "framework/AppConst.h"
+#include "framework/SchudleManger.h"
+#include "framework/SeqResult.h"
+#include "tests/support/TestEngine.h"
+
+using namespace framework;
+using Action = SchudleManger::Action;
+
+namespace {
+std::vector<std::string> gLog;
+
+class Recorder : public engine::Component {
+public:
+    void A() { gLog.push_back("A"); }
+    void B() { gLog.push_back("B"); }
+    void Fail() {
+        gLog.push_back("fail");
+        throw std::runtime_error("broken action");
+    }
+    Action ActA() { return Action::Bind(this, &Recorder::A); }
+    Action ActB() { return Action::Bind(this, &Recorder::B); }
+};
+
+class Scheduler : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        gLog.clear();
+        rec = engine::GameObject::Create("Recorder")->AddComponent<Recorder>();
+        sch = SchudleManger::Instance();
+    }
+    // One frame of `dt` scaled seconds.
+    void Frame(double dt = 0.1) { Engine().Step(dt); }
+    Action Note(std::string text) {
+        return Action::Lambda([text] { gLog.push_back(text); });
+    }
+
+    Recorder* rec = nullptr;
+    SchudleManger* sch = nullptr;
+};
+}  // namespace
+
+TEST_F(Scheduler, DelaysCountTheFrameTheyWereAddedIn) {
+    sch->Schudle(rec->ActA(), 0.25f);
+    Frame(0.1);  // the pass runs before the frame's time is added: 0.1 afterwards
+    Frame(0.1);
+    Frame(0.1);  // 0.2 at this pass, 0.3 afterwards
+    EXPECT_TRUE(gLog.empty());
+    Frame(0.1);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"A"}));
+    EXPECT_EQ(sch->PendingCount(), 0u);
+}
+
+TEST_F(Scheduler, SameActionTwiceRunsTwiceAndIsCancelledTogether) {
+    sch->Schudle(rec->ActA(), 0.0f);
+    sch->Schudle(rec->ActB(), 0.0f);
+    sch->Schudle(rec->ActA(), 0.0f);
+    Frame();
+    EXPECT_EQ(gLog, (std::vector<std::string>{"A", "B", "A"}));
+    gLog.clear();
+    sch->Schudle(rec->ActA(), 0.1f);
+    sch->Schudle(rec->ActB(), 0.1f);
+    sch->Schudle(rec->ActA(), 0.1f);
+    sch->UnSchudle(rec->ActA());
+    Frame();
+    Frame();
+    EXPECT_EQ(gLog, (std::vector<std::string>{"B"}));
+}
+
+TEST_F(Scheduler, ItemsAddedOrCancelledDuringAWalk) {
+    // The first schedules a zero-delay item (runs in this same pass) and cancels B, which lies
+    // later in the list.
+    sch->Schudle(Action::Lambda([this] {
+                     gLog.push_back("first");
+                     sch->Schudle(Action::Lambda([] { gLog.push_back("added"); }), 0.0f);
+                     sch->UnSchudle(rec->ActB());
+                 }),
+                 0.0f);
+    sch->Schudle(rec->ActB(), 0.0f);
+    sch->Schudle(rec->ActA(), 0.0f);
+    Frame();
+    EXPECT_EQ(gLog, (std::vector<std::string>{"first", "A", "added"}));
+    EXPECT_EQ(sch->PendingCount(), 0u);
+}
+
+TEST_F(Scheduler, StopAndTimeScaleZeroFreezeTimeAndCounters) {
+    sch->Schudle(rec->ActA(), 0.3f);
+    Frame(0.2);  // 0.2 after this pass
+    sch->IsStop = true;
+    const float passBefore = sch->PassTime;
+    for (int i = 0; i < 5; ++i) Frame(0.2);
+    EXPECT_TRUE(gLog.empty());
+    EXPECT_FLOAT_EQ(sch->PassTime, passBefore);
+    sch->IsStop = false;
+    engine::Time::SetTimeScale(0.0f);
+    for (int i = 0; i < 5; ++i) Frame(0.2);
+    EXPECT_TRUE(gLog.empty());
+    engine::Time::SetTimeScale(1.0f);
+    Frame(0.2);  // 0.4 accumulated: runs at this frame's pass (time is added after running)
+    EXPECT_TRUE(gLog.empty());
+    Frame(0.01);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"A"}));
+}
+
+TEST_F(Scheduler, KeyedCallsAreHeldUntilTheyRun) {
+    sch->CallOnce(7, Note("first"), 0.0f);
+    sch->CallOnce(7, Note("second"), 0.0f);
+    Frame();
+    EXPECT_EQ(gLog, (std::vector<std::string>{"first"}));
+    sch->CallOnce(7, Note("again"), 0.0f);
+    sch->NextFrameCallOnce(7, Note("frame"));
+    sch->NextFrameCallOnce(7, Note("frame twice"));
+    Frame();
+    Frame();
+    EXPECT_EQ(gLog, (std::vector<std::string>{"first", "again", "frame"}));
+}
+
+TEST_F(Scheduler, FrameItemsCountPasses) {
+    sch->NextFrame(Note("next"));
+    sch->NextFrame(0, Note("now"));
+    sch->NextFrame(3, Note("third"));
+    sch->NextFrame(1, Action{});  // an absent action runs as nothing and is removed
+    Frame();
+    EXPECT_EQ(gLog, (std::vector<std::string>{"now"}));
+    Frame();
+    EXPECT_EQ(gLog, (std::vector<std::string>{"now", "next"}));
+    Frame();
+    Frame();
+    EXPECT_EQ(gLog, (std::vector<std::string>{"now", "next", "third"}));
+    EXPECT_EQ(sch->PendingCount(), 0u);
+}
+
+TEST_F(Scheduler, PerFrameLoopUntilFalseWithPauseAndFinish) {
+    int calls = 0;
+    auto loop = SchudleManger::LoopAction::Keyed(rec, "loop", [&](float, int callTimes) {
+        ++calls;
+        return callTimes < 4;
+    });
+    sch->PerFrame(loop, Note("finished"));
+    Frame();
+    Frame();
+    EXPECT_EQ(calls, 2);
+    sch->StopLoopSchudle(loop);
+    Frame();
+    Frame();
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(sch->HasLoopSchudle(loop));  // paused still counts
+    sch->ContinueLoopSchudle(loop);
+    Frame();
+    Frame();
+    Frame();
+    EXPECT_EQ(calls, 4);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"finished"}));
+    EXPECT_FALSE(sch->HasLoopSchudle(loop));
+}
+
+TEST_F(Scheduler, PeriodicLoopAndRemoval) {
+    std::vector<int> times;
+    auto loop = SchudleManger::LoopAction::Keyed(rec, "tick", [&](float, int n) {
+        times.push_back(n);
+        return true;
+    });
+    sch->LoopSchudle(loop, 0.5f, true);
+    Frame(0.25);  // immediately: first call at the first pass
+    EXPECT_EQ(times, (std::vector<int>{1}));
+    Frame(0.25);
+    EXPECT_EQ(times.size(), 1u);
+    Frame(0.25);  // 0.5 since the last call
+    EXPECT_EQ(times, (std::vector<int>{1, 2}));
+    sch->RemoveLoopSchudle(loop);
+    Frame(1.0);
+    EXPECT_EQ(times.size(), 2u);
+}
+
+TEST_F(Scheduler, OwnerDestroyedBeforeItsCallDropsIt) {
+    auto* other = engine::GameObject::Create("Other")->AddComponent<Recorder>();
+    sch->Schudle(other->ActA(), 0.1f);
+    sch->Schudle(other, [] { gLog.push_back("owned lambda"); }, 0.1f);
+    sch->Schudle(Note("reference kept"), 0.1f, rec);
+    sch->Schudle(Note("reference gone"), 0.1f, other);
+    engine::Object::DestroyImmediate(other->gameObject());
+    Frame();
+    Frame();
+    EXPECT_EQ(gLog, (std::vector<std::string>{"reference kept"}));
+    EXPECT_EQ(sch->PendingCount(), 0u);
+}
+
+TEST_F(Scheduler, AFailingActionIsReportedAndThePassGoesOn) {
+    AppConst::IsOpenLog = true;
+    engine::LogCapture log;
+    sch->Schudle(Action::Bind(rec, &Recorder::Fail), 0.0f);
+    sch->Schudle(rec->ActA(), 0.0f);
+    Frame();
+    AppConst::IsOpenLog = false;
+    EXPECT_EQ(gLog, (std::vector<std::string>{"fail", "A"}));
+    EXPECT_TRUE(log.Contains("broken action"));
+
+    log.Clear();
+    sch->Schudle(Action::Bind(rec, &Recorder::Fail), 0.0f);
+    Frame();
+    EXPECT_FALSE(log.Contains("broken action"));  // warnings only while logging is on
+}
+
+TEST_F(Scheduler, MustExecuteIgnoresStopAndCancellation) {
+    sch->MustExecuteSchudle(rec->ActA(), 0.2f);
+    sch->IsStop = true;
+    sch->ClearnAll();
+    Frame(0.1);
+    Frame(0.15);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"A"}));
+}
+
+TEST_F(Scheduler, SeqResultChainsOneActionAtATime) {
+    SeqResult queue;
+    queue.AddOneSeqResult(Action::Lambda([&] { gLog.push_back("first"); queue.PerformOneResult(); }), 0.0f);
+    queue.AddOneSeqResult(Action::Lambda([&] { gLog.push_back("second"); }), 1.5f);
+    queue.AddOneSeqResult(Action::Lambda([&] { gLog.push_back("third"); }), 0.0f);
+    queue.PerformOneResult();
+    EXPECT_EQ(gLog, (std::vector<std::string>{"first"}));
+    EXPECT_TRUE(queue.IsDelayRunning());
+    Engine().StepSeconds(1.4);
+    EXPECT_EQ(gLog.size(), 1u);
+    Engine().StepSeconds(0.2);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"first", "second"}));  // second does not chain on
+    EXPECT_FALSE(queue.IsDelayRunning());
+    EXPECT_EQ(queue.QueuedCount(), 1u);
+}
+
+TEST_F(Scheduler, SeqResultStopPutsTheWaitingActionBack) {
+    SeqResult queue;
+    queue.AddOneSeqResult(Action::Lambda([] { gLog.push_back("late"); }), 1.0f);
+    queue.AddOneSeqResult(Action::Lambda([] { gLog.push_back("next"); }), 0.0f);
+    queue.PerformOneResult();
+    Engine().StepSeconds(0.5);
+    queue.StopPerformOneResult();
+    Engine().StepSeconds(1.0);
+    EXPECT_TRUE(gLog.empty());
+    queue.PerformOneResult();  // not allowed while stopped
+    EXPECT_TRUE(gLog.empty());
+    queue.ResumePerFormOneResult();  // "next" is now first in the queue
+    EXPECT_EQ(gLog, (std::vector<std::string>{"next"}));
+    queue.PerformOneResult();
+    Engine().StepSeconds(1.1);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"next", "late"}));
+}
+
+TEST_F(Scheduler, SeqResultDestroyedDuringItsDelayRunsNothing) {
+    {
+        SeqResult queue;
+        queue.AddOneSeqResult(Action::Lambda([] { gLog.push_back("never"); }), 0.5f);
+        queue.PerformOneResult();
+    }
+    Engine().StepSeconds(1.0);
+    EXPECT_TRUE(gLog.empty());
+}
