@@ -41,6 +41,7 @@ struct DrawItem {
     bool fillClockwise = true;
     bool grey = false;             // drawn desaturated (the grey material)
     bool preserveAspect = false;
+    Rect uv{0.0f, 0.0f, 1.0f, 1.0f};  // part of the picture shown (raw images), 0-1 of its size
 
     // Text
     std::string text;              // UTF-8
@@ -49,12 +50,14 @@ struct DrawItem {
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;              // horizontal overflow: wrap (true) or overflow (false)
     bool truncate = false;         // vertical overflow: cut lines beyond the quad
-    bool bestFit = false;          // shrink the size until the text fits
+    bool bestFit = false;          // shrink the size until the text fits (the UI kit has already
+                                   // chosen `fontSize` with its text measurer; a renderer may
+                                   // shrink further when its glyphs are wider)
     float lineSpacing = 1.0f;
     float outline = 0.0f;          // outline width in canvas units (0: none)
     Color outlineColor = Color::Black();
 
-    // PushClip
+    // PushClip: already intersected with every enclosing clip; PopClip restores the enclosing one.
     Rect clip;
 };
 

@@ -7,6 +7,7 @@ namespace engine {
 
 struct DrawContext {
     float alpha = 1.0f;  // product of the enclosing canvas groups' alpha
+    bool grey = false;   // drawn desaturated (inside a non-interactable button, for instance)
 };
 
 class Drawable {

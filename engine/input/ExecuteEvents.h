@@ -1,0 +1,60 @@
+#pragma once
+// Delivery of notices to the components of an object. Only active, enabled components receive
+// anything; a handler that throws is logged and the others still run.
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+class ExecuteEvents {
+public:
+    // True when `go` has an active, enabled component implementing T.
+    template <typename T>
+    static bool CanHandle(const GameObject* go) {
+        if (!go || go->IsDestroyed() || !go->ActiveInHierarchy()) return false;
+        for (const auto& c : go->Components())
+            if (!c->IsDestroyed() && c->Enabled() && dynamic_cast<T*>(c.get())) return true;
+        return false;
+    }
+
+    // The first object from `go` up to the root that handles T, or null.
+    template <typename T>
+    static GameObject* GetEventHandler(GameObject* go) {
+        for (GameObject* o = go; o; o = o->Parent())
+            if (CanHandle<T>(o)) return o;
+        return nullptr;
+    }
+
+    // Calls `call(handler)` on every handling component of `go`; returns whether any ran.
+    template <typename T, typename F>
+    static bool Execute(GameObject* go, F&& call) {
+        if (!CanHandle<T>(go)) return false;
+        std::vector<T*> handlers;
+        for (const auto& c : go->Components())
+            if (!c->IsDestroyed() && c->Enabled())
+                if (auto* t = dynamic_cast<T*>(c.get())) handlers.push_back(t);
+        const Ref<GameObject> alive(go);
+        for (T* h : handlers) {
+            if (!alive) break;
+            try {
+                call(*h);
+            } catch (const std::exception& e) {
+                Log::Error(std::string("UI event handler on ") + go->Path() + " failed: " + e.what());
+            }
+        }
+        return true;
+    }
+
+    // Executes on the first handling object up the hierarchy; returns that object or null.
+    template <typename T, typename F>
+    static GameObject* ExecuteHierarchy(GameObject* go, F&& call) {
+        GameObject* target = GetEventHandler<T>(go);
+        if (target) Execute<T>(target, call);
+        return target;
+    }
+};
+
+}  // namespace engine

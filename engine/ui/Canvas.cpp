@@ -1,0 +1,39 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/PropertyReader.h"
+
+namespace engine {
+namespace {
+Canvas* EnabledCanvasAbove(const GameObject* go) {
+    for (GameObject* o = go ? go->Parent() : nullptr; o; o = o->Parent())
+        if (Canvas* c = o->GetComponent<Canvas>(); c && c->Enabled()) return c;
+    return nullptr;
+}
+}  // namespace
+
+bool Canvas::IsRootCanvas() const { return EnabledCanvasAbove(gameObject()) == nullptr; }
+
+Canvas* Canvas::RootCanvas() const {
+    Canvas* root = const_cast<Canvas*>(this);
+    while (Canvas* above = EnabledCanvasAbove(root->gameObject())) root = above;
+    return root;
+}
+
+bool Canvas::IsSortingRoot() const { return overrideSorting_ || IsRootCanvas(); }
+
+int Canvas::EffectiveSortingOrder() const {
+    const Canvas* c = this;
+    while (!c->IsSortingRoot()) c = EnabledCanvasAbove(c->gameObject());
+    return c->sortingOrder_;
+}
+
+void Canvas::OnEnable() {}
+
+void Canvas::ApplyProperties(const nlohmann::json& properties) {
+    PropertyReader p(properties, *this);
+    sortingOrder_ = p.Int("sortingOrder", sortingOrder_);
+    overrideSorting_ = p.Bool("overrideSorting", overrideSorting_);
+}
+
+}  // namespace engine

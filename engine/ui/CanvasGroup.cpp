@@ -1,0 +1,43 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/ui/PropertyReader.h"
+
+namespace engine {
+
+void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
+
+CanvasGroup::Effect CanvasGroup::Combine(const Effect& inherited, const GameObject& go) {
+    Effect e = inherited;
+    for (const auto& c : go.Components()) {
+        if (c->IsDestroyed() || !c->Enabled()) continue;
+        const auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+        if (!g) continue;
+        if (g->ignoreParentGroups_) e = Effect{};
+        e.alpha *= g->alpha_;
+        e.interactable = e.interactable && g->interactable_;
+        e.blocksRaycasts = e.blocksRaycasts && g->blocksRaycasts_;
+    }
+    return e;
+}
+
+CanvasGroup::Effect CanvasGroup::EffectOn(const GameObject* go) {
+    std::vector<const GameObject*> chain;
+    for (const GameObject* o = go; o; o = o->Parent()) chain.push_back(o);
+    Effect e;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) e = Combine(e, **it);
+    return e;
+}
+
+void CanvasGroup::ApplyProperties(const nlohmann::json& properties) {
+    PropertyReader p(properties, *this);
+    SetAlpha(p.Float("alpha", alpha_));
+    interactable_ = p.Bool("interactable", interactable_);
+    blocksRaycasts_ = p.Bool("blocksRaycasts", blocksRaycasts_);
+    ignoreParentGroups_ = p.Bool("ignoreParentGroups", ignoreParentGroups_);
+}
+
+}  // namespace engine

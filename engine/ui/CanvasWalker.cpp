@@ -1,0 +1,235 @@
+#include "engine/ui/CanvasWalker.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+namespace {
+
+struct WalkState {
+    CanvasGroup::Effect group;
+    bool clipped = false;
+    Rect clip;
+    bool grey = false;
+};
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+Rect WorldBox(const RectTransform& rt) {
+    Vector2 c[4];
+    rt.GetWorldCorners(c);
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const Vector2& p : c) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// What one object contributes to the walk, found in one pass over its components.
+struct NodeParts {
+    Canvas* canvas = nullptr;
+    const Mask* mask = nullptr;
+    bool rectMask = false;
+    const Selectable* selectable = nullptr;
+    bool hasGroup = false;
+};
+
+NodeParts ReadParts(const GameObject& go) {
+    NodeParts parts;
+    for (const auto& c : go.Components()) {
+        Component* comp = c.get();
+        if (comp->IsDestroyed() || !comp->Enabled()) continue;
+        if (auto* canvas = dynamic_cast<Canvas*>(comp)) parts.canvas = canvas;
+        else if (auto* mask = dynamic_cast<const Mask*>(comp)) parts.mask = mask;
+        else if (dynamic_cast<const RectMask2D*>(comp)) parts.rectMask = true;
+        else if (auto* sel = dynamic_cast<const Selectable*>(comp)) parts.selectable = parts.selectable ? parts.selectable : sel;
+        else if (dynamic_cast<const CanvasGroup*>(comp)) parts.hasGroup = true;
+    }
+    return parts;
+}
+
+// Folds one object's groups, masks and grey look into the state its children inherit.
+WalkState Enter(const WalkState& state, const GameObject& go, const NodeParts& parts) {
+    WalkState s = state;
+    if (parts.hasGroup) s.group = CanvasGroup::Combine(s.group, go);
+    if (parts.selectable && parts.selectable->DrawsGrey()) s.grey = true;
+    return s;
+}
+
+WalkState ClipChildren(const WalkState& state, const GameObject& go) {
+    WalkState s = state;
+    const Rect box = WorldBox(go.Rect());
+    s.clip = s.clipped ? Intersect(s.clip, box) : box;
+    s.clipped = true;
+    return s;
+}
+
+// The state a sorting-root canvas starts from: what its ancestors pass down.
+WalkState InheritedState(const GameObject& canvasObject) {
+    std::vector<const GameObject*> chain;
+    for (const GameObject* o = canvasObject.Parent(); o; o = o->Parent()) chain.push_back(o);
+    WalkState s;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const NodeParts parts = ReadParts(**it);
+        s = Enter(s, **it, parts);
+        if (parts.mask || parts.rectMask) s = ClipChildren(s, **it);
+    }
+    return s;
+}
+
+bool StartsOwnBatch(const NodeParts& parts) { return parts.canvas && parts.canvas->IsSortingRoot(); }
+
+// Scales the items appended for a subtree about a point (the pressed look).
+void ScaleItems(DrawList& list, size_t first, Vector2 pivot, float scale) {
+    for (size_t i = first; i < list.items.size(); ++i) {
+        DrawItem& item = list.items[i];
+        for (Vector2& c : item.corners) c = pivot + (c - pivot) * scale;
+        item.fontSize *= scale;
+        item.outline *= scale;
+        if (item.kind == DrawItem::Kind::PushClip) {
+            item.clip.x = pivot.x + (item.clip.x - pivot.x) * scale;
+            item.clip.y = pivot.y + (item.clip.y - pivot.y) * scale;
+            item.clip.width *= scale;
+            item.clip.height *= scale;
+        }
+    }
+}
+
+class DrawWalk {
+public:
+    explicit DrawWalk(DrawList& list) : list_(list) {}
+
+    void Visit(const GameObject& go, const WalkState& inherited, bool batchRoot) {
+        if (!go.ActiveInHierarchy() || go.IsDestroyed()) return;
+        const NodeParts parts = ReadParts(go);
+        if (!batchRoot && StartsOwnBatch(parts)) return;
+        WalkState s = Enter(inherited, go, parts);
+        const size_t first = list_.items.size();
+        DrawOwn(go, s, parts);
+        const bool clips = parts.mask || parts.rectMask;
+        if (clips) {
+            s = ClipChildren(s, go);
+            DrawItem& push = list_.items.emplace_back();
+            push.kind = DrawItem::Kind::PushClip;
+            push.clip = s.clip;
+        }
+        for (size_t i = 0; i < go.ChildCount(); ++i) Visit(*go.Child(i), s, false);
+        if (clips) list_.items.emplace_back().kind = DrawItem::Kind::PopClip;
+        if (parts.selectable) {
+            const float scale = parts.selectable->VisualScale();
+            if (scale != 1.0f) ScaleItems(list_, first, go.Rect().Position(), scale);
+        }
+    }
+
+private:
+    void DrawOwn(const GameObject& go, const WalkState& s, const NodeParts& parts) {
+        if (s.group.alpha <= 0.0f) return;
+        const DrawContext context{s.group.alpha, s.grey};
+        for (const auto& c : go.Components()) {
+            const Component* comp = c.get();
+            if (comp->IsDestroyed() || !comp->Enabled()) continue;
+            const auto* drawable = dynamic_cast<const Drawable*>(comp);
+            if (!drawable) continue;
+            if (parts.rectMask || (parts.mask && !parts.mask->ShowMaskGraphic()))
+                if (dynamic_cast<const Graphic*>(comp)) continue;
+            drawable->AppendDrawItems(list_, context);
+        }
+    }
+
+    DrawList& list_;
+};
+
+class RaycastWalk {
+public:
+    explicit RaycastWalk(Vector2 point) : point_(point) {}
+
+    void Visit(GameObject& go, const WalkState& inherited, bool batchRoot) {
+        if (!go.ActiveInHierarchy() || go.IsDestroyed()) return;
+        const NodeParts parts = ReadParts(go);
+        if (!batchRoot && StartsOwnBatch(parts)) return;
+        WalkState s = Enter(inherited, go, parts);
+        if (s.group.blocksRaycasts && (!s.clipped || s.clip.Contains(point_)) && HitsOwnGraphic(go)) hit_ = &go;
+        if (parts.mask || parts.rectMask) {
+            s = ClipChildren(s, go);
+            if (!s.clip.Contains(point_)) return;  // nothing below can be hit
+        }
+        for (size_t i = 0; i < go.ChildCount(); ++i) Visit(*go.Child(i), s, false);
+    }
+
+    GameObject* Hit() const { return hit_; }
+
+private:
+    bool HitsOwnGraphic(const GameObject& go) const {
+        for (const auto& c : go.Components()) {
+            if (c->IsDestroyed() || !c->Enabled()) continue;
+            if (const auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->RaycastTarget() && g->Raycast(point_))
+                return true;
+        }
+        return false;
+    }
+
+    Vector2 point_;
+    GameObject* hit_ = nullptr;
+};
+
+void CollectSortingRoots(GameObject& go, std::vector<Canvas*>& out) {
+    if (!go.ActiveInHierarchy() || go.IsDestroyed()) return;
+    if (Canvas* c = go.GetComponent<Canvas>(); c && c->Enabled() && c->IsSortingRoot()) out.push_back(c);
+    for (size_t i = 0; i < go.ChildCount(); ++i) CollectSortingRoots(*go.Child(i), out);
+}
+
+}  // namespace
+
+std::vector<Canvas*> CanvasWalker::DrawOrder() {
+    std::vector<Canvas*> canvases;
+    Engine* engine = Engine::TryCurrent();
+    if (!engine) return canvases;
+    for (Scene* scene : {&engine->ActiveScene(), &engine->PersistentScene()})
+        for (size_t i = 0; i < scene->RootCount(); ++i) CollectSortingRoots(*scene->Root(i), canvases);
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    return canvases;
+}
+
+void CanvasWalker::AppendDrawItems(DrawList& list) {
+    for (Canvas* canvas : DrawOrder()) {
+        const GameObject& go = *canvas->gameObject();
+        const WalkState start = InheritedState(go);
+        if (start.clipped) {
+            DrawItem& push = list.items.emplace_back();
+            push.kind = DrawItem::Kind::PushClip;
+            push.clip = start.clip;
+        }
+        DrawWalk(list).Visit(go, start, true);
+        if (start.clipped) list.items.emplace_back().kind = DrawItem::Kind::PopClip;
+    }
+}
+
+GameObject* CanvasWalker::Raycast(Vector2 point) {
+    GameObject* top = nullptr;
+    for (Canvas* canvas : DrawOrder()) {
+        GameObject& go = *canvas->gameObject();
+        const WalkState start = InheritedState(go);
+        if (start.clipped && !start.clip.Contains(point)) continue;
+        RaycastWalk walk(point);
+        walk.Visit(go, start, true);
+        if (walk.Hit()) top = walk.Hit();
+    }
+    return top;
+}
+
+}  // namespace engine

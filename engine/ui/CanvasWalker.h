@@ -1,0 +1,28 @@
+#pragma once
+// Walks the UI of every loaded scene in draw order: the sorting-root canvases (root canvases and
+// nested canvases that override sorting) by ascending sorting order, ties in hierarchy order;
+// within a canvas, depth first in hierarchy order, skipping inactive objects and disabled
+// components. Canvas group alpha multiplies down the tree, masks clip their children, a pressed
+// selectable scales its subtree and a non-interactable one draws it grey.
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class Canvas;
+class GameObject;
+
+class CanvasWalker {
+public:
+    // The sorting-root canvases, in draw order (first at the back).
+    static std::vector<Canvas*> DrawOrder();
+    // Appends the items of every canvas to `list` (which is not cleared first).
+    static void AppendDrawItems(DrawList& list);
+    // The object of the topmost raycast target at a canvas point, or null. Graphics below a
+    // canvas group that does not block raycasts, or outside an enclosing mask, are not hit.
+    static GameObject* Raycast(Vector2 canvasPoint);
+};
+
+}  // namespace engine

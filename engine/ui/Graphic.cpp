@@ -1,0 +1,75 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PropertyReader.h"
+#include "engine/ui/Shadow.h"
+
+namespace engine {
+
+void Graphic::SetTint(Color tint) {
+    fade_.active = false;
+    tint_ = tint;
+}
+
+void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha) {
+    if (!useAlpha) target.a = tint_.a;
+    if (duration <= 0.0f) {
+        SetTint(target);
+        return;
+    }
+    fade_ = {true, tint_, target, duration, 0.0f, ignoreTimeScale};
+}
+
+void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
+    CrossFadeColor(tint_.WithAlpha(alpha), duration, ignoreTimeScale, true);
+}
+
+void Graphic::Update() { AdvanceFade(); }
+
+void Graphic::AdvanceFade() {
+    if (!fade_.active) return;
+    fade_.elapsed += fade_.unscaled ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+    const float t = std::min(1.0f, fade_.elapsed / fade_.duration);
+    tint_ = Color::Lerp(fade_.from, fade_.to, t);
+    if (t >= 1.0f) fade_.active = false;
+}
+
+bool Graphic::Raycast(Vector2 canvasPoint) const { return transform().ContainsWorldPoint(canvasPoint); }
+
+Canvas* Graphic::GetCanvas() const {
+    for (GameObject* go = gameObject(); go; go = go->Parent())
+        if (Canvas* c = go->GetComponent<Canvas>(); c && c->Enabled()) return c;
+    return nullptr;
+}
+
+Color Graphic::DrawColor(const DrawContext& context) const {
+    return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a * context.alpha};
+}
+
+DrawItem& Graphic::AddItem(DrawList& list, DrawItem::Kind kind, const DrawContext& context) const {
+    DrawItem& item = list.items.emplace_back();
+    item.kind = kind;
+    transform().GetWorldCorners(item.corners);
+    item.color = DrawColor(context);
+    item.grey = context.grey;
+    return item;
+}
+
+void Graphic::AppendDrawItems(DrawList& list, const DrawContext& context) const {
+    const size_t first = list.items.size();
+    AppendOwnItems(list, context);
+    if (list.items.size() == first) return;
+    for (const auto& c : gameObject()->Components())
+        if (c->Enabled() && !c->IsDestroyed())
+            if (const auto* effect = dynamic_cast<const Shadow*>(c.get())) effect->ModifyItems(list, first);
+}
+
+void Graphic::ApplyProperties(const nlohmann::json& properties) {
+    PropertyReader p(properties, *this);
+    color_ = p.Colour("color", color_);
+    raycastTarget_ = p.Bool("raycastTarget", raycastTarget_);
+}
+
+}  // namespace engine

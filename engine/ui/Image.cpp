@@ -1,0 +1,99 @@
+#include "engine/ui/Image.h"
+
+#include "engine/RectTransform.h"
+#include "engine/ui/PropertyReader.h"
+
+namespace engine {
+namespace {
+Image::NativeSizeProvider& Provider() {
+    static Image::NativeSizeProvider provider;
+    return provider;
+}
+
+// The largest rectangle of the sprite's aspect centred (by pivot) in `rect`.
+Rect FitAspect(Rect rect, Vector2 nativeSize, Vector2 pivot) {
+    if (nativeSize.x <= 0 || nativeSize.y <= 0 || rect.width <= 0 || rect.height <= 0) return rect;
+    const float spriteRatio = nativeSize.x / nativeSize.y;
+    const float rectRatio = rect.width / rect.height;
+    Rect out = rect;
+    if (spriteRatio > rectRatio) {
+        out.height = rect.width / spriteRatio;
+        out.y += (rect.height - out.height) * pivot.y;
+    } else {
+        out.width = rect.height * spriteRatio;
+        out.x += (rect.width - out.width) * pivot.x;
+    }
+    return out;
+}
+}  // namespace
+
+void Image::SetNativeSizeProvider(NativeSizeProvider provider) { Provider() = std::move(provider); }
+
+std::optional<Vector2> Image::NativeSizeOf(std::string_view sprite) {
+    if (sprite.empty() || !Provider()) return std::nullopt;
+    return Provider()(sprite);
+}
+
+void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+
+void Image::SetNativeSize() {
+    if (auto size = NativeSizeOf(sprite_)) {
+        RectTransform& rt = transform();
+        rt.SetAnchorMax(rt.AnchorMin());
+        rt.SetSizeDelta(*size);
+    }
+}
+
+float Image::PreferredWidth() const {
+    auto size = NativeSizeOf(sprite_);
+    return size ? size->x : 0.0f;
+}
+
+float Image::PreferredHeight() const {
+    auto size = NativeSizeOf(sprite_);
+    return size ? size->y : 0.0f;
+}
+
+void Image::AppendOwnItems(DrawList& list, const DrawContext& context) const {
+    DrawItem& item = AddItem(list, DrawItem::Kind::Sprite, context);
+    item.sprite = sprite_;
+    item.imageType = type_;
+    item.fillMethod = fillMethod_;
+    item.fillAmount = fillAmount_;
+    item.fillOrigin = fillOrigin_;
+    item.fillClockwise = fillClockwise_;
+    item.grey = grey_ || context.grey;
+    item.preserveAspect = preserveAspect_;
+    if (preserveAspect_ && (type_ == ImageType::Simple || type_ == ImageType::Filled)) {
+        if (auto native = NativeSizeOf(sprite_)) {
+            const RectTransform& rt = transform();
+            const Rect fitted = FitAspect(rt.LocalRect(), *native, rt.Pivot());
+            const Matrix2D m = rt.WorldMatrix();
+            item.corners[0] = m.Apply({fitted.x, fitted.y});
+            item.corners[1] = m.Apply({fitted.x, fitted.y + fitted.height});
+            item.corners[2] = m.Apply({fitted.x + fitted.width, fitted.y + fitted.height});
+            item.corners[3] = m.Apply({fitted.x + fitted.width, fitted.y});
+        }
+    }
+}
+
+void Image::ApplyProperties(const nlohmann::json& properties) {
+    Graphic::ApplyProperties(properties);
+    PropertyReader p(properties, *this);
+    sprite_ = p.String("sprite", sprite_);
+    type_ = p.Enum("imageType", type_,
+                   {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Tiled", ImageType::Tiled},
+                    {"Filled", ImageType::Filled}});
+    fillMethod_ = p.Enum("fillMethod", fillMethod_,
+                         {{"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical},
+                          {"Radial90", FillMethod::Radial90}, {"Radial180", FillMethod::Radial180},
+                          {"Radial360", FillMethod::Radial360}});
+    SetFillAmount(p.Float("fillAmount", fillAmount_));
+    fillOrigin_ = std::clamp(p.Int("fillOrigin", fillOrigin_), 0, 3);
+    fillClockwise_ = p.Bool("fillClockwise", fillClockwise_);
+    preserveAspect_ = p.Bool("preserveAspect", preserveAspect_);
+    grey_ = p.Bool("grey", grey_);
+    if (p.Bool("setNativeSize", false)) SetNativeSize();
+}
+
+}  // namespace engine

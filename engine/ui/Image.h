@@ -1,0 +1,64 @@
+#pragma once
+// A picture from the sprite catalogue (or, with no sprite, a plain rectangle of its colour).
+// Types: Simple (stretched, or fitted keeping its aspect with preserveAspect), Sliced and Tiled
+// (the renderer draws the borders/tiles), Filled (only `fillAmount` of it, by `fillMethod` from
+// `fillOrigin`, clockwise or not, for radial fills). The grey flag draws it desaturated (the
+// grey material). Native sizes come from a provider the sprite catalogue installs; without one,
+// or for an unknown sprite, SetNativeSize changes nothing.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class Image : public Graphic {
+public:
+    using NativeSizeProvider = std::function<std::optional<Vector2>(std::string_view sprite)>;
+    static void SetNativeSizeProvider(NativeSizeProvider provider);
+    static std::optional<Vector2> NativeSizeOf(std::string_view sprite);
+
+    const std::string& Sprite() const { return sprite_; }
+    void SetSprite(std::string sprite) { sprite_ = std::move(sprite); }
+
+    ImageType Type() const { return type_; }
+    void SetType(ImageType type) { type_ = type; }
+    FillMethod GetFillMethod() const { return fillMethod_; }
+    void SetFillMethod(FillMethod method) { fillMethod_ = method; }
+    float FillAmount() const { return fillAmount_; }
+    void SetFillAmount(float amount);  // clamped to 0..1
+    int FillOrigin() const { return fillOrigin_; }
+    void SetFillOrigin(int origin) { fillOrigin_ = origin; }
+    bool FillClockwise() const { return fillClockwise_; }
+    void SetFillClockwise(bool clockwise) { fillClockwise_ = clockwise; }
+    bool PreserveAspect() const { return preserveAspect_; }
+    void SetPreserveAspect(bool value) { preserveAspect_ = value; }
+    // The grey material.
+    bool Grey() const { return grey_; }
+    void SetGrey(bool grey) { grey_ = grey; }
+
+    void SetNativeSize() override;
+    float PreferredWidth() const override;
+    float PreferredHeight() const override;
+
+    // Reads "sprite", "imageType", "fillMethod", "fillAmount", "fillOrigin", "fillClockwise",
+    // "preserveAspect", "grey", "setNativeSize" besides the graphic's properties.
+    void ApplyProperties(const nlohmann::json& properties) override;
+
+protected:
+    void AppendOwnItems(DrawList& list, const DrawContext& context) const override;
+
+private:
+    std::string sprite_;
+    ImageType type_ = ImageType::Simple;
+    FillMethod fillMethod_ = FillMethod::Radial360;
+    float fillAmount_ = 1.0f;
+    int fillOrigin_ = 0;
+    bool fillClockwise_ = true;
+    bool preserveAspect_ = false;
+    bool grey_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/ui/LayoutRebuilder.h"
+
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutGroup.h"
+
+namespace engine {
+namespace {
+struct Work {
+    std::vector<ContentSizeFitter*> fitters;
+    std::vector<LayoutGroup*> groups;
+};
+
+void Collect(GameObject& go, Work& work) {
+    if (go.IsDestroyed() || !go.ActiveInHierarchy()) return;
+    for (const auto& c : go.Components()) {
+        if (c->IsDestroyed() || !c->Enabled()) continue;
+        if (auto* f = dynamic_cast<ContentSizeFitter*>(c.get())) work.fitters.push_back(f);
+        else if (auto* g = dynamic_cast<LayoutGroup*>(c.get())) work.groups.push_back(g);
+    }
+    for (size_t i = 0; i < go.ChildCount(); ++i) Collect(*go.Child(i), work);
+}
+
+void Run(const Work& work) {
+    for (ContentSizeFitter* f : work.fitters) f->SetLayout();
+    for (LayoutGroup* g : work.groups) g->SetLayout();
+}
+}  // namespace
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
+    Work work;
+    if (root.gameObject()) Collect(*root.gameObject(), work);
+    Run(work);
+}
+
+void LayoutRebuilder::RebuildAll() {
+    Engine* engine = Engine::TryCurrent();
+    if (!engine) return;
+    Work work;
+    for (Scene* scene : {&engine->ActiveScene(), &engine->PersistentScene()})
+        for (size_t i = 0; i < scene->RootCount(); ++i) Collect(*scene->Root(i), work);
+    Run(work);
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#include "engine/ui/LayoutUtility.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+
+namespace engine {
+namespace {
+enum class Measure { Min, Preferred, Flexible };
+
+const LayoutElement* ElementOf(const GameObject& go) {
+    for (const auto& c : go.Components())
+        if (c->Enabled() && !c->IsDestroyed())
+            if (const auto* e = dynamic_cast<const LayoutElement*>(c.get())) return e;
+    return nullptr;
+}
+
+float Override(const LayoutElement& e, Measure m, int axis) {
+    switch (m) {
+        case Measure::Min: return axis == 0 ? e.minWidth : e.minHeight;
+        case Measure::Preferred: return axis == 0 ? e.preferredWidth : e.preferredHeight;
+        case Measure::Flexible: return axis == 0 ? e.flexibleWidth : e.flexibleHeight;
+    }
+    return -1;
+}
+
+// The largest value the object's content gives.
+float ContentValue(const GameObject& go, Measure m, int axis) {
+    float value = 0.0f;
+    for (const auto& c : go.Components()) {
+        if (!c->Enabled() || c->IsDestroyed()) continue;
+        if (const auto* group = dynamic_cast<const LayoutGroup*>(c.get())) {
+            value = std::max(value, m == Measure::Min         ? group->MinSize(axis)
+                                    : m == Measure::Preferred ? group->PreferredSize(axis)
+                                                              : group->FlexibleSize(axis));
+        } else if (const auto* graphic = dynamic_cast<const Graphic*>(c.get()); graphic && m == Measure::Preferred) {
+            value = std::max(value, axis == 0 ? graphic->PreferredWidth() : graphic->PreferredHeight());
+        }
+    }
+    return value;
+}
+
+float Value(const RectTransform& rect, Measure m, int axis) {
+    const GameObject& go = *rect.gameObject();
+    if (const LayoutElement* e = ElementOf(go); e && Override(*e, m, axis) >= 0) return Override(*e, m, axis);
+    return ContentValue(go, m, axis);
+}
+}  // namespace
+
+float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) { return Value(rect, Measure::Min, axis); }
+
+float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
+    return std::max(GetMinSize(rect, axis), Value(rect, Measure::Preferred, axis));
+}
+
+float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
+    return Value(rect, Measure::Flexible, axis);
+}
+
+bool LayoutUtility::TakesPart(const RectTransform& rect) {
+    const GameObject* go = rect.gameObject();
+    if (!go || go->IsDestroyed() || !go->ActiveInHierarchy()) return false;
+    const LayoutElement* e = ElementOf(*go);
+    return !(e && e->ignoreLayout);
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/input/EventSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/CanvasWalker.h"
+#include "engine/ui/LayoutRebuilder.h"
+
+namespace engine {
+namespace {
+Vector2& Screen() {
+    static Vector2 screen = CanvasScaler::kReferenceResolution;
+    return screen;
+}
+}  // namespace
+
+UiSystem* UiSystem::Install() {
+    if (UiSystem* existing = Current()) return existing;
+    GameObject* go = GameObject::Create("EventSystem");
+    Engine::Current().DontDestroyOnLoad(go);
+    go->AddComponent<EventSystem>();
+    return go->AddComponent<UiSystem>();
+}
+
+UiSystem* UiSystem::Current() {
+    Engine* engine = Engine::TryCurrent();
+    return engine ? engine->FindObjectOfType<UiSystem>() : nullptr;
+}
+
+void UiSystem::SetScreenSize(Vector2 pixels) {
+    if (pixels.x > 0 && pixels.y > 0) Screen() = pixels;
+}
+
+Vector2 UiSystem::ScreenSize() { return Screen(); }
+
+void UiSystem::UpdateCanvases() {
+    for (Canvas* canvas : CanvasWalker::DrawOrder()) {
+        if (!canvas->IsRootCanvas()) continue;
+        if (auto* scaler = canvas->gameObject()->GetComponent<CanvasScaler>(); scaler && scaler->Enabled())
+            scaler->Apply(Screen());
+    }
+    LayoutRebuilder::RebuildAll();
+}
+
+void UiSystem::BuildDrawList(DrawList& list) {
+    list.Clear();
+    list.canvasSize = Screen();
+    for (Canvas* canvas : CanvasWalker::DrawOrder()) {
+        if (canvas->IsRootCanvas()) {
+            list.canvasSize = canvas->transform().Size();
+            break;
+        }
+    }
+    CanvasWalker::AppendDrawItems(list);
+}
+
+const DrawList& UiSystem::BuildFrame() {
+    UpdateCanvases();
+    BuildDrawList(list_);
+    builtFrame_ = Time::FrameCount();
+    return list_;
+}
+
+const DrawList& UiSystem::FrameDrawList() {
+    if (builtFrame_ != Time::FrameCount()) BuildFrame();
+    return list_;
+}
+
+void UiSystem::Awake() {
+    stageId_ = Engine::Current().AddStage(FrameStage::Render, [this] { FrameDrawList(); }, this);
+}
+
+}  // namespace engine
