@@ -3,6 +3,8 @@
 #include "data/CSVManager.h"
 #include "engine/Log.h"
 
+namespace data {
+
 bool CF_StageConfig::Init(const std::vector<ClientServerCodes::StageConfig>& rows) {
     m_kDataEntryTable.clear();
     for (const auto& row : rows) {
@@ -43,3 +45,5 @@ const CF_StageConfig::DataEntry* CF_StageConfig::GetEntryPtr(int id) const {
     engine::Log::Warning("allStageCardItem GetEntryPtr Back NULL:" + std::to_string(id));
     return nullptr;
 }
+
+}  // namespace data

@@ -7,6 +7,8 @@
 #include "data/ClientServerCodes/StageConfig.h"
 #include "data/GameMode.h"
 
+namespace data {
+
 class CF_StageConfig {
 public:
     struct DataEntry {
@@ -35,3 +37,5 @@ public:
 private:
     std::map<int, DataEntry> m_kDataEntryTable;
 };
+
+}  // namespace data

@@ -8,6 +8,8 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
+namespace data {
+
 namespace {
 ExcelReader::TableDataMannager& Tables() {
     static ExcelReader::TableDataMannager tables;
@@ -99,3 +101,5 @@ std::optional<std::vector<int>> CSVManager::SplitHepler(std::string_view text) {
         start = comma + 1;
     }
 }
+
+}  // namespace data

@@ -14,6 +14,8 @@
 #include "data/ClientServerCodes/TipsConfig.h"
 #include "data/CompiledTables.h"
 
+namespace data {
+
 class CSVManager {
 public:
     static CSVManager& Instance();
@@ -51,3 +53,5 @@ public:
     // the text holds no number, an empty part or a part that is not an integer.
     static std::optional<std::vector<int>> SplitHepler(std::string_view text);
 };
+
+}  // namespace data

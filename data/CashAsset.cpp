@@ -4,6 +4,8 @@
 
 #include "engine/Log.h"
 
+namespace data {
+
 namespace {
 using json = nlohmann::ordered_json;
 using nlohmann::ordered_json;
@@ -197,3 +199,5 @@ bool CashAsset::FromJson(const json& j, CashAsset& out) {
     for (const IntMember& m : kTrailingInts) Member(j, m.name, [&](const json& v) { return ReadInt(v, out.*m.member); });
     return true;
 }
+
+}  // namespace data

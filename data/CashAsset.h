@@ -13,6 +13,8 @@
 #include "data/ObjectType.h"
 #include "data/PuzzleItem.h"
 
+namespace data {
+
 class CashAsset {
 public:
     // The power-up inventory keeps the order in which kinds were first added.
@@ -60,3 +62,5 @@ public:
     // defaults. Returns false when `json` is not an object.
     static bool FromJson(const nlohmann::ordered_json& json, CashAsset& out);
 };
+
+}  // namespace data

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace data {
+
 namespace {
 struct GoalRow {
     int id;
@@ -102,3 +104,5 @@ void CF_ChipsShop::Init() {
     const int amounts[] = {2500, 1000, 260, 115, 50, 30};
     for (int i = 0; i < 6; ++i) Add(600 + i, ShopEntry{600 + i, amounts[i], kShopPrices[i]});
 }
+
+}  // namespace data

@@ -7,6 +7,8 @@
 
 #include "engine/Math.h"
 
+namespace data {
+
 template <typename Entry>
 class CompiledTable {
 public:
@@ -85,3 +87,5 @@ public:
     using DataEntry = ShopEntry;
     void Init();
 };
+
+}  // namespace data

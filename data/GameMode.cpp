@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 
+namespace data {
+
 namespace {
 constexpr std::array<std::string_view, 23> kNames = {
     "Classic",   "Liberty",    "ViralCollapse", "WestCowboy",  "FireworksCity", "GoldenBridge",
@@ -27,3 +29,5 @@ std::optional<GameMode> ParseGameMode(std::string_view text) {
         return static_cast<GameMode>(value);
     return std::nullopt;
 }
+
+}  // namespace data

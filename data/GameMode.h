@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace data {
+
 enum class GameMode : int {
     Classic = 0, Liberty = 1, ViralCollapse = 2, WestCowboy = 3, FireworksCity = 4, GoldenBridge = 5,
     DiamondsPark = 6, YosemitePark = 7, Vegas = 8, Hollywood = 9, NiagaraFall = 10, SwampMaze = 11,
@@ -17,3 +19,5 @@ enum class GameMode : int {
 std::string GameModeName(GameMode mode);
 // The mode whose name equals the text exactly, or whose value the decimal text gives (0..22).
 std::optional<GameMode> ParseGameMode(std::string_view text);
+
+}  // namespace data

@@ -10,6 +10,8 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
+namespace data {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -179,3 +181,5 @@ IOHelper::ReadResult IOHelper::GetData(const fs::path& file) {
     }
     return result;
 }
+
+}  // namespace data

@@ -10,6 +10,8 @@
 
 #include "data/CashAsset.h"
 
+namespace data {
+
 class IOHelper {
 public:
     static bool IsFileExists(const std::filesystem::path& file);
@@ -47,3 +49,5 @@ public:
     static std::string Base64Encode(const std::string& bytes);
     static std::optional<std::string> Base64Decode(const std::string& text);
 };
+
+}  // namespace data

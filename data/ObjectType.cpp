@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 
+namespace data {
+
 namespace {
 constexpr std::array<std::string_view, 18> kNames = {
     "None",        "EXP",      "LightenOneCell", "Chips", "LightenTwoCell", "DoubleXp",
@@ -24,3 +26,5 @@ std::optional<ObjectType> ParseObjectType(std::string_view text) {
     if (ec == std::errc() && end == text.data() + text.size() && !text.empty()) return static_cast<ObjectType>(value);
     return std::nullopt;
 }
+
+}  // namespace data

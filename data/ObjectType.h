@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace data {
+
 enum class ObjectType : int {
     None = 0, EXP = 1, LightenOneCell = 2, Chips = 3, LightenTwoCell = 4, DoubleXp = 5, DirectBingo = 6,
     DoublePayout = 7, NumberMore = 8, Puzzles = 9, Box = 10, Gift = 11, DiamodItem = 12, Keys = 13,
@@ -15,3 +17,5 @@ enum class ObjectType : int {
 std::string ObjectTypeName(ObjectType type);
 // The kind whose name equals the text exactly, or whose value the decimal text gives.
 std::optional<ObjectType> ParseObjectType(std::string_view text);
+
+}  // namespace data

@@ -23,6 +23,7 @@ using ExcelReader::RowTypeBase;
 using ExcelReader::TableValue;
 using json = nlohmann::ordered_json;
 using namespace ClientServerCodes;
+using namespace data;
 
 void WriteValue(ClientServerLib::ByteWriter& w, const TableValue& value) {
     std::visit(

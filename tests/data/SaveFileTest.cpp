@@ -11,6 +11,7 @@
 
 namespace {
 namespace fs = std::filesystem;
+using namespace data;
 const std::string kKey = "0123456789abcdefghijABCDEFGHIJ+/";
 
 class SaveFileTest : public testing_support::EngineTest {

@@ -15,6 +15,7 @@
 namespace {
 namespace fs = std::filesystem;
 using namespace ClientServerCodes;
+using namespace data;
 
 const fs::path kSources = fs::path(QUINDLE_SOURCE_DIR) / "tools" / "tables";
 const fs::path kShipped = fs::path(QUINDLE_SOURCE_DIR) / "resources" / "GameData" / "ExcleTable";
