@@ -1,0 +1,389 @@
+#include "data/RecordManager.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+
+#include "data/CSVManager.h"
+#include "data/IOHelper.h"
+#include "engine/Application.h"
+#include "engine/FileUtil.h"
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Random.h"
+#include "framework/AppStart.h"
+#include "framework/KeyValuesUpdate.h"
+#include "framework/MessageCenter.h"
+#include "framework/SysDefine.h"
+
+namespace data {
+namespace {
+using engine::PlayerPrefs;
+
+constexpr int kDefaultSkin = 100;
+constexpr int kSkinCount = 24;
+
+bool ReadBool(const char* key) { return PlayerPrefs::GetInt(key, 1) == 1; }
+void WriteFlushed(const std::string& key, int value) {
+    PlayerPrefs::SetInt(key, value);
+    PlayerPrefs::Save();
+}
+
+std::string NewUserId() {
+    char text[8];
+    std::snprintf(text, sizeof text, "%06d", engine::Random::Range(0, 1000000));
+    return text;
+}
+
+std::optional<int64_t> ParseInt64(const std::string& text) {
+    int64_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+}  // namespace
+
+std::unique_ptr<RecordManager>& RecordManager::Slot() {
+    static std::unique_ptr<RecordManager> instance;
+    return instance;
+}
+
+RecordManager& RecordManager::Instance() {
+    auto& slot = Slot();
+    if (!slot) slot.reset(new RecordManager());
+    return *slot;
+}
+
+void RecordManager::ResetForTest() { Slot().reset(); }
+
+RecordManager::RecordManager() : hatchIntervalTime_(framework::SysDefine::HatchIntervalTimeDefault) {
+    recordDir_ = engine::Application::PersistentDataPath() / "Record";
+    recordPath_ = recordDir_ / "GameData.sav";
+}
+
+RecordManager::~RecordManager() {
+    if (subscribed_)
+        framework::AppStart::OnGloobalFocus.Remove(engine::Delegate<void(bool)>::Bind(this, &RecordManager::AutoSave));
+}
+
+// ---- life cycle ----
+
+void RecordManager::Init() {
+    skinData_.fill(false);
+    skinData_[0] = true;
+    curSelectedSkin_ = kDefaultSkin;
+    ReadRecord();
+    const auto autoSave = engine::Delegate<void(bool)>::Bind(this, &RecordManager::AutoSave);
+    framework::AppStart::OnGloobalFocus.Remove(autoSave);
+    framework::AppStart::OnGloobalFocus.Add(autoSave);
+    subscribed_ = true;
+}
+
+void RecordManager::ReadRecord() {
+    IOHelper::ReadResult read = IOHelper::GetData(recordPath_);
+    switch (read.status) {
+        case IOHelper::ReadStatus::Ok:
+            m_kCashAsset = std::move(read.record);
+            return;
+        case IOHelper::ReadStatus::Missing:
+            engine::Log::Info("IsFileExists Faild: " + recordPath_.string());
+            break;
+        case IOHelper::ReadStatus::Damaged: {
+            engine::Log::Error("@@@ GetData error:" + recordPath_.string() + " (" + read.error + ")");
+            const auto aside = engine::FileUtil::MoveAside(recordPath_);
+            if (aside.empty()) engine::Log::Error("Could not move the damaged save file aside: " + recordPath_.string());
+            else engine::Log::Error("The damaged save file was kept as " + aside.string() + "; starting with a new record");
+            break;
+        }
+        case IOHelper::ReadStatus::NoKey:
+            // The file is left alone: it may be sound and only the key is missing.
+            engine::Log::Error("The save file " + recordPath_.string() + " cannot be read without the save key");
+            break;
+    }
+    m_kCashAsset = CashAsset();
+    m_kCashAsset.Reset();
+}
+
+void RecordManager::AutoSave(bool hasFocus) {
+    if (!hasFocus) WriteRecord();
+}
+
+void RecordManager::WriteRecord() {
+    IOHelper::CreateDirectory(recordDir_);
+    if (!IOHelper::SetData(recordPath_, m_kCashAsset)) engine::Log::Error("The record could not be saved to " + recordPath_.string());
+}
+
+// ---- money ----
+
+bool RecordManager::AddChips(int64_t chipsChange, bool setMsg) {
+    if (chipsChange < 0 && m_kCashAsset.Chips + chipsChange < 0) {
+        engine::Log::Warning("Chips can not reduce");
+        return false;
+    }
+    m_kCashAsset.Chips += chipsChange;
+    if (setMsg)
+        framework::MessageCenter::SendMessage(framework::MessageType::MsgInfo_CashAsset_ChipsChange,
+                                              framework::KeyValuesUpdate("Chips", chipsChange));
+    WriteRecord();
+    return true;
+}
+
+bool RecordManager::AddDiamodPoints(int changeValue, bool /*setMsg*/) {
+    if (changeValue < 0 && m_kCashAsset.DiamodPoints + changeValue < 0) return false;
+    m_kCashAsset.DiamodPoints += changeValue;
+    return true;
+}
+
+// ---- experience and level ----
+
+void RecordManager::AddExp(int expPoints) { m_kCashAsset.PlayerExp += expPoints; }
+
+float RecordManager::GetLevelProgess() const {
+    const auto& levels = CSVManager::playerLevelConfigs;
+    if (!levels || levels->empty()) return 0.0f;
+    const size_t row = std::min<size_t>(static_cast<size_t>(std::max(m_kCashAsset.PlayerLevel + 1, 0)), levels->size() - 1);
+    const float R = static_cast<float>((*levels)[row].condition_Round);
+    const float X = static_cast<float>((*levels)[row].condition_xp);
+    if ((R <= 0 || X <= 0) && !reportedZeroRequirement_) {
+        reportedZeroRequirement_ = true;
+        engine::Log::Error("PlayerLevelConfig row " + std::to_string(row) + " has a requirement of 0 or less");
+    }
+    const float rounds = R > 0 ? static_cast<float>(m_kCashAsset.playBingoRoundTimesForEXP) / R : 0.0f;
+    const float exp = X > 0 ? static_cast<float>(m_kCashAsset.PlayerExp) / X : 0.0f;
+    return std::clamp((rounds + exp) * 0.5f, 0.0f, 1.0f);
+}
+
+bool RecordManager::CheckUpgrageProcess() {
+    if (GetLevelProgess() < 1.0f) return false;
+    m_kCashAsset.PlayerExp = 0;
+    m_kCashAsset.playBingoRoundTimesForEXP = 0;
+    m_kCashAsset.PlayerLevel += 1;
+    PlayerPrefs::Save();
+    WriteRecord();
+    return true;
+}
+
+// ---- puzzles ----
+
+bool RecordManager::HasStageRow(int stageIndex) const {
+    return CSVManager::Instance().CSVStageConfig.GetEntryPtr(stageIndex) != nullptr;
+}
+
+void RecordManager::InitOnePuzzle(int stageIndex) {
+    const auto* stage = CSVManager::Instance().CSVStageConfig.GetEntryPtr(stageIndex);
+    if (!stage) return;
+    PuzzleItem item;
+    item.stageId = stageIndex;
+    item.progessId = 1;
+    item.allComplete = false;
+    item.targetAmount.assign(static_cast<size_t>(std::max(stage->puzzleSize1, 0)), -1);
+    m_kCashAsset.stagePuzzleData[stageIndex] = std::move(item);
+    WriteRecord();
+}
+
+PuzzleItem& RecordManager::GetPuzzleCardData(int stageIndex) {
+    auto it = m_kCashAsset.stagePuzzleData.find(stageIndex);
+    if (it == m_kCashAsset.stagePuzzleData.end()) {
+        InitOnePuzzle(stageIndex);
+        it = m_kCashAsset.stagePuzzleData.find(stageIndex);
+    }
+    if (it != m_kCashAsset.stagePuzzleData.end()) return it->second;
+    engine::Log::Error("No puzzle for stage " + std::to_string(stageIndex) + ": it has no stage row");
+    scratchPuzzle_ = PuzzleItem{stageIndex, 1, {}, false};
+    return scratchPuzzle_;
+}
+
+std::vector<int> RecordManager::AddPuzzleAmount(int changeValue, int stageIndex) {
+    std::vector<int> opened;
+    if (changeValue <= 0) return opened;
+    if (!m_kCashAsset.stagePuzzleData.count(stageIndex)) InitOnePuzzle(stageIndex);
+    auto it = m_kCashAsset.stagePuzzleData.find(stageIndex);
+    if (it == m_kCashAsset.stagePuzzleData.end()) {
+        engine::Log::Error("No puzzle for stage " + std::to_string(stageIndex) + ": it has no stage row");
+        return opened;
+    }
+    std::vector<int>& pieces = it->second.targetAmount;
+    std::vector<int> missing;
+    for (size_t i = 0; i < pieces.size(); ++i)
+        if (pieces[i] == -1) missing.push_back(static_cast<int>(i));
+    while (!missing.empty() && static_cast<int>(opened.size()) < changeValue) {
+        const int at = engine::Random::Range(0, static_cast<int>(missing.size()));
+        const int index = missing[static_cast<size_t>(at)];
+        missing.erase(missing.begin() + at);
+        pieces[static_cast<size_t>(index)] = 1;
+        opened.push_back(index);
+    }
+    WriteRecord();
+    return opened;
+}
+
+int RecordManager::CompleteStepPuzzles(int stageIndex) {
+    auto it = m_kCashAsset.stagePuzzleData.find(stageIndex);
+    if (it == m_kCashAsset.stagePuzzleData.end()) {
+        engine::Log::Error("CompleteStepPuzzles: stage " + std::to_string(stageIndex) + " has no puzzle");
+        return 0;
+    }
+    PuzzleItem& item = it->second;
+    if (item.progessId == 3) {
+        item.allComplete = true;
+        return 1;
+    }
+    const auto* stage = CSVManager::Instance().CSVStageConfig.GetEntryPtr(stageIndex);
+    int reward = 1, nextSize = 0;
+    if (item.progessId == 1) {
+        reward = stage ? stage->puzzle1_reward : 1;
+        nextSize = stage ? stage->puzzleSize2 : 0;
+    } else if (item.progessId == 2) {
+        nextSize = stage ? stage->puzzleSize3 : 0;
+    }
+    item.targetAmount.assign(static_cast<size_t>(std::max(nextSize, 0)), -1);
+    item.progessId = std::min(item.progessId + 1, 3);
+    return reward;
+}
+
+// ---- power-ups ----
+
+int RecordManager::GetPowerupsSingleAmount(ObjectType objectType) { return m_kCashAsset.PowerupSlot(objectType); }
+
+int RecordManager::GetPowerUpsAmount() const {
+    int total = 0;
+    for (const auto& [kind, count] : m_kCashAsset.powerupsInventoryDict)
+        if (count > 0) total += count;
+    return total;
+}
+
+std::vector<ObjectType> RecordManager::GetObjectAllType() const {
+    std::vector<ObjectType> kinds;
+    for (const auto& [kind, count] : m_kCashAsset.powerupsInventoryDict)
+        if (count > 0) kinds.push_back(kind);
+    return kinds;
+}
+
+void RecordManager::ConsumeObjectType(ObjectType objectType) {
+    int* count = m_kCashAsset.FindPowerup(objectType);
+    if (!count) return;
+    *count = std::max(*count - 1, 0);
+    WriteRecord();
+}
+
+void RecordManager::PutInPowerupsInInventory(ObjectType objectType, int amount, bool sendMsg) {
+    m_kCashAsset.PowerupSlot(objectType) += amount;
+    WriteRecord();
+    if (sendMsg) framework::MessageCenter::SendMessage(framework::MessageType::MsgInfo_CashAsset_PowerUpsChange);
+}
+
+// ---- skins ----
+
+void RecordManager::SetCurSelectedSkinIndex(int skinId) { curSelectedSkin_ = IsValidSkinId(skinId) ? skinId : kDefaultSkin; }
+
+bool RecordManager::GetSkinData(int skinId) const { return IsValidSkinId(skinId) && skinData_[static_cast<size_t>(skinId - 100)]; }
+
+bool RecordManager::SetSkinData(int skinId, bool bought) {
+    if (!IsValidSkinId(skinId)) return false;
+    skinData_[static_cast<size_t>(skinId - 100)] = bought;
+    return true;
+}
+
+void RecordManager::WriteConfig_SkinShop(bool bForce) {
+    PlayerPrefs::SetInt("Option_CurSelectSkinIndex", IsValidSkinId(curSelectedSkin_) ? curSelectedSkin_ : kDefaultSkin);
+    for (int n = 0; n < kSkinCount; ++n)
+        PlayerPrefs::SetInt("Option_SkinDataPrefix" + std::to_string(n), skinData_[static_cast<size_t>(n)] ? 1 : 0);
+    if (bForce) PlayerPrefs::Save();
+}
+
+void RecordManager::WriteConfig() { PlayerPrefs::Save(); }
+
+// ---- settings ----
+
+void RecordManager::ReadConfig() {
+    openPoweroutsUIYet_ = PlayerPrefs::GetInt("Option_OpenPoweroutsUIYet", 0) != 0;
+    forbiddenAds_ = PlayerPrefs::GetInt("Option_ForbiddenAds", 0) != 0;
+    const std::string bonus = PlayerPrefs::GetString("Option_FreeBonusTime", "-1");
+    const auto parsed = ParseInt64(bonus);
+    if (!parsed) engine::Log::Warning("Option_FreeBonusTime is not a number; using -1");
+    SetFreeBonusTime(parsed.value_or(-1));
+    SetHatchIntervalTime(PlayerPrefs::GetFloat("Option_HatchIntervalTime", framework::SysDefine::HatchIntervalTimeDefault));
+    SetCurSelectedSkinIndex(PlayerPrefs::GetInt("Option_CurSelectSkinIndex", kDefaultSkin));
+    for (int n = 0; n < kSkinCount; ++n) {
+        const std::string key = "Option_SkinDataPrefix" + std::to_string(n);
+        if (PlayerPrefs::HasKey(key)) skinData_[static_cast<size_t>(n)] = PlayerPrefs::GetInt(key, 0) != 0;
+    }
+    SetUserId(PlayerPrefs::HasKey("Option_UserId") ? PlayerPrefs::GetString("Option_UserId") : NewUserId());
+    if (PlayerPrefs::HasKey("Option_UserName")) {
+        SetUserName(PlayerPrefs::GetString("Option_UserName"));
+    } else {
+        if (userId_.empty()) SetUserId(NewUserId());
+        SetUserName(framework::SysDefine::AssetDefaultUserNamePrefix + userId_);
+    }
+}
+
+void RecordManager::SetOpenPoweroutsUIYet(bool value) {
+    openPoweroutsUIYet_ = value;
+    PlayerPrefs::SetInt("Option_OpenPoweroutsUIYet", value ? 1 : 0);
+}
+
+void RecordManager::SetForbiddenAds(bool value) {
+    forbiddenAds_ = value;
+    WriteFlushed("Option_ForbiddenAds", value ? 1 : 0);
+}
+
+void RecordManager::SetFreeBonusTime(int64_t value) {
+    freeBonusTime_ = value;
+    PlayerPrefs::SetString("Option_FreeBonusTime", std::to_string(value));
+}
+
+void RecordManager::SetHatchIntervalTime(float value) {
+    hatchIntervalTime_ = value;
+    PlayerPrefs::SetFloat("Option_HatchIntervalTime", value);
+}
+
+void RecordManager::SetUserId(const std::string& value) {
+    userId_ = value;
+    PlayerPrefs::SetString("Option_UserId", value);
+}
+
+void RecordManager::SetUserName(const std::string& value) {
+    userName_ = value;
+    PlayerPrefs::SetString("Option_UserName", value);
+}
+
+bool RecordManager::OpenMusic() const { return ReadBool("Option_OpenMusic"); }
+void RecordManager::SetOpenMusic(bool value) { WriteFlushed("Option_OpenMusic", value ? 1 : 0); }
+bool RecordManager::OpenSound() const { return ReadBool("Option_OpenSound"); }
+void RecordManager::SetOpenSound(bool value) { WriteFlushed("Option_OpenSound", value ? 1 : 0); }
+bool RecordManager::VoiceType() const { return ReadBool("Option_VoiceType"); }
+void RecordManager::SetVoiceType(bool value) { WriteFlushed("Option_VoiceType", value ? 1 : 0); }
+bool RecordManager::CardSizeMode() const { return ReadBool("Option_CardSizeMode"); }
+void RecordManager::SetCardSizeMode(bool value) { WriteFlushed("Option_CardSizeMode", value ? 1 : 0); }
+int RecordManager::BackgroundIndex() const { return PlayerPrefs::GetInt("BackgroundIndexkey", 1); }
+void RecordManager::SetBackgroundIndex(int value) { WriteFlushed("BackgroundIndexkey", value); }
+int RecordManager::PlayStageNumYet() const { return PlayerPrefs::GetInt("Option_PlayStageNumYet", 0); }
+void RecordManager::SetPlayStageNumYet(int value) { WriteFlushed("Option_PlayStageNumYet", value); }
+int RecordManager::HitCards() const { return PlayerPrefs::GetInt("Option_HitCards", 0); }
+void RecordManager::SetHitCards(int value) { WriteFlushed("Option_HitCards", value); }
+int RecordManager::PlayCards() const { return PlayerPrefs::GetInt("Option_PlayCards", 0); }
+void RecordManager::SetPlayCards(int value) { WriteFlushed("Option_PlayCards", value); }
+int RecordManager::RateState() const { return PlayerPrefs::GetInt("Option_RateState", 0); }
+void RecordManager::SetRateState(int value) { WriteFlushed("Option_RateState", value); }
+int RecordManager::Award_Chips_Amount() const { return PlayerPrefs::GetInt("awardchipsamountKey", 6); }
+void RecordManager::SetAward_Chips_Amount(int value) { WriteFlushed("awardchipsamountKey", value); }
+int RecordManager::CenterStageItemIndex() const { return PlayerPrefs::GetInt("Option_CustomaryStageIndex", 0); }
+void RecordManager::SetCenterStageItemIndex(int value) { PlayerPrefs::SetInt("Option_CustomaryStageIndex", value); }
+
+int RecordManager::CustomaryBetIndex(int stageId) const {
+    return PlayerPrefs::GetInt(std::to_string(stageId) + "betindexkey", 1);
+}
+void RecordManager::SetCustomaryBetIndex(int stageId, int value) {
+    PlayerPrefs::SetInt(std::to_string(stageId) + "betindexkey", value);
+}
+int RecordManager::CustomaryCardIndex(int stageId) const {
+    return PlayerPrefs::GetInt(std::to_string(stageId) + "cardindexkey", 1);
+}
+void RecordManager::SetCustomaryCardIndex(int stageId, int value) {
+    PlayerPrefs::SetInt(std::to_string(stageId) + "cardindexkey", value);
+}
+
+void RecordManager::SetKeyValue(const std::string& key, int value) { WriteFlushed(key, value); }
+int RecordManager::GetKeyValue(const std::string& key) const { return PlayerPrefs::GetInt(key, 0); }
+
+}  // namespace data
