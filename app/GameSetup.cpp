@@ -2,14 +2,19 @@
 
 #include <cstdio>
 
+#include "data/DataStartup.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "framework/AppStart.h"
 
 namespace app {
 
 void RegisterAllComponents() {}
 
 void LoadFirstScene(engine::Engine& engine) {
-    engine.RegisterScene("Main", [] {});
+    // The first scene holds only the entry component; it starts the managers on its first frame.
+    data::DataStartup::RegisterStartSteps();
+    engine.RegisterScene("Main", [] { engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>(); });
     engine.LoadScene("Main");
 }
 

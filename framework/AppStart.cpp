@@ -66,6 +66,13 @@ void AppStart::ResetForTest() {
     ShowInterAd = {};
     OpenLobby = {};
     OnGloobalFocus.Clear();
+    startUpStopped_ = false;
+}
+
+void AppStart::StopStartUp(const std::string& reason) {
+    engine::Log::Error("Start-up stopped: " + reason);
+    startUpStopped_ = true;
+    engine::Application::Quit();
 }
 
 void AppStart::ApplyProperties(const nlohmann::json& properties) {
@@ -114,7 +121,10 @@ void AppStart::WipeSavedData() {
 }
 
 void AppStart::InitManager() {
-    for (const auto& step : InitSteps()) SomeExtend::MyInvoke(step.run);
+    for (const auto& step : InitSteps()) {
+        if (startUpStopped_) return;
+        SomeExtend::MyInvoke(step.run);
+    }
 }
 
 void AppStart::OverLoading() {

@@ -45,6 +45,10 @@ public:
     static bool SetInitStep(const std::string& name, std::function<void()> run);
     // Restores the framework's own steps and clears every hook (tests).
     static void ResetForTest();
+    // Ends the manager start from inside a step when the game cannot run (missing tables, ...):
+    // the reason is logged as an error, the remaining steps are skipped and the game quits.
+    static void StopStartUp(const std::string& reason);
+    static bool StartUpStopped() { return startUpStopped_; }
 
     // Opens the loading screen; it runs `finished` once its bar is done. Unset: no loading
     // screen, and nothing finishes.
@@ -68,6 +72,7 @@ protected:
     void OnApplicationFocus(bool hasFocus) override;
 
 private:
+    static inline bool startUpStopped_ = false;
     void CopySwitches();
     void WipeSavedData();
     bool overLoaded_ = false;

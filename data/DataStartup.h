@@ -1,0 +1,12 @@
+#pragma once
+// Plugs the game data into the start-up sequence: the record is read at "RecordManager.Init",
+// the tables are loaded at "CSVManager.Init" (start-up stops, naming what is missing, when they
+// cannot be loaded) and the settings are read at "RecordManager.ReadConfig".
+namespace data {
+
+class DataStartup {
+public:
+    static void RegisterStartSteps();
+};
+
+}  // namespace data

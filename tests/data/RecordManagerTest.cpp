@@ -1,0 +1,273 @@
+// The record owner: start of a run, damaged saves, money, level progress, puzzles, power-ups
+// and the settings kept in the preference store.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+
+#include "data/CSVManager.h"
+#include "data/IOHelper.h"
+#include "data/RecordManager.h"
+#include "engine/FileUtil.h"
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Random.h"
+#include "framework/AppStart.h"
+#include "framework/MessageCenter.h"
+#include "tests/support/TestEngine.h"
+
+namespace {
+namespace fs = std::filesystem;
+using namespace data;
+using framework::MessageType;
+
+class RecordManagerTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        setenv("QUINDLE_SAVE_KEY", "abcdefghijklmnopqrstuvwxyz012345", 1);
+        ASSERT_TRUE(CSVManager::Instance().Init());
+        StartRun();
+    }
+    void TearDown() override {
+        RecordManager::ResetForTest();
+        framework::AppStart::ResetForTest();
+        framework::MessageCenter::RemoveAllMsgListener();
+        CSVManager::Instance().Init();  // undo replaced level tables
+        unsetenv("QUINDLE_SAVE_KEY");
+        EngineTest::TearDown();
+    }
+    // A new run of the game on the same data folder.
+    RecordManager& StartRun() {
+        RecordManager::ResetForTest();
+        RecordManager::Instance().Init();
+        RecordManager::Instance().ReadConfig();
+        return RecordManager::Instance();
+    }
+    RecordManager& Record() { return RecordManager::Instance(); }
+    CashAsset& Asset() { return Record().m_kCashAsset; }
+    fs::path SaveFile() const { return DataDir() / "Record" / "GameData.sav"; }
+    // Counts the messages of a type and keeps the last payload's 64-bit value.
+    void Listen(MessageType type, int& count, int64_t* last = nullptr) {
+        framework::MessageCenter::AddMsgListener(
+            type, framework::MessageCenter::DelMessageDelivery::Lambda([&count, last](const framework::KeyValuesUpdate* kv) {
+                ++count;
+                if (last && kv && kv->Key == "Chips" && kv->ValuesAs<int64_t>()) *last = *kv->ValuesAs<int64_t>();
+            }));
+    }
+};
+
+TEST_F(RecordManagerTest, FirstRunStartsWithANewRecordWrittenWhenFocusIsLost) {
+    EXPECT_EQ(Asset().Chips, 30);
+    EXPECT_EQ(Asset().PlayerLevel, 1);
+    EXPECT_EQ(Record().GetPowerUpsAmount(), 16);
+    EXPECT_EQ(Asset().GoldenEggCoin, 2000);
+    EXPECT_EQ(Asset().GoldenEggChips, 25);
+    EXPECT_FALSE(fs::exists(SaveFile())) << "a new record is written by the first save";
+
+    framework::AppStart::OnGloobalFocus.Invoke(true);
+    EXPECT_FALSE(fs::exists(SaveFile())) << "gaining focus writes nothing";
+    framework::AppStart::OnGloobalFocus.Invoke(false);
+    ASSERT_TRUE(fs::exists(SaveFile()));
+    EXPECT_EQ(IOHelper::GetData(SaveFile()).record.ToJsonText(), Asset().ToJsonText());
+}
+
+TEST_F(RecordManagerTest, ChangesSurviveIntoTheNextRun) {
+    Record().AddChips(5'000'000'000LL, false);
+    Record().PutInPowerupsInInventory(ObjectType::Sun, 3, false);
+    Record().AddPuzzleAmount(2, 0);
+    const std::string saved = Asset().ToJsonText();
+    StartRun();
+    EXPECT_EQ(Asset().ToJsonText(), saved);
+    EXPECT_EQ(Asset().Chips, 5'000'000'030LL);
+}
+
+TEST_F(RecordManagerTest, DamagedSaveIsMovedAsideAndANewRecordStarts) {
+    fs::create_directories(SaveFile().parent_path());
+    std::ofstream(SaveFile()) << "this is no save file";
+    engine::LogCapture log;
+    StartRun();
+    EXPECT_EQ(Asset().Chips, 30);
+    EXPECT_TRUE(log.Contains("@@@ GetData error:" + SaveFile().string()));
+    EXPECT_FALSE(fs::exists(SaveFile()));
+    int aside = 0;
+    for (const auto& entry : fs::directory_iterator(SaveFile().parent_path())) {
+        EXPECT_TRUE(std::regex_match(entry.path().filename().string(), std::regex(R"(GameData\.sav\.damaged-\d+(-\d+)?)")));
+        EXPECT_EQ(*engine::FileUtil::ReadAll(entry.path()), "this is no save file");
+        ++aside;
+    }
+    EXPECT_EQ(aside, 1);
+}
+
+TEST_F(RecordManagerTest, SaveThatCannotBeReadForWantOfAKeyIsLeftAlone) {
+    Record().AddChips(70, false);
+    setenv("QUINDLE_SAVE_KEY", "short", 1);
+    const auto before = engine::FileUtil::ReadAll(SaveFile());
+    StartRun();
+    EXPECT_EQ(Asset().Chips, 30);
+    Record().AddChips(1, false);
+    EXPECT_EQ(engine::FileUtil::ReadAll(SaveFile()), before) << "the sound file is neither moved nor overwritten";
+}
+
+TEST_F(RecordManagerTest, ChipsAreNeverMadeNegative) {
+    int messages = 0;
+    int64_t payload = 0;
+    Listen(MessageType::MsgInfo_CashAsset_ChipsChange, messages, &payload);
+    engine::LogCapture log;
+    EXPECT_FALSE(Record().AddChips(-31, true));
+    EXPECT_EQ(Asset().Chips, 30);
+    EXPECT_TRUE(log.Contains("Chips can not reduce"));
+    EXPECT_EQ(messages, 0);
+    EXPECT_FALSE(fs::exists(SaveFile())) << "a refused change saves nothing";
+
+    EXPECT_TRUE(Record().AddChips(-30, true));
+    EXPECT_EQ(Asset().Chips, 0);
+    EXPECT_EQ(messages, 1);
+    EXPECT_EQ(payload, -30);
+    EXPECT_TRUE(Record().AddChips(5'000'000'000LL, true));
+    EXPECT_EQ(payload, 5'000'000'000LL);
+    EXPECT_EQ(IOHelper::GetData(SaveFile()).record.Chips, 5'000'000'000LL);
+
+    fs::remove(SaveFile());
+    EXPECT_TRUE(Record().AddChips(5, false));
+    EXPECT_EQ(messages, 2) << "no message without the flag";
+    EXPECT_TRUE(fs::exists(SaveFile())) << "but the record is saved";
+}
+
+ClientServerCodes::PlayerLevelConfig Level(int rounds, int xp) {
+    ClientServerCodes::PlayerLevelConfig row;
+    row.condition_Round = rounds;
+    row.condition_xp = xp;
+    return row;
+}
+
+TEST_F(RecordManagerTest, LevelProgressAndLevelUp) {
+    CSVManager::playerLevelConfigs = {{Level(1, 10), Level(1, 10), Level(5, 100), Level(6, 150)}};
+    Record().AddExp(199);
+    EXPECT_FLOAT_EQ(Record().GetLevelProgess(), 0.995f);
+    EXPECT_FALSE(Record().CheckUpgrageProcess());
+    Record().AddExp(1);
+    EXPECT_TRUE(Record().CheckUpgrageProcess());
+    EXPECT_EQ(Asset().PlayerLevel, 2);
+    EXPECT_EQ(Asset().PlayerExp, 0);
+    EXPECT_TRUE(fs::exists(SaveFile()));
+
+    // Beyond the table every level uses the last row; a round count counts half.
+    Asset().PlayerLevel = 40;
+    Asset().playBingoRoundTimesForEXP = 6;
+    Asset().PlayerExp = 150;
+    EXPECT_TRUE(Record().CheckUpgrageProcess());
+    EXPECT_EQ(Asset().PlayerLevel, 41);
+    EXPECT_EQ(Asset().playBingoRoundTimesForEXP, 0);
+    Asset().PlayerExp = 10'000;
+    EXPECT_TRUE(Record().CheckUpgrageProcess());
+    EXPECT_EQ(Asset().PlayerLevel, 42) << "one level per call at most";
+}
+
+TEST_F(RecordManagerTest, ZeroRequirementNeverGivesALevelUp) {
+    CSVManager::playerLevelConfigs = {{Level(1, 10), Level(1, 10), Level(0, 0)}};
+    EXPECT_EQ(Record().GetLevelProgess(), 0.0f);
+    EXPECT_FALSE(Record().CheckUpgrageProcess());
+    CSVManager::playerLevelConfigs = {{Level(1, 10), Level(1, 10), Level(0, 100)}};
+    Record().AddExp(100);
+    EXPECT_FLOAT_EQ(Record().GetLevelProgess(), 0.5f);
+    CSVManager::playerLevelConfigs = std::vector<ClientServerCodes::PlayerLevelConfig>{};
+    EXPECT_EQ(Record().GetLevelProgess(), 0.0f);
+}
+
+TEST_F(RecordManagerTest, PuzzleSteps) {
+    const auto* stage = CSVManager::Instance().CSVStageConfig.GetEntryPtr(0);
+    ASSERT_NE(stage, nullptr);
+    ASSERT_EQ(stage->puzzleSize1, 6);
+    EXPECT_TRUE(Record().AddPuzzleAmount(0, 0).empty());
+    EXPECT_EQ(Record().GetPuzzleOpenedAmount(), 0) << "0 pieces create no puzzle";
+
+    PuzzleItem& puzzle = Record().GetPuzzleCardData(0);
+    EXPECT_EQ(puzzle.progessId, 1);
+    EXPECT_EQ(puzzle.targetAmount, std::vector<int>(6, -1));
+    puzzle.targetAmount = {1, -1, 1, 1, -1, 1};
+    auto opened = Record().AddPuzzleAmount(10, 0);
+    std::sort(opened.begin(), opened.end());
+    EXPECT_EQ(opened, (std::vector<int>{1, 4}));
+    EXPECT_EQ(Record().GetPuzzleCardData(0).targetAmount, std::vector<int>(6, 1));
+
+    EXPECT_EQ(Record().CompleteStepPuzzles(0), stage->puzzle1_reward);
+    EXPECT_EQ(Record().GetPuzzleCardData(0).progessId, 2);
+    EXPECT_EQ(Record().GetPuzzleCardData(0).targetAmount, std::vector<int>(static_cast<size_t>(stage->puzzleSize2), -1));
+    EXPECT_EQ(Record().CompleteStepPuzzles(0), 1);
+    EXPECT_EQ(Record().GetPuzzleCardData(0).targetAmount.size(), static_cast<size_t>(stage->puzzleSize3));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Record().CompleteStepPuzzles(0), 1);
+    EXPECT_EQ(Record().GetPuzzleCardData(0).progessId, 3);
+    EXPECT_TRUE(Record().GetPuzzleCardData(0).allComplete);
+
+    // A stage without a row gets no puzzle and nothing crashes.
+    EXPECT_TRUE(Record().AddPuzzleAmount(3, 999).empty());
+    EXPECT_TRUE(Record().GetPuzzleCardData(999).targetAmount.empty());
+    EXPECT_EQ(Record().GetPuzzleOpenedAmount(), 1);
+}
+
+TEST_F(RecordManagerTest, PuzzlePiecesAreDrawnFromTheMissingOnes) {
+    engine::Random::SetSourceForTest([] { return 0u; });  // always the first missing piece
+    EXPECT_EQ(Record().AddPuzzleAmount(3, 0), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(Record().AddPuzzleAmount(1, 0), (std::vector<int>{3}));
+}
+
+TEST_F(RecordManagerTest, PowerUpInventory) {
+    int messages = 0;
+    Listen(MessageType::MsgInfo_CashAsset_PowerUpsChange, messages);
+    Record().ConsumeObjectType(ObjectType::EXP);
+    Record().ConsumeObjectType(ObjectType::EXP);
+    Record().ConsumeObjectType(ObjectType::EXP);
+    EXPECT_EQ(Record().GetPowerupsSingleAmount(ObjectType::EXP), 0);
+    EXPECT_EQ(Record().GetObjectAllType().front(), ObjectType::LightenOneCell);
+
+    EXPECT_EQ(Record().GetPowerupsSingleAmount(ObjectType::Sun), 0);
+    EXPECT_EQ(Asset().powerupsInventoryDict.back().first, ObjectType::Sun) << "asking adds the kind with 0";
+    Record().ConsumeObjectType(ObjectType::Grass);
+    EXPECT_EQ(Asset().FindPowerup(ObjectType::Grass), nullptr) << "consuming a missing kind does nothing";
+
+    Record().PutInPowerupsInInventory(ObjectType::EXP, 4, true);
+    Record().PutInPowerupsInInventory(ObjectType::Chips, 1, false);
+    EXPECT_EQ(messages, 1);
+    EXPECT_EQ(Record().GetPowerUpsAmount(), 14 + 4 + 1);
+    EXPECT_EQ(Record().GetObjectAllType().front(), ObjectType::EXP) << "the inventory keeps its first-added order";
+}
+
+TEST_F(RecordManagerTest, FirstRunSettingsAndTheirKeys) {
+    EXPECT_TRUE(Record().OpenMusic());
+    EXPECT_TRUE(Record().OpenSound());
+    EXPECT_TRUE(Record().VoiceType());
+    EXPECT_TRUE(Record().CardSizeMode());
+    EXPECT_EQ(Record().HatchIntervalTime(), 5.0f);
+    EXPECT_EQ(Record().Award_Chips_Amount(), 6);
+    EXPECT_EQ(Record().CurSelectedSkinIndex(), 100);
+    EXPECT_TRUE(Record().GetSkinData(101) == false && Record().GetSkinData(100) == false);
+    EXPECT_EQ(Record().FreeBonusTime(), -1);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("Option_FreeBonusTime"), "-1");
+    const std::string id = Record().UserId();
+    EXPECT_TRUE(std::regex_match(id, std::regex(R"(\d{6})")));
+    EXPECT_EQ(Record().UserName(), "VIP" + id);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("Option_UserName"), "VIP" + id);
+
+    Record().SetCurSelectedSkinIndex(124);
+    EXPECT_EQ(Record().CurSelectedSkinIndex(), 100);
+    Record().SetCurSelectedSkinIndex(105);
+    EXPECT_TRUE(Record().SetSkinData(105, true));
+    EXPECT_FALSE(Record().SetSkinData(100, true));
+    Record().WriteConfig_SkinShop(true);
+    Record().SetCustomaryBetIndex(7, 3);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("7betindexkey"), 3);
+    EXPECT_EQ(Record().CustomaryCardIndex(7), 1);
+    Record().SetOpenMusic(false);
+    engine::PlayerPrefs::SetString("Option_FreeBonusTime", "not a number");
+
+    StartRun();
+    EXPECT_EQ(Record().UserId(), id) << "a second run keeps the user id";
+    EXPECT_EQ(Record().CurSelectedSkinIndex(), 105);
+    EXPECT_TRUE(Record().GetSkinData(105));
+    EXPECT_FALSE(Record().OpenMusic());
+    EXPECT_EQ(Record().FreeBonusTime(), -1);
+}
+
+}  // namespace
