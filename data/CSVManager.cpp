@@ -11,10 +11,7 @@
 namespace data {
 
 namespace {
-ExcelReader::TableDataMannager& Tables() {
-    static ExcelReader::TableDataMannager tables;
-    return tables;
-}
+ExcelReader::TableDataMannager& Tables() { return framework::SingleSysObj<ExcelReader::TableDataMannager>::I(); }
 
 std::optional<std::string> LoadWorkbook(const std::string& workbook) {
     const auto asset = engine::Resources::LoadText(std::string(CSVManager::pathHead) + workbook);

@@ -7,6 +7,7 @@
 //
 // Failures while reading never leave the reader: they are reported to OnException (when set)
 // and the sheet yields no table. Errors of the description itself are thrown by InitConfig.
+// The game uses one reader for the run (SingleSysObj<TableDataMannager>::I()); tests make their own.
 #include <any>
 #include <functional>
 #include <map>
@@ -17,6 +18,7 @@
 #include "data/ExcelReader/ExcelTablesConfig.h"
 #include "data/ExcelReader/RowType.h"
 #include "data/ExcelReader/TableValue.h"
+#include "framework/SingleSysObj.h"
 
 namespace ClientServerLib {
 class ByteReader;
@@ -24,7 +26,7 @@ class ByteReader;
 
 namespace ExcelReader {
 
-class TableDataMannager {
+class TableDataMannager : public framework::SingleSysObj<TableDataMannager> {
 public:
     // Workbook name -> blob bytes, or nothing when there is no such workbook. May throw; the
     // error is reported and counts as no workbook.

@@ -1,0 +1,75 @@
+// The game data in the start-up sequence: a first run ends with a new record saved on focus
+// loss; missing tables stop start-up before the later managers run.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "data/CSVManager.h"
+#include "data/DataStartup.h"
+#include "data/IOHelper.h"
+#include "data/RecordManager.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "framework/AppStart.h"
+#include "tests/support/TestEngine.h"
+
+namespace {
+namespace fs = std::filesystem;
+using framework::AppStart;
+
+class DataStartupTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        unsetenv("QUINDLE_SAVE_KEY");  // the shipped key setting
+        data::RecordManager::ResetForTest();
+        AppStart::ResetForTest();
+        data::DataStartup::RegisterStartSteps();
+        AppStart::SetInitStep("ObjectPool.Init", [this] { laterStepRan_ = true; });
+    }
+    void TearDown() override {
+        data::RecordManager::ResetForTest();
+        AppStart::ResetForTest();
+        engine::Resources::SetRoot({});
+        engine::Resources::ClearCache();
+        EngineTest::TearDown();
+    }
+    void RunFirstFrames() {
+        engine::GameObject::Create("AppStart")->AddComponent<AppStart>();
+        Engine().StepFrames(2);
+    }
+    bool laterStepRan_ = false;
+};
+
+TEST_F(DataStartupTest, FirstRunSavesANewRecordWhenFocusIsLost) {
+    RunFirstFrames();
+    EXPECT_TRUE(laterStepRan_);
+    EXPECT_FALSE(AppStart::StartUpStopped());
+    EXPECT_FALSE(data::CSVManager::stageConfigs->empty());
+    EXPECT_FALSE(data::RecordManager::Instance().UserId().empty()) << "the settings were read";
+
+    const fs::path save = DataDir() / "Record" / "GameData.sav";
+    EXPECT_FALSE(fs::exists(save));
+    Engine().SetFocus(false);
+    const auto read = data::IOHelper::GetData(save);
+    ASSERT_EQ(read.status, data::IOHelper::ReadStatus::Ok);
+    data::CashAsset fresh;
+    fresh.Reset();
+    EXPECT_EQ(read.record.ToJsonText(), fresh.ToJsonText());
+}
+
+TEST_F(DataStartupTest, MissingTablesStopStartUpWithAClearMessage) {
+    testing_support::TempDir empty;
+    engine::Resources::SetRoot(empty.Path());
+    engine::Resources::ClearCache();
+    engine::LogCapture log;
+    RunFirstFrames();
+    EXPECT_TRUE(AppStart::StartUpStopped());
+    EXPECT_FALSE(laterStepRan_);
+    EXPECT_TRUE(Engine().QuitRequested());
+    EXPECT_TRUE(log.Contains("Table description GameData/ExcleTable/Config is missing"));
+    EXPECT_TRUE(log.Contains("Start-up stopped: the configuration tables"));
+}
+
+}  // namespace
