@@ -2,19 +2,24 @@
 
 #include <cstdio>
 
+#include "app/Gallery.h"
 #include "data/DataStartup.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/ui/RegisterUiComponents.h"
 #include "framework/AppStart.h"
 
 namespace app {
 
-void RegisterAllComponents() {}
+void RegisterAllComponents() { engine::RegisterUiComponents(); }
 
 void LoadFirstScene(engine::Engine& engine) {
-    // The first scene holds only the entry component; it starts the managers on its first frame.
+    // The first scene holds the entry component; it starts the managers on its first frame.
     data::DataStartup::RegisterStartSteps();
-    engine.RegisterScene("Main", [] { engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>(); });
+    engine.RegisterScene("Main", [] {
+        engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
+        ShowGallery();
+    });
     engine.LoadScene("Main");
 }
 

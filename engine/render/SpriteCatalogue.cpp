@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
+#include <set>
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
@@ -232,15 +234,31 @@ void Recolor(SpriteDef& def, const Json& map, const Reader& reader) {
     }
 }
 
-std::optional<SpriteDef> ParseEntry(const std::string& name, const Json& entry, const Reader& reader) {
+// A copy made at another size keeps its picture: every layer scales with it.
+void ScaleLayers(SpriteDef& def, float sx, float sy) {
+    const float k = std::min(sx, sy);
+    for (SpriteLayer& layer : def.layers) {
+        layer.box = {layer.box.x * sx, layer.box.y * sy, layer.box.width * sx, layer.box.height * sy};
+        layer.radius *= k;
+        layer.thickness *= k;
+        layer.soft *= k;
+        layer.borderWidth *= k;
+        layer.textSize *= k;
+    }
+    for (float& s : def.slice) s *= k;
+}
+
+std::optional<SpriteDef> ParseEntry(const std::string& name, const Json& entry, const Reader& reader,
+                                    const std::function<const SpriteDef*(const std::string&)>& findBase) {
     if (!entry.is_object()) {
         reader.Bad(name + " is not an object");
         return std::nullopt;
     }
     SpriteDef def;
-    // "like": start from an entry defined earlier (in any file read before this one).
+    const SpriteDef* base = nullptr;
+    // "like": start from a copy of another entry (in any catalogue file).
     if (auto like = entry.find("like"); like != entry.end()) {
-        const SpriteDef* base = like->is_string() ? SpriteCatalogue::Find(like->get<std::string>()) : nullptr;
+        base = like->is_string() ? findBase(like->get<std::string>()) : nullptr;
         if (!base) reader.Bad(name + " is like an unknown sprite");
         else def = *base;
     }
@@ -254,6 +272,8 @@ std::optional<SpriteDef> ParseEntry(const std::string& name, const Json& entry, 
             reader.Bad(name + ": size needs [width, height] between 1 and 4096");
         }
     }
+    if (base && !entry.contains("layers") && (def.width != base->width || def.height != base->height))
+        ScaleLayers(def, static_cast<float>(def.width) / base->width, static_cast<float>(def.height) / base->height);
     if (auto slice = entry.find("slice"); slice != entry.end()) {
         if (slice->is_number()) std::fill(std::begin(def.slice), std::end(def.slice), slice->get<float>());
         else if (!reader.Floats(*slice, def.slice, 4)) reader.Bad(name + ": slice needs [left, bottom, right, top]");
@@ -278,36 +298,72 @@ void AddDef(SpriteDef def) {
 }
 }  // namespace
 
-int SpriteCatalogue::AddDocument(std::string_view json, std::string_view origin) {
+namespace {
+struct PendingEntry {
+    Json entry;
+    std::string origin;
+};
+using PendingEntries = std::vector<std::pair<std::string, PendingEntry>>;
+
+// Collects the entries of one document; false when it is not a catalogue.
+bool CollectEntries(std::string_view json, std::string_view origin, PendingEntries& out) {
     const Reader reader{std::string(origin)};
     Json doc = Json::parse(json.begin(), json.end(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         reader.Bad("not a JSON object");
-        return 0;
+        return false;
     }
     auto sprites = doc.find("sprites");
     if (sprites == doc.end() || !sprites->is_object()) {
         reader.Bad("no \"sprites\" object");
-        return 0;
+        return false;
     }
+    for (auto it = sprites->begin(); it != sprites->end(); ++it)
+        out.push_back({it.key(), PendingEntry{it.value(), std::string(origin)}});
+    return true;
+}
+
+// Parses the entries, each base of a "like" before the entries made from it (a cycle is
+// reported and broken).
+int ParseEntries(const PendingEntries& entries) {
+    std::map<std::string, const PendingEntry*> byName;
+    for (const auto& [name, entry] : entries) byName[name] = &entry;
+    std::set<std::string> done, inProgress;
     int added = 0;
-    for (auto it = sprites->begin(); it != sprites->end(); ++it) {
-        Reader entryReader{reader.where + " " + it.key()};
-        if (auto def = ParseEntry(it.key(), it.value(), entryReader)) {
+    std::function<const SpriteDef*(const std::string&)> build = [&](const std::string& name) -> const SpriteDef* {
+        auto it = byName.find(name);
+        if (it == byName.end() || done.count(name)) return SpriteCatalogue::Find(name);
+        if (!inProgress.insert(name).second) {
+            Log::Warning("Sprite catalogue: " + name + " is like itself through a cycle");
+            return nullptr;
+        }
+        const Reader reader{it->second->origin + " " + name};
+        if (auto def = ParseEntry(name, it->second->entry, reader, build)) {
             AddDef(std::move(*def));
             ++added;
         }
-    }
+        inProgress.erase(name);
+        done.insert(name);
+        return SpriteCatalogue::Find(name);
+    };
+    for (const auto& [name, entry] : entries) build(name);
     return added;
+}
+}  // namespace
+
+int SpriteCatalogue::AddDocument(std::string_view json, std::string_view origin) {
+    PendingEntries entries;
+    if (!CollectEntries(json, origin, entries)) return 0;
+    return ParseEntries(entries);
 }
 
 void SpriteCatalogue::Load() {
     Clear();
     S().loaded = true;
-    for (const std::string& path : Resources::List("Sprites", ".json")) {
-        auto text = Resources::LoadText(path);
-        if (text) AddDocument(text->Text(), path);
-    }
+    PendingEntries entries;
+    for (const std::string& path : Resources::List("Sprites", ".json"))
+        if (auto text = Resources::LoadText(path)) CollectEntries(text->Text(), path, entries);
+    ParseEntries(entries);
 }
 
 void SpriteCatalogue::Clear() {
