@@ -4,12 +4,22 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/render/FrameDrawList.h"
 #include "engine/render/OffscreenRenderer.h"
+#include "engine/render/RenderServices.h"
 #include "engine/render/WindowEvents.h"
 #include "engine/render/WindowRenderer.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/UiSystem.h"
 
 namespace app {
+namespace {
+// The list the UI built in the last frame (an empty canvas before there is a UI).
+const engine::DrawList& LastFrame() {
+    static const engine::DrawList empty;
+    const engine::UiSystem* ui = engine::UiSystem::Current();
+    return ui ? ui->LastDrawList() : empty;
+}
+}  // namespace
 
 WindowLoop::WindowLoop() = default;
 WindowLoop::~WindowLoop() = default;
@@ -17,15 +27,16 @@ WindowLoop::~WindowLoop() = default;
 bool WindowLoop::Open(const CommandLine& commandLine, std::string& error) {
     screenshot_ = commandLine.screenshot.string();
     nextFrame_ = std::chrono::steady_clock::now();
+    engine::RenderServices::Install();
     if (commandLine.headless) return true;
-    window_ = engine::WindowRenderer::Open("Quindle", engine::FrameDrawList::Current().canvasSize, error);
+    window_ = engine::WindowRenderer::Open("Quindle", engine::CanvasScaler::kReferenceResolution, error);
     return window_ != nullptr;
 }
 
 void WindowLoop::RunFrame(engine::Engine& engine) {
     if (window_) engine::WindowEvents::Pump(engine, window_->CanvasSize());
     engine.RunFrame();
-    if (window_) window_->Render(engine::FrameDrawList::Current());
+    if (window_) window_->Render(LastFrame());
     if (!window_ || !window_->VSync()) {
         nextFrame_ += std::chrono::microseconds(16667);
         const auto now = std::chrono::steady_clock::now();
@@ -36,8 +47,9 @@ void WindowLoop::RunFrame(engine::Engine& engine) {
 
 bool WindowLoop::Finish() {
     if (screenshot_.empty()) return true;
-    const engine::DrawList& list = engine::FrameDrawList::Current();
-    engine::OffscreenRenderer offscreen(static_cast<int>(list.canvasSize.x), static_cast<int>(list.canvasSize.y));
+    const engine::DrawList& list = LastFrame();
+    const engine::Vector2 size = engine::CanvasScaler::kReferenceResolution;
+    engine::OffscreenRenderer offscreen(static_cast<int>(size.x), static_cast<int>(size.y));
     if (!offscreen.Ready()) return false;
     offscreen.Render(list);
     if (!offscreen.SavePng(screenshot_)) return false;

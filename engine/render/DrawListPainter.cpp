@@ -189,8 +189,7 @@ void DrawListPainter::DrawText(const DrawItem& item) {
     const int outline = item.outline > 0 ? std::max(1, static_cast<int>(std::lround(item.outline * pixelScale_))) : 0;
     const float column = static_cast<float>(static_cast<int>(item.alignment) % 3) * 0.5f;  // 0, 0.5, 1
     const Color color = item.grey ? Greyed(item.color) : item.color;
-    const Color outlineColor = Color{item.outlineColor.r, item.outlineColor.g, item.outlineColor.b,
-                                     item.outlineColor.a * item.color.a};
+    const Color outlineColor = item.outlineColor;
     for (const TextLayoutLine& line : layout.lines) {
         if (line.text.empty()) continue;
         const TextRun* run = TextRunFor(line.text, item.fontStyle, pixelSize, 0);

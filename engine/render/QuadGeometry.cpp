@@ -192,7 +192,8 @@ QuadFrame::QuadFrame(const DrawItem& item) {
     if (height > 0) yAxis = y / height;
 }
 
-void QuadGeometry::Build(const DrawItem& item, Vector2 pictureSize, const float slice[4], QuadMesh& out) {
+namespace {
+void BuildParts(const DrawItem& item, Vector2 pictureSize, const float slice[4], QuadMesh& out) {
     const QuadFrame frame(item);
     if (frame.width <= 0 || frame.height <= 0) return;
     const bool hasSlice = slice && (slice[0] > 0 || slice[1] > 0 || slice[2] > 0 || slice[3] > 0);
@@ -210,6 +211,22 @@ void QuadGeometry::Build(const DrawItem& item, Vector2 pictureSize, const float 
             break;
     }
     BuildSimple(frame, DrawnArea(frame, item, pictureSize), out);
+}
+
+// Shows only the item's part of the picture (its uv rectangle, y up from the bottom).
+void ApplyUvRect(const Rect& uv, QuadMesh& mesh, size_t first) {
+    if (uv == Rect{0, 0, 1, 1}) return;
+    for (size_t i = first; i < mesh.vertices.size(); ++i) {
+        Vector2& t = mesh.vertices[i].uv;
+        t = {uv.x + t.x * uv.width, 1 - (uv.y + (1 - t.y) * uv.height)};
+    }
+}
+}  // namespace
+
+void QuadGeometry::Build(const DrawItem& item, Vector2 pictureSize, const float slice[4], QuadMesh& out) {
+    const size_t first = out.vertices.size();
+    BuildParts(item, pictureSize, slice, out);
+    ApplyUvRect(item.uv, out, first);
 }
 
 }  // namespace engine

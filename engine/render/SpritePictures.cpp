@@ -88,6 +88,11 @@ std::shared_ptr<const SpritePicture> SpritePictures::Get(std::string_view name) 
 }
 
 std::optional<Vector2> SpritePictures::NativeSize(std::string_view name) {
+    if (!SpriteCatalogue::Loaded()) SpriteCatalogue::Load();
+    // A procedural picture's size is known without drawing it.
+    if (!FindPng(name))
+        if (const SpriteDef* def = SpriteCatalogue::Find(name))
+            return Vector2{static_cast<float>(def->width), static_cast<float>(def->height)};
     auto picture = Get(name);
     if (!picture || picture->placeholder) return std::nullopt;
     return picture->Size();

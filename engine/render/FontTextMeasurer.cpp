@@ -1,0 +1,32 @@
+#include "engine/render/FontTextMeasurer.h"
+
+#include "engine/render/FontMetrics.h"
+#include "engine/render/TextLayout.h"
+
+namespace engine {
+namespace {
+constexpr size_t kCacheLimit = 8192;
+}
+
+Vector2 FontTextMeasurer::Measure(std::string_view text, float fontSize, FontStyle style, float maxWidth,
+                                  float lineSpacing) const {
+    if (text.empty()) return {0, 0};
+    std::string key(text);
+    key += '\x1f';
+    key += std::to_string(fontSize) + ',' + std::to_string(static_cast<int>(style)) + ',' + std::to_string(maxWidth) +
+           ',' + std::to_string(lineSpacing);
+    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+    TextLayoutRequest request;
+    request.text = std::string(text);
+    request.fontSize = fontSize;
+    request.style = style;
+    request.box = {maxWidth > 0 ? maxWidth : 0.0f, 0.0f};
+    request.wrap = maxWidth > 0;
+    request.lineSpacing = lineSpacing;
+    const Vector2 size = TextLayout::LayOut(request, FontMetrics()).size;
+    if (cache_.size() >= kCacheLimit) cache_.clear();
+    cache_.emplace(std::move(key), size);
+    return size;
+}
+
+}  // namespace engine
