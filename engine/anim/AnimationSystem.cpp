@@ -1,0 +1,37 @@
+#include "engine/anim/AnimationSystem.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/anim/Animated.h"
+#include "engine/anim/PerEngine.h"
+
+namespace engine {
+
+AnimationSystem* AnimationSystem::Get() { return PerEngine<AnimationSystem>::Get(); }
+
+void AnimationSystem::Add(Animated* component) { players_.emplace_back(component); }
+
+void AnimationSystem::RunStage() {
+    const float scaled = Time::DeltaTime();
+    const float unscaled = Time::UnscaledDeltaTime();
+    bool anyDead = false;
+    // By index: an animation event may create new players (they start next frame).
+    const size_t count = players_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Animated* player = players_[i].Get();
+        if (!player) {
+            anyDead = true;
+            continue;
+        }
+        if (!player->gameObject() || !player->IsActiveAndEnabled()) continue;
+        try {
+            player->Animate(player->UnscaledTime() ? unscaled : scaled);
+        } catch (const std::exception& e) {
+            Log::Error("Animation failed on " + player->gameObject()->Path() + ": " + e.what());
+        }
+    }
+    if (anyDead) std::erase_if(players_, [](const Ref<Animated>& r) { return !r; });
+}
+
+}  // namespace engine
