@@ -6,15 +6,15 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/anim/PropertyReader.h"
+#include "engine/anim/ListProperty.h"
+#include "engine/ui/PropertyReader.h"
 
 namespace engine {
 
 void Animation::ApplyProperties(const nlohmann::json& properties) {
-    const std::string context = "Animation on " + (gameObject() ? gameObject()->Path() : std::string("?"));
-    PropertyReader reader(properties, context);
-    for (const auto& c : reader.Array("clips"))
-        if (auto clip = AnimationClip::FromJson(c, context)) AddClip(std::move(clip));
+    PropertyReader reader(properties, *this);
+    for (const auto& c : ListProperty(properties, "clips", reader))
+        if (auto clip = AnimationClip::FromJson(c, *this)) AddClip(std::move(clip));
     if (reader.Has("clip")) defaultClip_ = reader.String("clip", defaultClip_);
     playAutomatically_ = reader.Bool("playAutomatically", true);
     SetUnscaledTime(reader.Bool("unscaledTime", false));

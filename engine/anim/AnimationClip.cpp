@@ -6,14 +6,17 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/anim/PropertyReader.h"
+#include "engine/anim/ListProperty.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PropertyReader.h"
 
 namespace engine {
 namespace {
 
-AnimationClip::AlphaWriter& Writer() {
-    static AnimationClip::AlphaWriter writer;
-    return writer;
+void WriteAlpha(GameObject& target, float alpha) {
+    if (auto* group = target.GetComponent<CanvasGroup>()) group->SetAlpha(alpha);
+    else if (auto* graphic = target.GetComponent<Graphic>()) graphic->SetAlpha(alpha);
 }
 
 bool ParseProperty(const std::string& text, TrackProperty& out) {
@@ -38,19 +41,20 @@ bool ParseKey(const nlohmann::json& j, AnimationKey& key) {
     return true;
 }
 
-void ParseTracks(const PropertyReader& reader, const std::string& context, AnimationClip& clip) {
-    for (const auto& t : reader.Array("tracks")) {
-        PropertyReader track(t, context + " track");
+void ParseTracks(const nlohmann::json& json, const PropertyReader& reader, const Component& owner,
+                 AnimationClip& clip) {
+    for (const auto& t : ListProperty(json, "tracks", reader)) {
+        PropertyReader track(t, owner);
         AnimationTrack out;
-        out.path = track.String("path");
+        out.path = track.String("path", {});
         if (!ParseProperty(track.String("property", "scale"), out.property)) {
-            Log::Warning(context + ": unknown track property " + track.String("property"));
+            track.Warn("property", "names an unknown track property");
             continue;
         }
-        for (const auto& k : track.Array("keys")) {
+        for (const auto& k : ListProperty(t, "keys", track)) {
             AnimationKey key;
             if (ParseKey(k, key)) out.keys.push_back(key);
-            else Log::Warning(context + ": a track key should be [time, value] or [time, x, y]");
+            else track.Warn("keys", "holds a key that is not [time, value] or [time, x, y]");
         }
         std::stable_sort(out.keys.begin(), out.keys.end(),
                          [](const AnimationKey& a, const AnimationKey& b) { return a.time < b.time; });
@@ -81,27 +85,27 @@ void Interpolate(const std::vector<AnimationKey>& keys, float time, float out[2]
 
 }  // namespace
 
-std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& json, const std::string& context,
+std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& json, const Component& owner,
                                                        const char* lengthKey) {
     auto clip = std::make_shared<AnimationClip>();
+    PropertyReader reader(json, owner);
     if (!json.is_object()) {
-        Log::Warning(context + ": an animation should be an object");
+        reader.Warn("(animation)", "is not an object");
         return nullptr;
     }
-    PropertyReader reader(json, context);
-    clip->name = reader.String("name");
+    clip->name = reader.String("name", {});
     clip->length = std::max(0.0f, reader.Float(lengthKey, 1.0f));
     clip->loop = reader.Bool("loop", false);
-    for (const auto& e : reader.Array("events")) {
-        PropertyReader ev(e, context + " event");
-        AnimationEvent event{std::clamp(ev.Float("time", 0.0f), 0.0f, clip->length), ev.String("function"),
-                             ev.String("argument")};
-        if (event.function.empty()) Log::Warning(context + ": an animation event names no function");
+    for (const auto& e : ListProperty(json, "events", reader)) {
+        PropertyReader ev(e, owner);
+        AnimationEvent event{std::clamp(ev.Float("time", 0.0f), 0.0f, clip->length), ev.String("function", {}),
+                             ev.String("argument", {})};
+        if (event.function.empty()) ev.Warn("function", "is missing from an animation event");
         else clip->events.push_back(std::move(event));
     }
     std::stable_sort(clip->events.begin(), clip->events.end(),
                      [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
-    ParseTracks(reader, context, *clip);
+    ParseTracks(json, reader, owner, *clip);
     return clip;
 }
 
@@ -116,16 +120,12 @@ void AnimationClip::Sample(GameObject& root, float time) const {
         case TrackProperty::Position: rect.SetAnchoredPosition({v[0], v[1]}); break;
         case TrackProperty::Scale: rect.SetLocalScale({v[0], v[1]}); break;
         case TrackProperty::Rotation: rect.SetLocalRotation(v[0]); break;
-        case TrackProperty::Alpha:
-            if (Writer()) Writer()(*target, v[0]);
-            break;
+        case TrackProperty::Alpha: WriteAlpha(*target, v[0]); break;
         case TrackProperty::Active:
             if (target != &root && target->ActiveSelf() != (v[0] >= 0.5f)) target->SetActive(v[0] >= 0.5f);
             break;
         }
     }
 }
-
-void AnimationClip::SetAlphaWriter(AlphaWriter writer) { Writer() = std::move(writer); }
 
 }  // namespace engine

@@ -6,9 +6,9 @@
 //   {"name": "Close", "length": 0.5, "loop": false,
 //    "events": [{"time": 0.5, "function": "OnAnimEnd", "argument": ""}],
 //    "tracks": [{"path": "Content", "property": "scale", "keys": [[0, 1, 1], [0.5, 0, 0]]}]}
-// Track properties: "position" (anchored, x y), "scale" (x y), "rotation", "alpha" (through
-// the alpha writer below), "active" (>= 0.5 shows). Keys are [time, values...], linear between.
-#include <functional>
+// Track properties: "position" (anchored, x y), "scale" (x y), "rotation", "alpha" (of the
+// node's CanvasGroup, else of its Graphic), "active" (>= 0.5 shows; never the animated object
+// itself). Keys are [time, values...], linear between.
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +17,7 @@
 
 namespace engine {
 
+class Component;
 class GameObject;
 
 struct AnimationEvent {
@@ -46,17 +47,14 @@ public:
     std::vector<AnimationEvent> events;  // ordered by time
     std::vector<AnimationTrack> tracks;
 
-    // Parses one clip; bad members are logged (naming `context`) and left at their defaults.
-    // `lengthKey` names the length member ("length" for clips, "duration" for armatures).
-    static std::shared_ptr<AnimationClip> FromJson(const nlohmann::json& json, const std::string& context,
+    // Parses one clip of `owner`'s layout properties; bad members are logged (naming the owner)
+    // and left at their defaults; null when `json` is not an object. `lengthKey` names the
+    // length member ("length" for clips, "duration" for armatures).
+    static std::shared_ptr<AnimationClip> FromJson(const nlohmann::json& json, const Component& owner,
                                                    const char* lengthKey = "length");
 
     // Applies every track at `time` to `root` (or its children).
     void Sample(GameObject& root, float time) const;
-
-    // Writes an object's alpha for "alpha" tracks (set by the UI kit; unset: alpha tracks do nothing).
-    using AlphaWriter = std::function<void(GameObject&, float)>;
-    static void SetAlphaWriter(AlphaWriter writer);
 };
 
 }  // namespace engine

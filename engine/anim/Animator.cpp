@@ -6,15 +6,15 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/anim/PropertyReader.h"
+#include "engine/anim/ListProperty.h"
+#include "engine/ui/PropertyReader.h"
 
 namespace engine {
 
 void Animator::ApplyProperties(const nlohmann::json& properties) {
-    const std::string context = "Animator on " + (gameObject() ? gameObject()->Path() : std::string("?"));
-    PropertyReader reader(properties, context);
-    for (const auto& s : reader.Array("states"))
-        if (auto clip = AnimationClip::FromJson(s, context)) AddState(std::move(clip));
+    PropertyReader reader(properties, *this);
+    for (const auto& s : ListProperty(properties, "states", reader))
+        if (auto clip = AnimationClip::FromJson(s, *this)) AddState(std::move(clip));
     defaultState_ = reader.String("defaultState", states_.empty() ? std::string() : states_.front()->name);
     speed_ = reader.Float("speed", 1.0f);
     SetUnscaledTime(reader.Bool("unscaledTime", false));

@@ -4,22 +4,22 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/anim/PropertyReader.h"
+#include "engine/anim/ListProperty.h"
+#include "engine/ui/PropertyReader.h"
 
 namespace engine {
 
 void ArmatureComponent::ApplyProperties(const nlohmann::json& properties) {
-    const std::string context = "ArmatureComponent on " + (gameObject() ? gameObject()->Path() : std::string("?"));
-    PropertyReader reader(properties, context);
-    for (const auto& a : reader.Array("animations")) {
-        auto clip = AnimationClip::FromJson(a, context, "duration");
+    PropertyReader reader(properties, *this);
+    for (const auto& a : ListProperty(properties, "animations", reader)) {
+        auto clip = AnimationClip::FromJson(a, *this, "duration");
         if (!clip) continue;
-        const int plays = PropertyReader(a, context).Int("playTimes", 1);
+        const int plays = PropertyReader(a, *this).Int("playTimes", 1);
         AddAnimation(std::move(clip), plays < 0 ? 1 : plays);
     }
-    defaultAnimation_ = reader.String("animation");
+    defaultAnimation_ = reader.String("animation", {});
     if (!defaultAnimation_.empty() && !HasAnimation(defaultAnimation_))
-        Log::Warning(context + ": no animation named \"" + defaultAnimation_ + "\" to play");
+        reader.Warn("animation", "names no animation of this armature");
     timeScale_ = reader.Float("timeScale", 1.0f);
     SetUnscaledTime(reader.Bool("unscaledTime", false));
     if (IsActiveAndEnabled()) OnEnable();  // made from code and already enabled

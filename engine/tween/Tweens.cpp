@@ -9,11 +9,24 @@
 #include "engine/tween/ShakeTweener.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTweener.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 namespace {
 
 using RectRef = Ref<RectTransform>;
+
+// A float or colour of a component, through a weak handle.
+template <typename C, typename T, typename Get, typename Set>
+Tween ComponentTween(C* component, T to, float seconds, Get get, Set set) {
+    Ref<C> ref(component);
+    auto tweener = std::make_shared<ValueTweener<T>>(
+        [ref, get]() -> T { return ref ? get(*ref.Get()) : T{}; },
+        [ref, set](T v) { if (ref) set(*ref.Get(), v); }, to, seconds);
+    return Tweens::Adopt(tweener, component);
+}
 
 // Accessor pairs on a rect, through a weak handle so a late call on a destroyed rect is a no-op.
 template <typename T, typename Get, typename Set>
@@ -157,6 +170,23 @@ Tween Tweens::ShakeScale(RectTransform* rect, float seconds, Vector2 strength, i
         [ref]() { return ref ? ref->LocalScale() : Vector2{}; },
         [ref](Vector2 v) { if (ref) ref->SetLocalScale(v); }, seconds, strength, vibrato, randomness, fadeOut);
     return Adopt(tweener, rect);
+}
+
+Tween Tweens::Fade(Graphic* graphic, float alpha, float seconds) {
+    return ComponentTween(graphic, alpha, seconds, [](Graphic& g) { return g.GetColor().a; },
+                          [](Graphic& g, float v) { g.SetAlpha(v); });
+}
+Tween Tweens::ColorTo(Graphic* graphic, Color to, float seconds) {
+    return ComponentTween(graphic, to, seconds, [](Graphic& g) { return g.GetColor(); },
+                          [](Graphic& g, Color v) { g.SetColor(v); });
+}
+Tween Tweens::Fade(CanvasGroup* group, float alpha, float seconds) {
+    return ComponentTween(group, alpha, seconds, [](CanvasGroup& g) { return g.Alpha(); },
+                          [](CanvasGroup& g, float v) { g.SetAlpha(v); });
+}
+Tween Tweens::FillAmount(Image* image, float to, float seconds) {
+    return ComponentTween(image, to, seconds, [](Image& i) { return i.FillAmount(); },
+                          [](Image& i, float v) { i.SetFillAmount(v); });
 }
 
 Tween Tweens::To(const Object* owner, std::function<float()> getter, std::function<void(float)> setter, float to,

@@ -12,6 +12,9 @@
 
 namespace engine {
 
+class CanvasGroup;
+class Graphic;
+class Image;
 class RectTransform;
 
 enum class RotateMode {
@@ -59,6 +62,13 @@ public:
                                float randomness = 90.0f, bool snapping = false, bool fadeOut = true);
     static Tween ShakeScale(RectTransform* rect, float seconds, Vector2 strength, int vibrato = 10,
                             float randomness = 90.0f, bool fadeOut = true);
+
+    // UI widgets: a graphic's (image's, text's) colour or alpha, a canvas group's alpha, an
+    // image's fill amount.
+    static Tween Fade(Graphic* graphic, float alpha, float seconds);
+    static Tween ColorTo(Graphic* graphic, Color to, float seconds);
+    static Tween Fade(CanvasGroup* group, float alpha, float seconds);
+    static Tween FillAmount(Image* image, float to, float seconds);
 
     // Any value through accessors, bound to `owner`.
     static Tween To(const Object* owner, std::function<float()> getter, std::function<void(float)> setter, float to,

@@ -11,6 +11,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ArmatureComponent.h"
+#include "engine/ui/CanvasGroup.h"
 #include "tests/support/TestEngine.h"
 
 using namespace engine;
@@ -147,11 +148,14 @@ TEST_F(AnimationTest, ClipTracksMoveTheObjectAndItsChildren) {
     animator->ApplyProperties(json::parse(R"({"states": [{"name": "Close", "length": 1, "tracks": [
         {"path": "Content", "property": "scale", "keys": [[0, 1], [1, 0, 0.5]]},
         {"property": "position", "keys": [[0, 0, 0], [1, 100, 0]]},
-        {"path": "Content", "property": "active", "keys": [[0, 1], [0.9, 1], [1, 0]]}]}]})"));
+        {"path": "Content", "property": "active", "keys": [[0, 1], [0.9, 1], [1, 0]]},
+        {"path": "Content", "property": "alpha", "keys": [[0, 1], [1, 0]]}]}]})"));
+    auto* group = content->AddComponent<CanvasGroup>();
     Step(0.5);
     EXPECT_NEAR(content->Rect().LocalScale().x, 0.5f, 1e-3f);
     EXPECT_NEAR(content->Rect().LocalScale().y, 0.75f, 1e-3f);
     EXPECT_NEAR(go->Rect().AnchoredPosition().x, 50.0f, 1e-3f);
+    EXPECT_NEAR(group->Alpha(), 0.5f, 1e-3f);
     EXPECT_TRUE(content->ActiveSelf());
     Step(0.6);
     EXPECT_FALSE(content->ActiveSelf());

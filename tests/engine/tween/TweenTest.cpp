@@ -8,6 +8,8 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "tests/support/TestEngine.h"
 
 using namespace engine;
@@ -488,4 +490,22 @@ TEST_F(TweenTest, ACallbackMayKillItsOwnTweenOrStartAnother) {
     EXPECT_FLOAT_EQ(rect->LocalScale().x, 1.0f);  // made during the frame: not yet advanced
     Step(0.25);
     EXPECT_NEAR(rect->LocalScale().x, 1.5f, 1e-3f);
+}
+
+TEST_F(TweenTest, WidgetFadesColoursAndFills) {
+    auto* image = go->AddComponent<Image>();
+    auto* group = GameObject::Create("Group")->AddComponent<CanvasGroup>();
+    image->SetColor({1, 0, 0, 1});
+    Tweens::Fade(image, 0.0f, 1.0f).SetEase(Ease::Linear);
+    Tweens::Fade(group, 0.2f, 1.0f).SetEase(Ease::Linear);
+    Tweens::FillAmount(image, 0.0f, 1.0f).SetEase(Ease::Linear);
+    Step(0.5);
+    EXPECT_NEAR(image->GetColor().a, 0.5f, 1e-3f);
+    EXPECT_FLOAT_EQ(image->GetColor().r, 1.0f);
+    EXPECT_NEAR(group->Alpha(), 0.6f, 1e-3f);
+    EXPECT_NEAR(image->FillAmount(), 0.5f, 1e-3f);
+    Tweens::ColorTo(image, {0, 0, 1, 1}, 0.5f).SetEase(Ease::Linear);
+    Step(0.6);
+    EXPECT_EQ(image->GetColor(), (Color{0, 0, 1, 1}));
+    EXPECT_FLOAT_EQ(image->FillAmount(), 0.0f);
 }
