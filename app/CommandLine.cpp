@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace app {
@@ -10,7 +11,7 @@ bool ParseNumber(const std::string& text, T& out) {
     if constexpr (std::is_floating_point_v<T>) {
         char* end = nullptr;
         out = static_cast<T>(std::strtod(text.c_str(), &end));
-        return !text.empty() && end && *end == '\0';
+        return !text.empty() && end && *end == '\0' && std::isfinite(out);
     } else {
         auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
         return ec == std::errc() && ptr == text.data() + text.size();
@@ -57,7 +58,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             cl.seed = s;
         } else if (a == "--data-dir") {
             auto v = value(a);
-            if (!v) return std::nullopt;
+            if (!v || v->empty()) { if (error.empty()) error = "--data-dir needs a folder"; return std::nullopt; }
             cl.dataDir = *v;
         } else if (a == "--resources") {
             auto v = value(a);

@@ -5,21 +5,14 @@
 #include <cstdio>
 
 #include "app/CommandLine.h"
+#include "app/GameLoop.h"
 #include "app/GameSetup.h"
 #include "app/WindowLoop.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 
 namespace {
 volatile std::sig_atomic_t interrupted = 0;
 void OnSignal(int) { interrupted = 1; }
-
-bool ShouldStop(engine::Engine& e, const app::CommandLine& cl, int framesRun) {
-    if (interrupted || e.QuitRequested()) return true;
-    if (cl.frames && framesRun >= *cl.frames) return true;
-    if (cl.seconds && e.RealtimeNow() + 1e-9 >= *cl.seconds) return true;
-    return false;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,14 +49,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     app::LoadFirstScene(engine);
-    int framesRun = 0;
-    while (!ShouldStop(engine, cl, framesRun)) {
-        if (cl.headless) engine.Step(options.frameStep);
-        else window.RunFrame(engine);
-        ++framesRun;
-    }
+    app::RunFrames(engine, cl, &interrupted, [&] { window.RunFrame(engine); });
     const bool saved = window.Finish();
-    engine.SetFocus(false);
-    engine.Shutdown();
+    app::EndRun(engine);
     return saved ? 0 : 1;
 }

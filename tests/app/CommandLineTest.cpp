@@ -1,0 +1,79 @@
+// The quindle command line and the end of a run.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/GameLoop.h"
+#include "tests/support/TestEngine.h"
+
+namespace {
+using app::CommandLine;
+
+std::optional<CommandLine> ParseArgs(std::vector<std::string> args, std::string& error) {
+    args.insert(args.begin(), "quindle");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    return CommandLine::Parse(static_cast<int>(argv.size()), argv.data(), error);
+}
+
+TEST(CommandLineTest, ReadsEveryGameFlag) {
+    std::string error;
+    auto cl = ParseArgs({"--headless", "--frames", "30", "--seconds", "2.5", "--data-dir", "/tmp/q d",
+                         "--seed", "4000000000"},
+                        error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_TRUE(cl->headless);
+    EXPECT_EQ(cl->frames, 30);
+    EXPECT_EQ(cl->seconds, 2.5);
+    EXPECT_EQ(cl->dataDir, "/tmp/q d");
+    EXPECT_EQ(cl->seed, 4000000000u);
+    EXPECT_FALSE(cl->help);
+    ASSERT_TRUE(ParseArgs({"--help"}, error));
+    EXPECT_TRUE(ParseArgs({"--help"}, error)->help);
+    EXPECT_NE(CommandLine::Usage().find("--data-dir"), std::string::npos);
+}
+
+TEST(CommandLineTest, RefusesBadFlagsWithAMessage) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frames"},          {"--frames", "-1"},       {"--frames", "ten"},   {"--frames", "5x"},
+        {"--seconds", "nan"},  {"--seconds", "inf"},     {"--seconds", "-2"},   {"--seed", "-1"},
+        {"--seed", "99999999999"}, {"--data-dir", ""},   {"--bogus"},
+    };
+    for (const auto& args : bad) {
+        std::string error;
+        EXPECT_FALSE(ParseArgs(args, error)) << args[0];
+        EXPECT_FALSE(error.empty()) << args[0];
+    }
+}
+
+class GameLoopTest : public testing_support::EngineTest {};
+
+TEST_F(GameLoopTest, RunsTheAskedFramesOrSecondsThenLosesFocusBeforeQuitting) {
+    struct Watcher : engine::Component {
+        std::vector<std::string>* out = nullptr;
+        void OnApplicationFocus(bool focus) override { out->push_back(focus ? "focus" : "focus lost"); }
+        void OnApplicationQuit() override { out->push_back("quit"); }
+    };
+    std::vector<std::string> events;
+    engine::GameObject::Create("W")->AddComponent<Watcher>()->out = &events;
+
+    CommandLine frames;
+    frames.frames = 12;
+    EXPECT_EQ(app::RunFrames(Engine(), frames), 12);
+    CommandLine seconds;
+    seconds.seconds = 1.0;
+    app::RunFrames(Engine(), seconds);
+    EXPECT_NEAR(Engine().RealtimeNow(), 1.0, Engine().Options().frameStep);
+
+    volatile int stop = 1;
+    EXPECT_EQ(app::RunFrames(Engine(), CommandLine{}, &stop), 0);
+    engine::Engine::Current().RequestQuit();
+    EXPECT_EQ(app::RunFrames(Engine(), CommandLine{}), 0);
+
+    app::EndRun(Engine());
+    EXPECT_EQ(events, (std::vector<std::string>{"focus lost", "quit"}));
+}
+
+}  // namespace
