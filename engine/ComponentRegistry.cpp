@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/Component.h"
+#include "engine/Log.h"
 
 namespace engine {
 namespace {
@@ -22,7 +23,13 @@ bool ComponentRegistry::Has(std::string_view className) { return Factories().fin
 std::unique_ptr<Component> ComponentRegistry::Create(std::string_view className) {
     auto it = Factories().find(className);
     if (it == Factories().end()) return nullptr;
-    auto component = it->second();
+    std::unique_ptr<Component> component;
+    try {
+        component = it->second();
+    } catch (const std::exception& e) {
+        Log::Error("Creating a " + it->first + " failed: " + e.what());
+        return nullptr;
+    }
     if (component) component->typeName_ = it->first;
     return component;
 }

@@ -21,7 +21,8 @@ public:
         Register(std::move(className), [] { return std::unique_ptr<Component>(new T()); });
     }
     static bool Has(std::string_view className);
-    // A new component of that class, with its TypeName set, or null when unknown.
+    // A new component of that class, with its TypeName set, or null when unknown (or when its
+    // factory throws, which is logged).
     static std::unique_ptr<Component> Create(std::string_view className);
     static std::vector<std::string> Names();
 };
