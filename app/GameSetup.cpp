@@ -11,7 +11,10 @@
 
 namespace app {
 
-void RegisterAllComponents() { engine::RegisterUiComponents(); }
+void RegisterAllComponents() {
+    engine::RegisterUiComponents();
+    data::DataStartup::RegisterComponents();
+}
 
 void LoadFirstScene(engine::Engine& engine) {
     // The first scene holds the entry component; it starts the managers on its first frame.

@@ -1,7 +1,9 @@
 #include "data/DataStartup.h"
 
 #include "data/CSVManager.h"
+#include "data/JsonToExcleTest.h"
 #include "data/RecordManager.h"
+#include "engine/ComponentRegistry.h"
 #include "framework/AppStart.h"
 
 namespace data {
@@ -16,5 +18,7 @@ void DataStartup::RegisterStartSteps() {
     });
     AppStart::SetInitStep("RecordManager.ReadConfig", [] { RecordManager::Instance().ReadConfig(); });
 }
+
+void DataStartup::RegisterComponents() { engine::ComponentRegistry::Register<JsonToExcleTest>("JsonToExcleTest"); }
 
 }  // namespace data

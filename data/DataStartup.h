@@ -7,6 +7,8 @@ namespace data {
 class DataStartup {
 public:
     static void RegisterStartSteps();
+    // The component types of the game data that layouts can name.
+    static void RegisterComponents();
 };
 
 }  // namespace data
