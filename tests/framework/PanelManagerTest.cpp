@@ -1,0 +1,168 @@
+// Panel registration, reopening, drawing order, closing and the animated close race.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/ui/RegisterUiComponents.h"
+#include "framework/BasePanel.h"
+#include "framework/CanvasTool.h"
+#include "framework/UIManager.h"
+#include "framework/UIPanelType.h"
+#include "tests/support/TestEngine.h"
+
+using namespace framework;
+
+namespace {
+class Marker : public engine::Component {};
+
+class Panels : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::RegisterUiComponents();
+        Write("Prefabs/UIPanel/ShopPanel.json", R"({"name": "ShopPanel", "children": [{"name": "Content"}]})");
+        Write("Prefabs/UIPanel/BetPanel.json", R"({"name": "BetPanel", "children": [{"name": "Content"}]})");
+        Write("Prefabs/UIPanel/FlyText.json", R"({"name": "Bare"})");
+        engine::Resources::SetRoot(root_.Path());
+        canvas_ = engine::GameObject::Create("Canvas");
+        uiRoot_ = engine::GameObject::Create("UIRoot", canvas_);
+        ui_ = UIManager::Instance();
+    }
+    void TearDown() override {
+        engine::Resources::SetRoot({});
+        EngineTest::TearDown();
+    }
+    void Write(const std::string& relative, const std::string& text) {
+        const auto path = root_.Path() / relative;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+    }
+    static bool Gone(const engine::Ref<engine::GameObject>& ref) { return !ref; }
+
+    testing_support::TempDir root_;
+    engine::GameObject* canvas_ = nullptr;
+    engine::GameObject* uiRoot_ = nullptr;
+    UIManager* ui_ = nullptr;
+    const GameAsset bare_{"Common", "Prefabs/UIPanel/FlyText"};
+};
+}  // namespace
+
+TEST(GameAsset, KeysAreLowerCase) {
+    EXPECT_EQ(UIPanelType::ShopPanel.Key(), "commonprefabs/uipanel/shoppanel");
+    EXPECT_EQ(UIPanelType::GamePanelNomal.prefabName, "prefabs/uipanel/gamepanel");
+    EXPECT_EQ(UIPanelType::StageTipsHead.prefabName, "prefabs/stagetips/");
+}
+
+TEST_F(Panels, ReopeningReusesTheObjectBringsItToTopAndRunsTheNewCallback) {
+    std::vector<std::string> calls;
+    auto* shop = ui_->OpenUI(UIPanelType::ShopPanel, UIManager::EnsureComponent<Marker>(),
+                             [&](engine::GameObject*) { calls.push_back("first"); });
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(shop->Parent(), uiRoot_);
+    EXPECT_TRUE(shop->GetComponent<Marker>());
+    auto* bet = ui_->OpenUI(UIPanelType::BetPanel);
+    EXPECT_EQ(bet->SiblingIndex(), 1);
+    EXPECT_EQ(ui_->OpenUI(UIPanelType::ShopPanel, {}, [&](engine::GameObject*) { calls.push_back("second"); }), shop);
+    EXPECT_EQ(shop->SiblingIndex(), 1);
+    EXPECT_EQ(uiRoot_->ChildCount(), 2u);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(shop->GetComponents<Marker>().size(), 1u);
+
+    // Hidden panels come back active; a panel under a parent stays under it when reopened.
+    shop->SetActive(false);
+    auto* other = engine::GameObject::Create("Other", canvas_);
+    EXPECT_EQ(ui_->OpenUI(UIPanelType::ShopPanel, {}, {}, other), shop);
+    EXPECT_TRUE(shop->ActiveSelf());
+    EXPECT_EQ(shop->Parent(), uiRoot_);
+}
+
+TEST_F(Panels, ClosingAtOnceOrAfterTheAnimation) {
+    engine::Ref<engine::GameObject> shop = ui_->OpenUI(UIPanelType::ShopPanel);
+    ui_->Close(UIPanelType::ShopPanel, true);
+    Engine().StepSeconds(0.45);
+    EXPECT_TRUE(shop);
+    EXPECT_EQ(ui_->Find(UIPanelType::ShopPanel), shop.Get());  // registered during the wait
+    Engine().StepSeconds(0.1);
+    EXPECT_TRUE(Gone(shop));
+    EXPECT_EQ(ui_->Find(UIPanelType::ShopPanel), nullptr);
+
+    engine::Ref<engine::GameObject> bet = ui_->OpenUI(UIPanelType::BetPanel);
+    ui_->Close(UIPanelType::BetPanel, false);
+    EXPECT_EQ(ui_->Find(UIPanelType::BetPanel), nullptr);
+    Engine().StepFrames(1);
+    EXPECT_TRUE(Gone(bet));
+
+    // A panel without children closes at once even when animated; unknown panels are ignored.
+    engine::Ref<engine::GameObject> barePanel = ui_->OpenUI(bare_);
+    ui_->Close(bare_, true);
+    EXPECT_EQ(ui_->Find(bare_), nullptr);
+    ui_->Close(UIPanelType::RatePanel, true);
+}
+
+TEST_F(Panels, ReopeningDuringTheAnimatedCloseCancelsIt) {
+    engine::Ref<engine::GameObject> shop = ui_->OpenUI(UIPanelType::ShopPanel);
+    ui_->Close(UIPanelType::ShopPanel, true);
+    Engine().StepSeconds(0.3);
+    EXPECT_EQ(ui_->OpenUI(UIPanelType::ShopPanel), shop.Get());
+    EXPECT_FALSE(ui_->IsClosing(UIPanelType::ShopPanel));
+    Engine().StepSeconds(1.0);
+    EXPECT_TRUE(shop);
+    EXPECT_EQ(ui_->Find(UIPanelType::ShopPanel), shop.Get());
+}
+
+TEST_F(Panels, APendingCloseNeverTouchesAPanelRegisteredLater) {
+    engine::Ref<engine::GameObject> first = ui_->OpenUI(UIPanelType::ShopPanel);
+    ui_->Close(UIPanelType::ShopPanel, true);
+    Engine().StepSeconds(0.2);
+    // Destroyed by other code during the wait; the next open builds a fresh panel.
+    engine::Object::DestroyImmediate(first.Get());
+    engine::Ref<engine::GameObject> second = ui_->OpenUI(UIPanelType::ShopPanel);
+    ASSERT_TRUE(second);
+    EXPECT_NE(second.Get(), nullptr);
+    Engine().StepSeconds(1.0);
+    EXPECT_TRUE(second);
+    EXPECT_EQ(ui_->Find(UIPanelType::ShopPanel), second.Get());
+}
+
+TEST_F(Panels, PopClosesTheMostRecentlyOpenedStillOpen) {
+    engine::Ref<engine::GameObject> shop = ui_->OpenUI(UIPanelType::ShopPanel);
+    engine::Ref<engine::GameObject> bet = ui_->OpenUI(UIPanelType::BetPanel);
+    ui_->OpenUI(UIPanelType::ShopPanel);  // shop is now the most recent
+    ui_->PopPanel();
+    EXPECT_TRUE(ui_->IsClosing(UIPanelType::ShopPanel));
+    ui_->PopPanel();  // the closing one is skipped
+    EXPECT_TRUE(ui_->IsClosing(UIPanelType::BetPanel));
+    Engine().StepSeconds(0.6);
+    EXPECT_TRUE(Gone(shop));
+    EXPECT_TRUE(Gone(bet));
+    ui_->PopPanel();  // nothing open: nothing happens
+}
+
+TEST_F(Panels, UnregisteredCopiesAndMissingLayouts) {
+    auto* holder = engine::GameObject::Create("Holder", canvas_);
+    auto* a = ui_->OpenUI(UIPanelType::BetPanel, holder);
+    auto* b = ui_->OpenUI(UIPanelType::BetPanel, holder);
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(ui_->Find(UIPanelType::BetPanel), nullptr);
+    EXPECT_EQ(ui_->OpenUI(UIPanelType::LobbyPanel), nullptr);
+    EXPECT_EQ(ui_->Find(UIPanelType::LobbyPanel), nullptr);
+
+    ui_->OpenUI(UIPanelType::ShopPanel);
+    ui_->CloseQuick(UIPanelType::ShopPanel, false);
+    ASSERT_TRUE(ui_->Find(UIPanelType::ShopPanel));
+    EXPECT_FALSE(ui_->Find(UIPanelType::ShopPanel)->ActiveSelf());
+    ui_->CloseAll();
+    EXPECT_EQ(ui_->Find(UIPanelType::ShopPanel), nullptr);
+}
+
+TEST(CanvasTool, AspectChoosesTheMatchedSide) {
+    EXPECT_EQ(CanvasTool::MatchFor(1024, 768), 0.0f);   // 4:3 scales by width
+    // 16:9 (1.7778) is a little narrower than the 1.7787 reference, so it too keeps the width.
+    EXPECT_EQ(CanvasTool::MatchFor(1920, 1080), 0.0f);
+    EXPECT_EQ(CanvasTool::MatchFor(2400, 1080), 1.0f);
+    EXPECT_EQ(CanvasTool::MatchFor(1334, 750), 1.0f);
+}

@@ -1,0 +1,55 @@
+// Every shipped layout loads, and every registered widget binder finds its nodes, with the
+// widget types it expects, in the layout it binds. The check grows as screens add binders.
+#include <gtest/gtest.h>
+
+#include "engine/GameObject.h"
+#include "engine/Layout.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/ui/RegisterUiComponents.h"
+#include "framework/BinderRegistry.h"
+#include "framework/RegisterFrameworkComponents.h"
+#include "tests/support/TestEngine.h"
+
+namespace {
+// The folders that hold layouts.
+const char* const kLayoutFolders[] = {"Prefabs", "CommonTools"};
+
+class Layouts : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::RegisterUiComponents();
+        framework::RegisterFrameworkComponents();
+        // Each subsystem's registration (components and binders) is added here as it lands.
+    }
+};
+}  // namespace
+
+TEST_F(Layouts, EveryLayoutLoadsAndBuildsWithoutComplaint) {
+    for (const char* folder : kLayoutFolders) {
+        for (const std::string& path : engine::Resources::List(folder, "json")) {
+            engine::LogCapture log;
+            auto layout = engine::Resources::LoadLayout(path);
+            ASSERT_TRUE(layout) << path;
+            engine::GameObject* built = engine::Layout::Instantiate(*layout, nullptr);
+            ASSERT_TRUE(built) << path;
+            for (const auto& line : log.Lines()) ADD_FAILURE() << path << ": " << line;
+            engine::Object::DestroyImmediate(built);
+        }
+    }
+}
+
+TEST_F(Layouts, EveryBinderMatchesItsLayout) {
+    for (const auto& binder : framework::BinderRegistry::Entries()) {
+        auto layout = engine::Resources::LoadLayout(binder.layoutPath);
+        if (!layout) {
+            ADD_FAILURE() << binder.name << ": no layout " << binder.layoutPath;
+            continue;
+        }
+        engine::GameObject* built = engine::Layout::Instantiate(*layout, nullptr);
+        ASSERT_TRUE(built) << binder.layoutPath;
+        for (const auto& problem : binder.check(*built)) ADD_FAILURE() << problem;
+        engine::Object::DestroyImmediate(built);
+    }
+}
