@@ -29,7 +29,7 @@ struct PointerEventData : BaseEventData {
     Vector2 position{};        // canvas units, y upwards
     Vector2 delta{};           // movement since the last frame
     Vector2 pressPosition{};   // where the pointer went down
-    Vector2 scrollDelta{};     // canvas units; positive y scrolls the content up
+    Vector2 scrollDelta{};     // wheel movement in canvas units; positive y: wheel turned up
     float clickTime = 0.0f;    // unscaled time of the last click
     int clickCount = 0;
     bool eligibleForClick = false;

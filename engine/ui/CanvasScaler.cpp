@@ -4,6 +4,7 @@
 
 #include "engine/RectTransform.h"
 #include "engine/ui/PropertyReader.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -29,7 +30,7 @@ Vector2 CanvasScaler::Apply(Vector2 screenSize) {
     return size;
 }
 
-void CanvasScaler::Awake() { Apply(reference_); }
+void CanvasScaler::Awake() { Apply(UiSystem::ScreenSize()); }
 
 void CanvasScaler::ApplyProperties(const nlohmann::json& properties) {
     PropertyReader p(properties, *this);

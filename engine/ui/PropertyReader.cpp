@@ -121,11 +121,19 @@ GameObject* PropertyReader::Node(std::string_view key) const {
         return nullptr;
     }
     const std::string& path = v->get_ref<const std::string&>();
-    GameObject* self = owner_.gameObject();
-    if (!self) return nullptr;
-    if (path.empty() || path == ".") return self;
-    GameObject* found = self->Find(path);
-    if (!found) Warn(key, "names no child \"" + path + "\"");
+    GameObject* found = owner_.gameObject();
+    if (!found) return nullptr;
+    // Segments: a child's exact name, "." (this object) or ".." (the parent).
+    size_t start = 0;
+    while (found && start <= path.size()) {
+        const size_t slash = path.find('/', start);
+        const std::string segment = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (segment == "..") found = found->Parent();
+        else if (!segment.empty() && segment != ".") found = found->Find(segment);
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    if (!found) Warn(key, "names no node \"" + path + "\"");
     return found;
 }
 

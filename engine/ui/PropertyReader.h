@@ -41,7 +41,8 @@ public:
     }
     // A text anchor / child alignment by name ("UpperLeft" ... "LowerRight") or number.
     TextAnchor Alignment(std::string_view key, TextAnchor fallback) const;
-    // An object found by a slash path relative to the owner's object ("" or "." is the owner).
+    // An object found by a slash path relative to the owner's object: child names, "." (the
+    // owner, also ""), ".." (its parent), e.g. "../Group" or "Fill Area/Fill".
     GameObject* Node(std::string_view key) const;
 
     void Warn(std::string_view key, std::string_view problem) const;

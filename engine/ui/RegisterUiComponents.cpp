@@ -6,6 +6,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Slider.h"
@@ -37,6 +40,9 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<Slider>("Slider");
     ComponentRegistry::Register<Scrollbar>("Scrollbar");
     ComponentRegistry::Register<InputField>("InputField");
+    ComponentRegistry::Register<Dropdown>("Dropdown");
+    ComponentRegistry::Register<ScrollRect>("ScrollRect");
+    ComponentRegistry::Register<EventTrigger>("EventTrigger");
     ComponentRegistry::Register<Mask>("Mask");
     ComponentRegistry::Register<RectMask2D>("RectMask2D");
     ComponentRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");

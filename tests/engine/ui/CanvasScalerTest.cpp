@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "tests/engine/ui/UiFixture.h"
+
+namespace ui_test {
+namespace {
+using engine::Vector2;
+
+struct ScalerCase {
+    Vector2 screen;
+    float match;
+    Vector2 canvas;
+};
+
+class CanvasScalerTest : public UiTest, public ::testing::WithParamInterface<ScalerCase> {};
+
+TEST_P(CanvasScalerTest, SizesTheRootCanvasForTheScreen) {
+    const ScalerCase& c = GetParam();
+    auto* canvas = MakeCanvas();
+    canvas->GetComponent<engine::CanvasScaler>()->SetMatchWidthOrHeight(c.match);
+    engine::UiSystem::SetScreenSize(c.screen);
+    Engine().StepFrames(1);
+    const Vector2 size = canvas->Rect().Size();
+    EXPECT_NEAR(size.x, c.canvas.x, 0.05f);
+    EXPECT_NEAR(size.y, c.canvas.y, 0.05f);
+    EXPECT_EQ(ui_->LastDrawList().canvasSize, size);
+    // The canvas spans (0, 0) to its size.
+    Vector2 corners[4];
+    canvas->Rect().GetWorldCorners(corners);
+    EXPECT_NEAR(corners[0].x, 0, 1e-3f);
+    EXPECT_NEAR(corners[0].y, 0, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, CanvasScalerTest,
+    ::testing::Values(ScalerCase{{1334, 750}, 0, {1334, 750}},          // the reference itself
+                      ScalerCase{{2668, 1500}, 1, {1334, 750}},         // twice as large
+                      ScalerCase{{1024, 768}, 0, {1334, 1000.5f}},      // 4:3 matched by width
+                      ScalerCase{{1920, 1080}, 1, {1333.33f, 750}},     // 16:9 matched by height
+                      ScalerCase{{2400, 1080}, 1, {1666.67f, 750}},     // wide phone by height
+                      ScalerCase{{1000, 1000}, 0.5f, {1000.27f, 1000.27f}}));  // log blend: sqrt(1334*750)
+
+}  // namespace
+}  // namespace ui_test
