@@ -1,8 +1,10 @@
 #include "app/GameSetup.h"
 
 #include <cstdio>
+#include <iostream>
 
 #include "app/Gallery.h"
+#include "core/CoreCommands.h"
 #include "data/DataStartup.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -26,11 +28,13 @@ void LoadFirstScene(engine::Engine& engine) {
     engine.LoadScene("Main");
 }
 
-int RunSubcommand(const std::string& name, const std::vector<std::string>&) {
+int RunSubcommand(const std::string& name, const std::vector<std::string>& args) {
+    if (name == "planner-sim") return CoreCommands::RunPlannerSim(args, std::cout, std::cerr);
+    if (name == "round-sim") return CoreCommands::RunRoundSim(args, std::cout, std::cerr);
     std::fprintf(stderr, "quindle: unknown command %s\n", name.c_str());
     return 2;
 }
 
-std::string SubcommandHelp() { return ""; }
+std::string SubcommandHelp() { return CoreCommands::Help(); }
 
 }  // namespace app

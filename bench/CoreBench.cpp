@@ -1,0 +1,52 @@
+// Round core: planning and filling one six-card classic round, and 10,000 logically played
+// rounds as the round-sim command plays them. The preference store is not bound to a file here,
+// so the planner's flushes cost nothing; a run with a data folder pays one file write per
+// statistic written.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "core/GameCoreClassic.h"
+#include "core/RoundSimulator.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Random.h"
+
+using data::GameMode;
+
+namespace {
+
+void SetUpSixCardRound() {
+    engine::PlayerPrefs::Close();
+    engine::Random::InitState(7);
+    GameCore::ResetStaticData();
+    GameCore::currentThemeId = 0;
+    GameCore::currentThemeType = GameMode::Classic;
+    GameCore::PlayCardNum = 6;
+    GameCore::BetPerCard = 10;
+}
+
+void BM_PlanAndFillSixCardRound(benchmark::State& state) {
+    SetUpSixCardRound();
+    for (auto _ : state) {
+        auto core = std::make_shared<GameCoreClassic>();
+        core->InitCore();
+        core->PrepareCellBoard_Mode();
+        core->CreatCardCallBallData();
+        benchmark::DoNotOptimize(core->planCallBallList.data());
+    }
+    GameCore::Instance.reset();
+}
+BENCHMARK(BM_PlanAndFillSixCardRound)->Unit(benchmark::kMicrosecond);
+
+void BM_RoundSimTenThousandRounds(benchmark::State& state) {
+    SetUpSixCardRound();
+    for (auto _ : state) {
+        int chips = 0;
+        for (int i = 0; i < 10000; ++i) chips += RoundSimulator::PlayRound(GameMode::Classic)->chips;
+        benchmark::DoNotOptimize(chips);
+    }
+    GameCore::Instance.reset();
+}
+BENCHMARK(BM_RoundSimTenThousandRounds)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

@@ -1,0 +1,3 @@
+#include "core/Cell.h"
+
+void Cell::Reset() { *this = Cell{}; }

@@ -1,0 +1,8 @@
+#pragma once
+// The cell source that card and cell views read their model through: (card index, column, row)
+// to a value. Views bind it to the live rules object's GetCellData and call it on every use, so
+// they never keep a model cell across rounds.
+#include <functional>
+
+template <typename T>
+using CellData = std::function<T(int cardIndex, int cellCol, int cellRow)>;

@@ -1,0 +1,3 @@
+#pragma once
+// An empty marker class of the column-based card generator.
+class ChannelClass {};
