@@ -8,6 +8,7 @@
 #include "data/DataStartup.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/anim/RegisterAnimationComponents.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "framework/AppStart.h"
 
@@ -15,6 +16,7 @@ namespace app {
 
 void RegisterAllComponents() {
     engine::RegisterUiComponents();
+    engine::RegisterAnimationComponents();
     data::DataStartup::RegisterComponents();
 }
 
