@@ -8,6 +8,7 @@
 #include "framework/ObjectPool.h"
 #include "framework/SchudleManger.h"
 #include "framework/TimeManager.h"
+#include "framework/Timer.h"
 #include "framework/UIEventTriggerListener.h"
 #include "framework/UIManager.h"
 
@@ -23,6 +24,7 @@ void RegisterFrameworkComponents() {
     ComponentRegistry::Register<ObjectPool>("ObjectPool");
     ComponentRegistry::Register<SchudleManger>("SchudleManger");
     ComponentRegistry::Register<TimeManager>("TimeManager");
+    ComponentRegistry::Register<Timer>("Timer");
     ComponentRegistry::Register<UIManager>("UIManager");
 }
 

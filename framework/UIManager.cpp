@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/anim/Animator.h"
 #include "engine/Resources.h"
 #include "framework/Debuger.h"
 #include "framework/SomeExtend.h"
@@ -11,9 +12,21 @@ namespace framework {
 namespace {
 constexpr const char* kKeptLayout = "prefabs/common/dating";
 
-// Starts the "Close" state of the panel's closing animation on its first child.
-void PlayCloseState(engine::GameObject* child) {
-    child->SendMessage("PlayState", "Close", false);
+// Starts the "Close" state on the first child's animator, when it has one; returns the state it
+// showed before (empty without an animator).
+std::string PlayCloseState(engine::GameObject* child) {
+    auto* animator = child->GetComponent<engine::Animator>();
+    if (!animator) return {};
+    std::string before = animator->CurrentStateName();
+    animator->Play("Close");
+    return before;
+}
+
+// A cancelled close shows the panel as it was before: the earlier state at its end.
+void RestoreOpenState(engine::GameObject* panel, const std::string& stateBeforeClose) {
+    if (!panel || stateBeforeClose.empty() || panel->ChildCount() == 0) return;
+    if (auto* animator = panel->Child(0)->GetComponent<engine::Animator>())
+        if (animator->HasState(stateBeforeClose)) animator->Play(stateBeforeClose, 1.0f);
 }
 }  // namespace
 
@@ -110,6 +123,7 @@ void UIManager::CancelPendingClose(UIItem& item) {
     if (!item.pendingClose) return;
     StopCoroutine(item.pendingClose);
     item.pendingClose = {};
+    RestoreOpenState(item.uiObj.Get(), item.stateBeforeClose);
 }
 
 void UIManager::DestroyAndForget(const std::string& key) {
@@ -141,7 +155,7 @@ void UIManager::StartAnimatedClose(const std::string& key, UIItem& item) {
         DestroyAndForget(key);
         return;
     }
-    PlayCloseState(child);
+    item.stateBeforeClose = PlayCloseState(child);
     engine::Ref<engine::GameObject> captured = panel;
     item.pendingClose = StartCoroutine(std::function<engine::Coroutine()>([this, key, captured]() -> engine::Coroutine {
         co_await engine::WaitForSeconds{kCloseAnimSeconds};

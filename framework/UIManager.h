@@ -40,6 +40,7 @@ public:
         engine::Ref<engine::GameObject> uiObj;
         engine::Ref<engine::GameObject> parent;
         engine::CoroutineHandle pendingClose;  // a running animated close, if any
+        std::string stateBeforeClose;          // the animator state shown before that close
     };
 
     static constexpr float kCloseAnimSeconds = 0.5f;

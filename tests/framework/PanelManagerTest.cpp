@@ -4,8 +4,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "framework/BasePanel.h"
 #include "framework/CanvasTool.h"
@@ -111,6 +114,20 @@ TEST_F(Panels, ReopeningDuringTheAnimatedCloseCancelsIt) {
     Engine().StepSeconds(1.0);
     EXPECT_TRUE(shop);
     EXPECT_EQ(ui_->Find(UIPanelType::ShopPanel), shop.Get());
+}
+
+TEST_F(Panels, TheCloseStatePlaysAndACancelledCloseShowsThePanelOpenAgain) {
+    auto* shop = ui_->OpenUI(UIPanelType::ShopPanel);
+    auto* animator = shop->Child(0)->AddComponent<engine::Animator>();
+    animator->ApplyProperties(nlohmann::json::parse(R"({"defaultState": "Open", "states": [
+        {"name": "Open", "length": 0.3}, {"name": "Close", "length": 0.5}]})"));
+    Engine().StepSeconds(0.4);
+    ui_->Close(UIPanelType::ShopPanel, true);
+    EXPECT_EQ(animator->CurrentStateName(), "Close");
+    Engine().StepSeconds(0.2);
+    ui_->OpenUI(UIPanelType::ShopPanel);
+    EXPECT_EQ(animator->CurrentStateName(), "Open");
+    EXPECT_GE(animator->NormalizedTime(), 1.0f);  // shown at its end, not replayed
 }
 
 TEST_F(Panels, APendingCloseNeverTouchesAPanelRegisteredLater) {
