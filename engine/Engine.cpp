@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Application.h"
+#include "engine/Guarded.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
@@ -14,16 +15,6 @@ namespace engine {
 namespace {
 Engine* current = nullptr;
 
-template <typename F>
-void Guarded(const char* what, Component& c, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Error(std::string(what) + " failed on " + c.gameObject()->Path() + ": " + e.what());
-    } catch (...) {
-        Log::Error(std::string(what) + " failed on " + c.gameObject()->Path() + " with an unknown error");
-    }
-}
 }  // namespace
 
 struct Engine::StageEntry {

@@ -5,20 +5,11 @@
 
 #include "engine/Engine.h"
 #include "engine/Layout.h"
+#include "engine/Guarded.h"
 #include "engine/Log.h"
 
 namespace engine {
 namespace {
-template <typename F>
-void Guarded(const char* what, Component& c, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Error(std::string(what) + " failed on " + c.gameObject()->Path() + ": " + e.what());
-    } catch (...) {
-        Log::Error(std::string(what) + " failed on " + c.gameObject()->Path() + " with an unknown error");
-    }
-}
 
 std::string_view NextSegment(std::string_view& path) {
     const size_t slash = path.find('/');
