@@ -88,12 +88,13 @@ TEST_F(PoolAndCache, LoadAssetKeepsLocalPlacementUnderTheParent) {
 }
 
 TEST_F(PoolAndCache, ResourceManagerIsNotKeptAcrossSceneLoads) {
-    auto* rm = ResourcesManager::GetInstance();
+    engine::Ref<ResourcesManager> old = ResourcesManager::GetInstance();
     Engine().RegisterScene("Next", [] {});
     Engine().LoadScene("Next");
     Engine().StepFrames(1);
+    EXPECT_FALSE(old) << "the scene load destroys the manager";
     auto* fresh = ResourcesManager::GetInstance();
-    EXPECT_NE(engine::MakeRef(rm), engine::MakeRef(fresh));
+    ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->CachedCount(), 0u);
 }
 
