@@ -11,6 +11,9 @@
 #include "engine/PlayerPrefs.h"
 #include "framework/AppConst.h"
 #include "framework/Debuger.h"
+#include "framework/ObjectPool.h"
+#include "framework/SoundManager.h"
+#include "framework/TimeManager.h"
 #include "framework/SomeExtend.h"
 
 namespace framework {
@@ -18,14 +21,25 @@ namespace {
 // Where the player record keeps its save file, relative to the data folder.
 constexpr const char* kSaveFile = "Record/GameData.sav";
 
+// The fixed order; the framework's own managers carry their work, the others are filled in by
+// the subsystems that own them.
 std::vector<AppStart::InitStep> DefaultSteps() {
-    std::vector<AppStart::InitStep> steps;
-    for (const char* name : {"SDKManager", "RecordManager.Init", "CSVManager.Init", "ObjectPool.Init",
-                             "RecordManager.ReadConfig", "GuideManager.Init", "SoundManager.Init", "TimeManager.Init",
-                             "SoundManager.SetBgOpenOrClose", "SoundManager.SetEffectOpenOrClose",
-                             "AdsSuperManager.Init", "GooseryManager.Init"})
-        steps.push_back({name, {}});
-    return steps;
+    return {
+        {"SDKManager", {}},
+        {"RecordManager.Init", {}},
+        {"CSVManager.Init", {}},
+        {"ObjectPool.Init", [] { ObjectPool::Instance()->Init(); }},
+        {"RecordManager.ReadConfig", {}},
+        {"GuideManager.Init", {}},
+        {"SoundManager.Init", [] { SoundManager::Instance()->Init(); }},
+        {"TimeManager.Init", [] { TimeManager::Instance()->Init(); }},
+        {"SoundManager.SetBgOpenOrClose",
+         [] { SoundManager::Instance()->SetBgOpenOrClose(SoundManager::Settings().OpenMusic()); }},
+        {"SoundManager.SetEffectOpenOrClose",
+         [] { SoundManager::Instance()->SetEffectOpenOrClose(SoundManager::Settings().OpenSound()); }},
+        {"AdsSuperManager.Init", {}},
+        {"GooseryManager.Init", {}},
+    };
 }
 
 GameChannel ChannelFromJson(const nlohmann::json& value, GameChannel fallback) {

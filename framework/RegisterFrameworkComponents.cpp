@@ -7,6 +7,7 @@
 #include "framework/MyUITools.h"
 #include "framework/ObjectPool.h"
 #include "framework/SchudleManger.h"
+#include "framework/SoundManager.h"
 #include "framework/TimeManager.h"
 #include "framework/Timer.h"
 #include "framework/UIEventTriggerListener.h"
@@ -23,6 +24,7 @@ void RegisterFrameworkComponents() {
     ComponentRegistry::Register<UIEventTriggerListener>("UIEventTriggerListener");
     ComponentRegistry::Register<ObjectPool>("ObjectPool");
     ComponentRegistry::Register<SchudleManger>("SchudleManger");
+    ComponentRegistry::Register<SoundManager>("SoundManager");
     ComponentRegistry::Register<TimeManager>("TimeManager");
     ComponentRegistry::Register<Timer>("Timer");
     ComponentRegistry::Register<UIManager>("UIManager");

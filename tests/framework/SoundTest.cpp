@@ -1,0 +1,120 @@
+// Background track rotation, the voice-folder fallback and the music and sound switches.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/PlayerPrefs.h"
+#include "engine/Resources.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "framework/SoundManager.h"
+#include "tests/support/TestEngine.h"
+
+using namespace framework;
+
+namespace {
+// A minimal valid 16-bit mono WAV file.
+std::string TinyWav() {
+    std::string d;
+    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) d += static_cast<char>((v >> (8 * i)) & 0xFF); };
+    auto u16 = [&](uint16_t v) { d += static_cast<char>(v & 0xFF); d += static_cast<char>(v >> 8); };
+    d += "RIFF"; u32(36 + 4); d += "WAVEfmt "; u32(16); u16(1); u16(1); u32(22050); u32(44100); u16(2); u16(16);
+    d += "data"; u32(4); u16(0); u16(0);
+    return d;
+}
+
+class Sound : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        SoundManager::ResetSettingsForTest();
+        for (const char* f : {"Audio/daub.wav", "Audio/Male/go.wav", "Audio/bg_1.wav"})
+            Write(f, TinyWav());
+        engine::Resources::SetRoot(root_.Path());
+        engine::Audio::ClearHistory();
+    }
+    void TearDown() override {
+        engine::Resources::SetRoot({});
+        SoundManager::ResetSettingsForTest();
+        EngineTest::TearDown();
+    }
+    void Write(const std::string& relative, const std::string& bytes) {
+        const auto path = root_.Path() / relative;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    // The clip file of the last effect request.
+    std::string LastEffect() {
+        for (auto it = engine::Audio::History().rbegin(); it != engine::Audio::History().rend(); ++it)
+            if (it->kind == engine::AudioPlay::Kind::Effect) return it->clip;
+        return "";
+    }
+    testing_support::TempDir root_;
+};
+}  // namespace
+
+TEST_F(Sound, TrackNumberAdvancesEveryStart) {
+    struct Case {
+        int stored;
+        std::string track;
+        int next;
+    };
+    for (const Case& c : {Case{1, "bg_1", 2}, Case{4, "bg_4", 1}, Case{7, "bg_7", 1}}) {
+        engine::PlayerPrefs::SetInt("BackgroundIndexkey", c.stored);
+        RestartEngine();
+        auto* sound = SoundManager::Instance();
+        sound->Init();
+        sound->SetBgOpenOrClose(false);  // music off still advances
+        EXPECT_EQ(sound->Audio_BgMusic, c.track);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("BackgroundIndexkey"), c.next);
+    }
+}
+
+TEST_F(Sound, VoiceFolderFirstThenTheCommonFolder) {
+    // Without synthesised stand-ins, what is heard shows which file was found.
+    engine::AudioClip::SetSynthesisFilter([](std::string_view) { return false; });
+    Write("Audio/Female/hi.wav", TinyWav());
+    engine::Resources::SetRoot(root_.Path());
+    auto* sound = SoundManager::Instance();
+    sound->Init();
+    auto heard = [&](const std::string& name) {
+        engine::Audio::ClearHistory();
+        sound->PlayEffect(name);
+        return !engine::Audio::History().empty();
+    };
+    engine::PlayerPrefs::SetInt("Option_VoiceType", 0);  // read anew on every call
+    EXPECT_TRUE(heard("daub"));   // only Audio/daub
+    EXPECT_TRUE(heard("go"));     // Audio/Male/go
+    EXPECT_FALSE(heard("hi"));    // only the female voice has it
+    engine::PlayerPrefs::SetInt("Option_VoiceType", 1);
+    EXPECT_TRUE(heard("hi"));
+    EXPECT_TRUE(heard("daub"));
+    engine::AudioClip::SetSynthesisFilter({});
+}
+
+TEST_F(Sound, SwitchesActOnVolumesAndTheLoadedTrack) {
+    auto* sound = SoundManager::Instance();
+    sound->Init();
+    sound->SetBgOpenOrClose(true);  // already "open": nothing starts yet
+    EXPECT_FALSE(sound->BgPlayer()->IsPlaying());
+    EXPECT_FLOAT_EQ(sound->BgVolume(), 0.8f);
+    sound->TryPlayBgMusic();
+    EXPECT_TRUE(sound->BgPlayer()->IsPlaying());
+    sound->BgPlayer()->Stop();
+    sound->PlayBg("bg_1");  // the loaded track is not restarted
+    EXPECT_FALSE(sound->BgPlayer()->IsPlaying());
+
+    sound->SetBgOpenOrClose(false);
+    EXPECT_FALSE(sound->BgPlayer()->Clip());
+    EXPECT_FLOAT_EQ(sound->BgVolume(), 0.0f);
+    EXPECT_FALSE(sound->IsBgMusicPlaying());
+
+    sound->SetEffectOpenOrClose(false);
+    engine::Audio::ClearHistory();
+    sound->TryPlayEffect("bomb");  // still started, unheard
+    ASSERT_EQ(engine::Audio::History().size(), 1u);
+    EXPECT_FLOAT_EQ(engine::Audio::History()[0].volume, 0.0f);
+    sound->TryPlayEffect("");
+    EXPECT_EQ(engine::Audio::History().size(), 1u);
+}
