@@ -1,0 +1,169 @@
+// The developer measurements and the command-line tools built on them, and the column-based
+// card generator.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "CoreTestSupport.h"
+#include "core/BingoController.h"
+#include "core/CGameItem.h"
+#include "core/CardBingoTest.h"
+#include "core/CardData.h"
+#include "core/CoreCommands.h"
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+
+using data::GameMode;
+
+namespace core_test {
+namespace {
+
+TEST(GetRoteTest, CutsTheQuotientToTwoDecimals) {
+    struct Case { int a; int b; float rate; };
+    const Case cases[] = {
+        {1, 6, 0.16f}, {0, 6, 0.0f}, {3, 6, 0.5f}, {4, 18, 0.22f}, {2, 3, 0.66f},
+        {0, 0, 0.0f},                                        // not a number
+        {1, 0, static_cast<float>(INT_MIN) / 100.0f},        // infinity
+    };
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(CardBingoTest::GetRote(c.a, c.b, 2), c.rate) << c.a << "/" << c.b;
+    EXPECT_EQ(CardBingoTest::FloatText(CardBingoTest::GetRote(1, 6, 2)), "0.16");
+    EXPECT_EQ(CardBingoTest::GetRoomType("7"), "YosemitePark");
+    EXPECT_EQ(CardBingoTest::GetRoomType("40"), "40");
+    EXPECT_EQ(CardBingoTest::GetRoomType("x"), "None");
+}
+
+class DeveloperToolsTest : public CoreTest {};
+
+TEST_F(DeveloperToolsTest, SimulationPlansRealRoundsAndReportsThem) {
+    const auto result = CardBingoTest::RunSimulation(0, 6, 3);
+    ASSERT_TRUE(result.created);
+    EXPECT_EQ(result.text.rfind("测试总局数:3 单局卡牌数量: 6 主题:Classic\r\n", 0), 0u);
+    EXPECT_NE(result.text.find("局数:2 Bingo分布: "), std::string::npos);
+    EXPECT_NE(result.text.find("总Bingo数量: " + std::to_string(result.totalBingos) + " 总下注18, 比率:"), std::string::npos);
+    EXPECT_FLOAT_EQ(result.plannedRate, CardBingoTest::GetRote(result.totalBingos, 18, 2));
+    const std::string room = BingoController::RoomKey(6, GameMode::Classic, 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(room + "LifeTotalRound"), 18);
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat(room + "LifeTotalRate"), static_cast<float>(result.totalBingos));
+}
+
+TEST_F(DeveloperToolsTest, SimulationWithoutCardsStopsAtTheFirstRound) {
+    const auto result = CardBingoTest::RunSimulation(0, 0, 4);
+    ASSERT_TRUE(result.created);
+    EXPECT_EQ(result.text.find("局数:0"), std::string::npos);
+    EXPECT_NE(result.text.find("总Bingo数量: 0 总下注0, 比率:0 "), std::string::npos);
+}
+
+TEST_F(DeveloperToolsTest, CardBuildingRunBuildsEveryRound) {
+    EXPECT_TRUE(CardBingoTest::RunCardBuildingCheck(0, 4, 5));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(BingoController::RoomKey(4, GameMode::Classic, 0) + "LifeTotalRound"), 20);
+    EXPECT_FALSE(CardBingoTest::RunCardBuildingCheck(9, 4, 1));
+}
+
+TEST_F(DeveloperToolsTest, PlannerSimPrintsTheTextAndOneJsonLine) {
+    std::ostringstream out, err;
+    ASSERT_EQ(CoreCommands::RunPlannerSim({"--stage", "0", "--cards", "4", "--rounds", "5"}, out, err), 0) << err.str();
+    const std::string text = out.str();
+    const auto lastLine = text.substr(text.rfind('\n', text.size() - 2) + 1);
+    const auto summary = nlohmann::json::parse(lastLine);
+    EXPECT_EQ(summary["stage"], 0);
+    EXPECT_EQ(summary["mode"], "Classic");
+    EXPECT_EQ(summary["cards"], 4);
+    EXPECT_EQ(summary["rounds"], 5);
+    const int total = summary["totalBingos"];
+    EXPECT_DOUBLE_EQ(summary["plannedRate"].get<double>(), std::stod(CardBingoTest::FloatText(CardBingoTest::GetRote(total, 20, 2))));
+    EXPECT_NE(text.find("-------测试回合结束-------"), std::string::npos);
+}
+
+TEST_F(DeveloperToolsTest, CommandsRefuseBadArgumentsAndUnknownModes) {
+    struct Case { std::vector<std::string> args; int code; const char* message; };
+    const Case cases[] = {
+        {{"--stage", "0", "--cards", "4"}, 2, "--rounds is required"},
+        {{"--stage", "x", "--cards", "4", "--rounds", "1"}, 2, "--stage needs a whole number"},
+        {{"--stage", "0", "--cards", "-1", "--rounds", "1"}, 2, "--cards needs a whole number"},
+        {{"--stage", "0", "--cards", "4", "--rounds", "1", "--fast"}, 2, "unknown option --fast"},
+        {{"--stage", "3", "--cards", "4", "--rounds", "1"}, 1, "no rules class for mode WestCowboy"},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream out, err;
+        engine::LogCapture log;
+        EXPECT_EQ(CoreCommands::RunPlannerSim(c.args, out, err), c.code);
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+    }
+}
+
+TEST_F(DeveloperToolsTest, RoundSimPlaysRoundsOfAStageRow) {
+    std::ostringstream out, err;
+    const int code = CoreCommands::RunRoundSim({"--stage", "0", "--cards", "6", "--rounds", "3"}, out, err);
+    ASSERT_EQ(code, 0) << err.str();
+    std::istringstream lines(out.str());
+    std::string line;
+    int rounds = 0;
+    while (std::getline(lines, line)) {
+        const auto round = nlohmann::json::parse(line);
+        EXPECT_EQ(round["round"], rounds);
+        EXPECT_EQ(round["cards"], 6);
+        EXPECT_EQ(round["ballsCalled"], 29);
+        ASSERT_EQ(round["bingos"].size(), 6u);
+        int chips = 0;
+        for (size_t i = 0; i < 6; ++i) {
+            EXPECT_LE(round["bingos"][i].get<int>(), round["plannedBingos"][i].get<int>());
+            chips += round["bingos"][i].get<int>() * round["betPerCard"].get<int>();
+        }
+        EXPECT_EQ(round["chips"], chips);
+        ++rounds;
+    }
+    EXPECT_EQ(rounds, 3);
+
+    std::ostringstream out2, err2;
+    EXPECT_EQ(CoreCommands::RunRoundSim({"--stage", "999", "--cards", "1", "--rounds", "1"}, out2, err2), 1);
+    EXPECT_NE(err2.str().find("no stage 999"), std::string::npos);
+}
+
+class ColumnGeneratorTest : public CoreTest {};
+
+TEST_F(ColumnGeneratorTest, CellsGoToTheirColumnAndShortColumnsAreCompletedLater) {
+    ChannelCell cells;
+    cells.Add(7);
+    cells.Add(-3);
+    EXPECT_EQ(cells.GetCellList(2), std::vector<int>{7});
+    EXPECT_EQ(cells.GetAmount().GetAmount(2), 1);
+    EXPECT_EQ(cells.GetTotalAmount(), std::vector<int>{7});
+
+    auto core = MakeClassic(1);
+    CardData card;
+    card.AddFreeCell({0, 5, 10, 15, 20});  // the five cells of column 0, four balls for them
+    ChannelBall balls;
+    balls.Add(0, std::vector<int>{1, 2, 3, 4});
+    engine::LogCapture log;
+    card.FillFreeCell(balls);
+    EXPECT_EQ(log.Count("fill cell overflow"), 1);
+    EXPECT_EQ(card.CellBallDictionary.size(), 4u);
+    EXPECT_EQ(card.CellBallDictionary.count(20), 0u);
+    card.CheckSelf();
+    ASSERT_EQ(card.CellBallDictionary.size(), 25u);
+    const int filled = card.CellBallDictionary[20];
+    EXPECT_GE(filled, 5);  // a column-0 number that is not on the card yet
+    EXPECT_LE(filled, 15);
+    for (int p = 0; p < 25; ++p) EXPECT_EQ(ChannelBall::GetColId(card.CellBallDictionary[p]), p % 5) << p;
+}
+
+TEST_F(ColumnGeneratorTest, CollectionItemCollectsEachSlotOnce) {
+    CGameItem item;
+    std::vector<int> numbers{12, 40};
+    item.PutInNumner(numbers);
+    EXPECT_EQ(numbers.size(), 5u);
+    EXPECT_EQ(std::count(item.ballNumberList.begin(), item.ballNumberList.end(), 0), 3);
+    const int slot = item.canToInventory(40);
+    EXPECT_GT(slot, 0);
+    EXPECT_EQ(item.canToInventory(40), -1);
+    EXPECT_GT(item.canToInventory(0), 0);
+    EXPECT_FALSE(item.OverBingo());
+    std::vector<int> tooMany{1, 2, 3, 4, 5, 6};
+    item.PutInNumner(tooMany);
+    EXPECT_EQ(tooMany.size(), 6u);
+}
+
+}  // namespace
+}  // namespace core_test
