@@ -37,7 +37,9 @@ const std::vector<std::string>& ClassicBingoType::BingoClassicTypes() {
     return names;
 }
 
-std::vector<int> ClassicBingoType::GetClassicBingoCellIndex(const std::string& keyStr) {
+std::vector<int> ClassicBingoType::GetClassicBingoCellIndex(const std::string& keyStr) { return CellIndexOf(keyStr); }
+
+const std::vector<int>& ClassicBingoType::CellIndexOf(const std::string& keyStr) {
     auto& cache = dictOfCellId();
     auto it = cache.find(keyStr);
     if (it == cache.end()) it = cache.emplace(keyStr, GetClassicBingoCellIndexInfo(keyStr)).first;

@@ -19,6 +19,8 @@ public:
 
     // The pattern's positions as a new list (cached per name).
     static std::vector<int> GetClassicBingoCellIndex(const std::string& keyStr);
+    // The cached list itself, for callers that only read it.
+    static const std::vector<int>& CellIndexOf(const std::string& keyStr);
     // Computes the positions of a name; a name of no known form gives an empty list.
     static std::vector<int> GetClassicBingoCellIndexInfo(const std::string& keyStr);
     // How many of the 13 patterns have all their positions in cellsPos.

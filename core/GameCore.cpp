@@ -112,7 +112,7 @@ std::vector<int> GameCore::CaluateBingoTypeWithClassic(int bingoNumber, std::vec
     int reached = 0;
     for (int tries = 0; tries < bingoNumber && reached != bingoNumber && !candidates.empty(); ++tries) {
         const std::string name = ArrayHelper::Random(candidates);
-        const std::vector<int> positions = ClassicBingoType::GetClassicBingoCellIndex(name);
+        const std::vector<int>& positions = ClassicBingoType::CellIndexOf(name);
         const int completes = CheckOverlapMaxOneBingoType(positions, pushed);
         candidates.erase(std::find(candidates.begin(), candidates.end(), name));
         if (completes > bingoNumber) continue;
@@ -139,9 +139,11 @@ std::vector<int> GameCore::CaluateForbiddenBingoPos(const std::vector<int>& sele
                                                     const std::vector<std::string>& forbiddenBingoType,
                                                     int everyLineRemove) {
     std::vector<int> banned;
+    std::vector<int> cells;
     for (const auto& name : forbiddenBingoType) {
-        std::vector<int> cells = ClassicBingoType::GetClassicBingoCellIndex(name);
-        std::erase(cells, kCentre);
+        cells.clear();
+        for (int p : ClassicBingoType::CellIndexOf(name))
+            if (p != kCentre) cells.push_back(p);
         int taken = 0;
         while (taken < everyLineRemove && !cells.empty()) {
             const int pick = engine::Random::Range(0, static_cast<int>(cells.size()));
@@ -263,7 +265,7 @@ int GameCore::CheckNewBingoWithClassic(int cardIndex) {
     int count = 0;
     for (const auto& name : ClassicBingoType::BingoClassicTypes()) {
         if (std::find(recorded.begin(), recorded.end(), name) != recorded.end()) continue;
-        const std::vector<int> positions = ClassicBingoType::GetClassicBingoCellIndex(name);
+        const std::vector<int>& positions = ClassicBingoType::CellIndexOf(name);
         if (positions.empty()) {
             Debuger::Log("获取位置错误: " + name, kLogRed);
             continue;
