@@ -5,6 +5,7 @@
 #include "data/RecordManager.h"
 #include "engine/ComponentRegistry.h"
 #include "framework/AppStart.h"
+#include "framework/UT_Helper.h"
 
 namespace data {
 
@@ -17,6 +18,25 @@ void DataStartup::RegisterStartSteps() {
                                   "(see the lines above); rebuild them with quindle-tables");
     });
     AppStart::SetInitStep("RecordManager.ReadConfig", [] { RecordManager::Instance().ReadConfig(); });
+    ProvideGameFacts();
+}
+
+void DataStartup::ProvideGameFacts() {
+    auto& facts = framework::UT_Helper::Facts();
+    facts.Stage = [](int stageId) -> std::optional<framework::UT_Helper::StageFacts> {
+        const auto* entry = CSVManager::Instance().CSVStageConfig.GetEntryPtr(stageId);
+        if (!entry) return std::nullopt;
+        return framework::UT_Helper::StageFacts{entry->unlocklevel, entry->spriteName};
+    };
+    facts.PlayerLevel = [] { return RecordManager::Instance().m_kCashAsset.PlayerLevel; };
+    facts.LevelConditions = [] {
+        std::vector<std::pair<float, float>> rows;
+        if (CSVManager::playerLevelConfigs)
+            for (const auto& row : *CSVManager::playerLevelConfigs)
+                rows.emplace_back(static_cast<float>(row.condition_Round), static_cast<float>(row.condition_xp));
+        return rows;
+    };
+    facts.GetKeyValue = [](const std::string& key) { return RecordManager::Instance().GetKeyValue(key); };
 }
 
 void DataStartup::RegisterComponents() { engine::ComponentRegistry::Register<JsonToExcleTest>("JsonToExcleTest"); }

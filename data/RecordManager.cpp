@@ -15,6 +15,7 @@
 #include "framework/KeyValuesUpdate.h"
 #include "framework/MessageCenter.h"
 #include "framework/SysDefine.h"
+#include "framework/UT_Helper.h"
 
 namespace data {
 namespace {
@@ -22,6 +23,7 @@ using engine::PlayerPrefs;
 
 constexpr int kDefaultSkin = 100;
 constexpr int kSkinCount = 24;
+using framework::UT_Helper;
 
 bool ReadBool(const char* key) { return PlayerPrefs::GetInt(key, 1) == 1; }
 void WriteFlushed(const std::string& key, int value) {
@@ -274,18 +276,18 @@ void RecordManager::PutInPowerupsInInventory(ObjectType objectType, int amount, 
 
 // ---- skins ----
 
-void RecordManager::SetCurSelectedSkinIndex(int skinId) { curSelectedSkin_ = IsValidSkinId(skinId) ? skinId : kDefaultSkin; }
+void RecordManager::SetCurSelectedSkinIndex(int skinId) { curSelectedSkin_ = UT_Helper::IsValidSkinId(skinId) ? skinId : kDefaultSkin; }
 
-bool RecordManager::GetSkinData(int skinId) const { return IsValidSkinId(skinId) && skinData_[static_cast<size_t>(skinId - 100)]; }
+bool RecordManager::GetSkinData(int skinId) const { return UT_Helper::IsValidSkinId(skinId) && skinData_[static_cast<size_t>(skinId - 100)]; }
 
 bool RecordManager::SetSkinData(int skinId, bool bought) {
-    if (!IsValidSkinId(skinId)) return false;
+    if (!UT_Helper::IsValidSkinId(skinId)) return false;
     skinData_[static_cast<size_t>(skinId - 100)] = bought;
     return true;
 }
 
 void RecordManager::WriteConfig_SkinShop(bool bForce) {
-    PlayerPrefs::SetInt("Option_CurSelectSkinIndex", IsValidSkinId(curSelectedSkin_) ? curSelectedSkin_ : kDefaultSkin);
+    PlayerPrefs::SetInt("Option_CurSelectSkinIndex", UT_Helper::IsValidSkinId(curSelectedSkin_) ? curSelectedSkin_ : kDefaultSkin);
     for (int n = 0; n < kSkinCount; ++n)
         PlayerPrefs::SetInt("Option_SkinDataPrefix" + std::to_string(n), skinData_[static_cast<size_t>(n)] ? 1 : 0);
     if (bForce) PlayerPrefs::Save();

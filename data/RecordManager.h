@@ -127,8 +127,6 @@ public:
     void SetKeyValue(const std::string& key, int value);
     int GetKeyValue(const std::string& key) const;
 
-    static bool IsValidSkinId(int skinId) { return skinId >= 101 && skinId <= 123; }
-
 private:
     RecordManager();
     void ReadRecord();

@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "framework/AppStart.h"
+#include "framework/UT_Helper.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -31,6 +32,7 @@ protected:
     void TearDown() override {
         data::RecordManager::ResetForTest();
         AppStart::ResetForTest();
+        framework::UT_Helper::ResetFactsForTest();
         engine::Resources::SetRoot({});
         engine::Resources::ClearCache();
         EngineTest::TearDown();
@@ -57,6 +59,18 @@ TEST_F(DataStartupTest, FirstRunSavesANewRecordWhenFocusIsLost) {
     data::CashAsset fresh;
     fresh.Reset();
     EXPECT_EQ(read.record.ToJsonText(), fresh.ToJsonText());
+}
+
+TEST_F(DataStartupTest, UiHelpersReadTheStageTableAndTheRecord) {
+    RunFirstFrames();
+    EXPECT_TRUE(framework::UT_Helper::IsStageBeenUnlock(0)) << "stage 0 opens at level 1";
+    const auto* last = data::CSVManager::Instance().CSVStageConfig.GetEntryPtr(
+        static_cast<int>(data::CSVManager::stageConfigs->size()) - 1);
+    ASSERT_NE(last, nullptr);
+    EXPECT_GT(last->unlocklevel, 1);
+    EXPECT_FALSE(framework::UT_Helper::IsStageBeenUnlock(last->id));
+    data::RecordManager::Instance().m_kCashAsset.PlayerLevel = last->unlocklevel;
+    EXPECT_TRUE(framework::UT_Helper::IsStageBeenUnlock(last->id));
 }
 
 TEST_F(DataStartupTest, MissingTablesStopStartUpWithAClearMessage) {
