@@ -352,6 +352,7 @@ int ParseEntries(const PendingEntries& entries) {
 }  // namespace
 
 int SpriteCatalogue::AddDocument(std::string_view json, std::string_view origin) {
+    S().loaded = true;  // what was added is the catalogue now; no lazy Load() replaces it
     PendingEntries entries;
     if (!CollectEntries(json, origin, entries)) return 0;
     return ParseEntries(entries);

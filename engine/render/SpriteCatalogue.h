@@ -62,7 +62,8 @@ class SpriteCatalogue {
 public:
     // Reads every Sprites/**/*.json under the resource folder (replacing what was loaded).
     static void Load();
-    // Parses one catalogue document and adds its entries; returns how many were added.
+    // Parses one catalogue document and adds its entries (the catalogue then counts as loaded);
+    // returns how many were added.
     static int AddDocument(std::string_view json, std::string_view origin);
     static void Clear();
     static bool Loaded();

@@ -1,0 +1,195 @@
+// Draws small known lists off-screen and checks pixels at known places.
+#include <SDL_image.h>
+
+#include <fstream>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/FontTextMeasurer.h"
+#include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/TestEngine.h"
+
+namespace {
+using engine::Color;
+using engine::DrawItem;
+using render_test::At;
+using render_test::IsColor;
+using render_test::Quad;
+using render_test::Sprite;
+
+const Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1}, kBlack{0, 0, 0, 1};
+
+class OffscreenRenderTest : public render_test::PictureTest {
+protected:
+    void SetUp() override {
+        PictureTest::SetUp();
+        engine::SpriteCatalogue::AddDocument(R"({"sprites": {
+            "t/white": {"size": [16, 16], "layers": [{"shape": "rect", "fill": "#FFFFFF"}]},
+            "t/red": {"size": [16, 16], "layers": [{"shape": "rect", "fill": "#FF0000"}]},
+            "t/disc": {"size": [64, 64], "layers": [{"shape": "circle", "fill": "#00FF00"}]},
+            "t/framed": {"size": [32, 32], "slice": 8, "layers": [
+                {"shape": "rect", "fill": "#FF0000"}, {"shape": "rect", "inset": 8, "fill": "#0000FF"}]}
+        }})", "test");
+        ASSERT_TRUE(renderer_.Ready());
+    }
+    void Draw() { renderer_.Render(list_); }
+
+    engine::OffscreenRenderer renderer_;
+    engine::DrawList list_ = render_test::BlackList();
+};
+
+TEST_F(OffscreenRenderTest, PlainRectanglesAndSpritesLandWhereTheCanvasSaysWithYUp) {
+    DrawItem rect = Quad(DrawItem::Kind::Sprite, 100, 50, 200, 100);
+    rect.color = kRed;
+    list_.items.push_back(rect);
+    list_.items.push_back(Sprite("t/disc", 600, 300, 128, 128));
+    Draw();
+
+    EXPECT_THAT(At(renderer_, 200, 100), IsColor(kRed, 0.01f));
+    EXPECT_THAT(At(renderer_, 200, 160), IsColor(kBlack, 0.01f)) << "above the rectangle";
+    EXPECT_THAT(renderer_.PixelAt(200, 749 - 100), IsColor(kRed, 0.01f)) << "canvas y counts from the bottom";
+    EXPECT_THAT(At(renderer_, 664, 364), IsColor(kGreen, 0.01f)) << "disc centre";
+    EXPECT_THAT(At(renderer_, 603, 303), IsColor(kBlack, 0.01f)) << "the disc's corner is transparent";
+}
+
+TEST_F(OffscreenRenderTest, RadialFillOfAQuarterCoversOnlyTheSweptQuadrant) {
+    DrawItem fill = Sprite("t/white", 400, 200, 200, 200);
+    fill.imageType = engine::ImageType::Filled;
+    fill.fillMethod = engine::FillMethod::Radial360;
+    fill.fillOrigin = 0;  // from the bottom
+    fill.fillClockwise = true;
+    fill.fillAmount = 0.25f;
+    list_.items.push_back(fill);
+    Draw();
+
+    EXPECT_THAT(At(renderer_, 450, 250), IsColor(Color::White(), 0.01f)) << "lower left: from six to nine o'clock";
+    EXPECT_THAT(At(renderer_, 550, 250), IsColor(kBlack, 0.01f));
+    EXPECT_THAT(At(renderer_, 450, 350), IsColor(kBlack, 0.01f));
+    EXPECT_THAT(At(renderer_, 550, 350), IsColor(kBlack, 0.01f));
+}
+
+TEST_F(OffscreenRenderTest, ClipRectangleCutsUntilItIsPopped) {
+    DrawItem push = Quad(DrawItem::Kind::PushClip, 0, 0, 0, 0);
+    push.clip = {100, 100, 50, 50};
+    DrawItem big = Quad(DrawItem::Kind::Sprite, 0, 0, 400, 400);
+    big.color = kBlue;
+    DrawItem after = Quad(DrawItem::Kind::Sprite, 500, 500, 20, 20);
+    after.color = kRed;
+    list_.items = {push, big, Quad(DrawItem::Kind::PopClip, 0, 0, 0, 0), after};
+    Draw();
+
+    EXPECT_THAT(At(renderer_, 125, 125), IsColor(kBlue, 0.01f));
+    EXPECT_THAT(At(renderer_, 200, 200), IsColor(kBlack, 0.01f)) << "outside the clip";
+    EXPECT_THAT(At(renderer_, 90, 125), IsColor(kBlack, 0.01f));
+    EXPECT_THAT(At(renderer_, 510, 510), IsColor(kRed, 0.01f)) << "after PopClip nothing is clipped";
+
+    DrawItem empty = push;
+    empty.clip = {100, 100, 0, 0};
+    list_.items = {empty, big, Quad(DrawItem::Kind::PopClip, 0, 0, 0, 0)};
+    Draw();
+    EXPECT_THAT(At(renderer_, 100, 100), IsColor(kBlack, 0.01f)) << "an empty clip shows nothing";
+}
+
+TEST_F(OffscreenRenderTest, TintAndAlphaMultiplyAndGreyDesaturates) {
+    DrawItem tinted = Sprite("t/white", 100, 100, 50, 50);
+    tinted.color = {1, 0, 0, 0.5f};
+    DrawItem grey = Sprite("t/red", 300, 100, 50, 50);
+    grey.grey = true;
+    list_.items = {tinted, grey};
+    Draw();
+
+    EXPECT_THAT(At(renderer_, 125, 125), IsColor((Color{0.5f, 0, 0, 1}), 0.02f));
+    const Color g = At(renderer_, 325, 125);
+    EXPECT_GT(g.r, 0.2f);
+    EXPECT_NEAR(g.r, g.g, 0.01f);
+    EXPECT_NEAR(g.g, g.b, 0.01f);
+}
+
+TEST_F(OffscreenRenderTest, SlicedImageKeepsItsBordersWhileSimpleOneStretchesThem) {
+    DrawItem sliced = Sprite("t/framed", 100, 100, 320, 100);
+    sliced.imageType = engine::ImageType::Sliced;
+    DrawItem simple = Sprite("t/framed", 100, 300, 320, 100);
+    list_.items = {sliced, simple};
+    Draw();
+
+    EXPECT_THAT(At(renderer_, 104, 150), IsColor(kRed, 0.01f)) << "inside the 8 unit border";
+    EXPECT_THAT(At(renderer_, 130, 150), IsColor(kBlue, 0.01f)) << "sliced: the border stays 8 wide";
+    EXPECT_THAT(At(renderer_, 130, 350), IsColor(kRed, 0.01f)) << "simple: the border grows to 80 wide";
+}
+
+TEST(SpritePictureFiles, APngWithTheSpritesNameWinsOverTheCatalogue) {
+    testing_support::TempDir dir;
+    std::filesystem::create_directories(dir.Path() / "Sprites/t");
+    {
+        std::ofstream(dir.Path() / "Sprites/t.json") << R"({"sprites": {
+            "t/pic": {"size": [16, 16], "slice": 3, "layers": [{"shape": "rect", "fill": "#FF0000"}]}}})";
+    }
+    SDL_Surface* green = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(green, nullptr, SDL_MapRGBA(green->format, 0, 255, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(green, (dir.Path() / "Sprites/t/pic.png").c_str()), 0);
+    SDL_FreeSurface(green);
+    engine::Resources::SetRoot(dir.Path());
+    engine::SpritePictures::Reset();
+
+    auto picture = engine::SpritePictures::Get("t/pic");
+    EXPECT_TRUE(picture->fromFile);
+    EXPECT_EQ(picture->Size(), (engine::Vector2{8, 4}));
+    EXPECT_EQ(picture->slice[0], 3.0f) << "the catalogue entry still gives the slice border";
+    EXPECT_EQ(engine::SpritePictures::NativeSize("t/pic"), (engine::Vector2{8, 4}));
+    engine::OffscreenRenderer renderer;
+    engine::DrawList list = render_test::BlackList();
+    list.items.push_back(Sprite("t/pic", 10, 10, 40, 40));
+    renderer.Render(list);
+    EXPECT_THAT(At(renderer, 30, 30), IsColor(kGreen, 0.01f));
+
+    engine::Resources::SetRoot({});
+    engine::SpritePictures::Reset();
+}
+
+TEST_F(OffscreenRenderTest, UnknownSpriteDrawsANeutralPanelAndIsLoggedOnce) {
+    engine::LogCapture log;
+    list_.items = {Sprite("no/such", 100, 100, 100, 100), Sprite("no/such", 300, 100, 100, 100)};
+    Draw();
+    Draw();
+    EXPECT_EQ(log.Count("no/such"), 1);
+    const Color c = At(renderer_, 150, 150);
+    EXPECT_GT(c.r, 0.5f);
+    EXPECT_NEAR(c.r, c.b, 0.1f);
+    EXPECT_EQ(engine::SpritePictures::NativeSize("no/such"), std::nullopt);
+}
+
+TEST_F(OffscreenRenderTest, TextDrawsInsideItsBoxAndMeasuresSensibly) {
+    if (!engine::FontLibrary::Instance().Available()) GTEST_SKIP() << "no DejaVu font on this machine";
+    DrawItem text = Quad(DrawItem::Kind::Text, 100, 100, 400, 80);
+    text.text = "Hello";
+    text.fontSize = 40;
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    list_.items = {text};
+    Draw();
+    int lit = 0, litOutside = 0;
+    for (int x = 0; x < 700; x += 2)
+        for (int y = 50; y < 250; y += 2) {
+            const bool inside = x >= 100 && x < 500 && y >= 100 && y < 180;
+            if (At(renderer_, static_cast<float>(x), static_cast<float>(y)).r > 0.5f) ++(inside ? lit : litOutside);
+        }
+    EXPECT_GT(lit, 50);
+    EXPECT_EQ(litOutside, 0);
+    const Color beside = At(renderer_, 150, 140);
+    EXPECT_THAT(beside, IsColor(kBlack, 0.01f)) << "centred: the box's left end stays empty";
+
+    engine::FontTextMeasurer measurer;
+    const engine::Vector2 one = measurer.Measure("Hello", 24, engine::FontStyle::Normal, 0, 1);
+    const engine::Vector2 two = measurer.Measure("Hello Hello", 24, engine::FontStyle::Normal, 0, 1);
+    const engine::Vector2 bold = measurer.Measure("Hello", 24, engine::FontStyle::Bold, 0, 1);
+    const engine::Vector2 wrapped = measurer.Measure("Hello Hello", 24, engine::FontStyle::Normal, one.x + 5, 1);
+    EXPECT_GT(one.x, 40);
+    EXPECT_LT(one.x, 100);
+    EXPECT_NEAR(one.y, 28, 5);
+    EXPECT_GT(two.x, one.x * 2);
+    EXPECT_GT(bold.x, one.x);
+    EXPECT_NEAR(wrapped.x, one.x, 0.5f);
+    EXPECT_GT(wrapped.y, one.y * 1.8f);
+}
+
+}  // namespace
