@@ -111,9 +111,65 @@ void DrawListPainter::DrawSprite(const DrawItem& item) {
     Submit(mesh_, texture, item.grey ? Greyed(item.color) : item.color);
 }
 
+namespace {
+// True when the mesh is only upright rectangles, four vertices each in AddRect's order.
+bool UprightRects(const QuadMesh& mesh) {
+    if (mesh.vertices.size() % 4 != 0 || mesh.indices.size() != mesh.vertices.size() / 4 * 6) return false;
+    auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+    for (size_t i = 0; i < mesh.vertices.size(); i += 4) {
+        const Vector2 p0 = mesh.vertices[i].position, p1 = mesh.vertices[i + 1].position;
+        const Vector2 p2 = mesh.vertices[i + 2].position, p3 = mesh.vertices[i + 3].position;
+        if (!same(p0.x, p1.x) || !same(p2.x, p3.x) || !same(p0.y, p3.y) || !same(p1.y, p2.y)) return false;
+        if (p0.x >= p2.x || p0.y >= p2.y) return false;  // mirrored: leave it to the triangles
+    }
+    return true;
+}
+}  // namespace
+
+// Upright rectangles go through the renderer's copy (a plain blit in software, where textured
+// triangles are many times slower); anything rotated or radial through triangles.
+bool DrawListPainter::SubmitRects(const QuadMesh& mesh, SDL_Texture* texture, SDL_Color tint) {
+    if (!UprightRects(mesh)) return false;
+    int tw = 0, th = 0;
+    if (texture) {
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(texture, tint.a);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
+    }
+    for (size_t i = 0; i < mesh.vertices.size(); i += 4) {
+        const QuadVertex& bottomLeft = mesh.vertices[i];
+        const QuadVertex& topRight = mesh.vertices[i + 2];
+        const SDL_FRect dst{bottomLeft.position.x, canvasHeight_ - topRight.position.y,
+                            topRight.position.x - bottomLeft.position.x, topRight.position.y - bottomLeft.position.y};
+        if (!texture) {
+            SDL_RenderFillRectF(renderer_, &dst);
+            continue;
+        }
+        // A slice with no texels of its own (borders meeting) stretches the one line between them.
+        auto span = [](float from, float to, int size, int& start, int& length) {
+            start = std::clamp(static_cast<int>(std::lround(from * size)), 0, std::max(0, size - 1));
+            const int end = std::clamp(static_cast<int>(std::lround(to * size)), 0, size);
+            length = std::max(1, end - start);
+        };
+        SDL_Rect src;
+        span(bottomLeft.uv.x, topRight.uv.x, tw, src.x, src.w);
+        span(topRight.uv.y, bottomLeft.uv.y, th, src.y, src.h);
+        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    }
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    return true;
+}
+
 void DrawListPainter::Submit(const QuadMesh& mesh, SDL_Texture* texture, Color color) {
     if (mesh.indices.empty()) return;
     const SDL_Color tint{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    if (SubmitRects(mesh, texture, tint)) return;
     vertices_.clear();
     for (const QuadVertex& v : mesh.vertices)
         vertices_.push_back(SDL_Vertex{{v.position.x, canvasHeight_ - v.position.y}, tint, {v.uv.x, v.uv.y}});

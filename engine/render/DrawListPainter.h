@@ -64,6 +64,7 @@ private:
     const TextLayoutResult& LayoutFor(const DrawItem& item, Vector2 box);
     void DrawTextRun(const TextRun& run, const QuadFrame& frame, float left, float top, Color color);
     void Submit(const QuadMesh& mesh, SDL_Texture* texture, Color color);
+    bool SubmitRects(const QuadMesh& mesh, SDL_Texture* texture, SDL_Color tint);
     void TrimCaches();
 
     SDL_Renderer* renderer_;

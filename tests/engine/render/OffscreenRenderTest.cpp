@@ -28,6 +28,7 @@ protected:
             "t/white": {"size": [16, 16], "layers": [{"shape": "rect", "fill": "#FFFFFF"}]},
             "t/red": {"size": [16, 16], "layers": [{"shape": "rect", "fill": "#FF0000"}]},
             "t/disc": {"size": [64, 64], "layers": [{"shape": "circle", "fill": "#00FF00"}]},
+            "t/meeting": {"size": [32, 32], "slice": 16, "layers": [{"shape": "rect", "fill": "#00FF00"}]},
             "t/framed": {"size": [32, 32], "slice": 8, "layers": [
                 {"shape": "rect", "fill": "#FF0000"}, {"shape": "rect", "inset": 8, "fill": "#0000FF"}]}
         }})", "test");
@@ -116,6 +117,12 @@ TEST_F(OffscreenRenderTest, SlicedImageKeepsItsBordersWhileSimpleOneStretchesThe
     EXPECT_THAT(At(renderer_, 104, 150), IsColor(kRed, 0.01f)) << "inside the 8 unit border";
     EXPECT_THAT(At(renderer_, 130, 150), IsColor(kBlue, 0.01f)) << "sliced: the border stays 8 wide";
     EXPECT_THAT(At(renderer_, 130, 350), IsColor(kRed, 0.01f)) << "simple: the border grows to 80 wide";
+
+    DrawItem meeting = Sprite("t/meeting", 600, 100, 300, 200);
+    meeting.imageType = engine::ImageType::Sliced;
+    list_.items = {meeting};
+    Draw();
+    EXPECT_THAT(At(renderer_, 750, 200), IsColor(kGreen, 0.01f)) << "borders that meet still fill the middle";
 }
 
 TEST(SpritePictureFiles, APngWithTheSpritesNameWinsOverTheCatalogue) {
