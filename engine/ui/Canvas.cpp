@@ -2,12 +2,14 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/PropertyReader.h"
+#include "engine/ui/UiRoles.h"
 
 namespace engine {
 namespace {
 Canvas* EnabledCanvasAbove(const GameObject* go) {
     for (GameObject* o = go ? go->Parent() : nullptr; o; o = o->Parent())
-        if (Canvas* c = o->GetComponent<Canvas>(); c && c->Enabled()) return c;
+        for (const auto& c : o->Components())
+            if (UiRoles::OfEnabled(*c) & UiRoles::kCanvas) return static_cast<Canvas*>(c.get());
     return nullptr;
 }
 }  // namespace
@@ -27,8 +29,6 @@ int Canvas::EffectiveSortingOrder() const {
     while (!c->IsSortingRoot()) c = EnabledCanvasAbove(c->gameObject());
     return c->sortingOrder_;
 }
-
-void Canvas::OnEnable() {}
 
 void Canvas::ApplyProperties(const nlohmann::json& properties) {
     PropertyReader p(properties, *this);

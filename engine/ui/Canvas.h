@@ -27,9 +27,6 @@ public:
     // Reads "sortingOrder" and "overrideSorting".
     void ApplyProperties(const nlohmann::json& properties) override;
 
-protected:
-    void OnEnable() override;
-
 private:
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;

@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/PropertyReader.h"
+#include "engine/ui/UiRoles.h"
 
 namespace engine {
 
@@ -13,9 +14,8 @@ void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f)
 CanvasGroup::Effect CanvasGroup::Combine(const Effect& inherited, const GameObject& go) {
     Effect e = inherited;
     for (const auto& c : go.Components()) {
-        if (c->IsDestroyed() || !c->Enabled()) continue;
-        const auto* g = dynamic_cast<const CanvasGroup*>(c.get());
-        if (!g) continue;
+        if (!(UiRoles::OfEnabled(*c) & UiRoles::kCanvasGroup)) continue;
+        const auto* g = static_cast<const CanvasGroup*>(c.get());
         if (g->ignoreParentGroups_) e = Effect{};
         e.alpha *= g->alpha_;
         e.interactable = e.interactable && g->interactable_;
@@ -25,11 +25,8 @@ CanvasGroup::Effect CanvasGroup::Combine(const Effect& inherited, const GameObje
 }
 
 CanvasGroup::Effect CanvasGroup::EffectOn(const GameObject* go) {
-    std::vector<const GameObject*> chain;
-    for (const GameObject* o = go; o; o = o->Parent()) chain.push_back(o);
-    Effect e;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) e = Combine(e, **it);
-    return e;
+    if (!go) return {};
+    return Combine(EffectOn(go->Parent()), *go);
 }
 
 void CanvasGroup::ApplyProperties(const nlohmann::json& properties) {

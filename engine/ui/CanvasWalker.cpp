@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiRoles.h"
 
 namespace engine {
 namespace {
@@ -46,18 +47,20 @@ struct NodeParts {
     bool rectMask = false;
     const Selectable* selectable = nullptr;
     bool hasGroup = false;
+    bool drawables = false;
 };
 
 NodeParts ReadParts(const GameObject& go) {
     NodeParts parts;
     for (const auto& c : go.Components()) {
         Component* comp = c.get();
-        if (comp->IsDestroyed() || !comp->Enabled()) continue;
-        if (auto* canvas = dynamic_cast<Canvas*>(comp)) parts.canvas = canvas;
-        else if (auto* mask = dynamic_cast<const Mask*>(comp)) parts.mask = mask;
-        else if (dynamic_cast<const RectMask2D*>(comp)) parts.rectMask = true;
-        else if (auto* sel = dynamic_cast<const Selectable*>(comp)) parts.selectable = parts.selectable ? parts.selectable : sel;
-        else if (dynamic_cast<const CanvasGroup*>(comp)) parts.hasGroup = true;
+        const uint32_t roles = UiRoles::OfEnabled(*comp);
+        if (roles & UiRoles::kCanvas) parts.canvas = static_cast<Canvas*>(comp);
+        if (roles & UiRoles::kMask) parts.mask = static_cast<const Mask*>(comp);
+        if (roles & UiRoles::kRectMask) parts.rectMask = true;
+        if ((roles & UiRoles::kSelectable) && !parts.selectable) parts.selectable = static_cast<const Selectable*>(comp);
+        if (roles & UiRoles::kCanvasGroup) parts.hasGroup = true;
+        if (roles & (UiRoles::kDrawable | UiRoles::kGraphic)) parts.drawables = true;
     }
     return parts;
 }
@@ -66,7 +69,7 @@ NodeParts ReadParts(const GameObject& go) {
 WalkState Enter(const WalkState& state, const GameObject& go, const NodeParts& parts) {
     WalkState s = state;
     if (parts.hasGroup) s.group = CanvasGroup::Combine(s.group, go);
-    if (parts.selectable && parts.selectable->DrawsGrey()) s.grey = true;
+    if (parts.selectable && parts.selectable->DrawsGreyWithin(s.group.interactable)) s.grey = true;
     return s;
 }
 
@@ -130,23 +133,24 @@ public:
         for (size_t i = 0; i < go.ChildCount(); ++i) Visit(*go.Child(i), s, false);
         if (clips) list_.items.emplace_back().kind = DrawItem::Kind::PopClip;
         if (parts.selectable) {
-            const float scale = parts.selectable->VisualScale();
+            const float scale = parts.selectable->VisualScaleWithin(s.group.interactable);
             if (scale != 1.0f) ScaleItems(list_, first, go.Rect().Position(), scale);
         }
     }
 
 private:
     void DrawOwn(const GameObject& go, const WalkState& s, const NodeParts& parts) {
-        if (s.group.alpha <= 0.0f) return;
+        if (s.group.alpha <= 0.0f || !parts.drawables) return;
         const DrawContext context{s.group.alpha, s.grey};
+        const bool hideGraphics = parts.rectMask || (parts.mask && !parts.mask->ShowMaskGraphic());
         for (const auto& c : go.Components()) {
             const Component* comp = c.get();
-            if (comp->IsDestroyed() || !comp->Enabled()) continue;
-            const auto* drawable = dynamic_cast<const Drawable*>(comp);
-            if (!drawable) continue;
-            if (parts.rectMask || (parts.mask && !parts.mask->ShowMaskGraphic()))
-                if (dynamic_cast<const Graphic*>(comp)) continue;
-            drawable->AppendDrawItems(list_, context);
+            const uint32_t roles = UiRoles::OfEnabled(*comp);
+            if (roles & UiRoles::kGraphic) {
+                if (!hideGraphics) static_cast<const Graphic*>(comp)->AppendDrawItems(list_, context);
+            } else if (roles & UiRoles::kDrawable) {
+                dynamic_cast<const Drawable*>(comp)->AppendDrawItems(list_, context);
+            }
         }
     }
 
@@ -162,7 +166,8 @@ public:
         const NodeParts parts = ReadParts(go);
         if (!batchRoot && StartsOwnBatch(parts)) return;
         WalkState s = Enter(inherited, go, parts);
-        if (s.group.blocksRaycasts && (!s.clipped || s.clip.Contains(point_)) && HitsOwnGraphic(go)) hit_ = &go;
+        if (parts.drawables && s.group.blocksRaycasts && (!s.clipped || s.clip.Contains(point_)) && HitsOwnGraphic(go))
+            hit_ = &go;
         if (parts.mask || parts.rectMask) {
             s = ClipChildren(s, go);
             if (!s.clip.Contains(point_)) return;  // nothing below can be hit
@@ -175,9 +180,9 @@ public:
 private:
     bool HitsOwnGraphic(const GameObject& go) const {
         for (const auto& c : go.Components()) {
-            if (c->IsDestroyed() || !c->Enabled()) continue;
-            if (const auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->RaycastTarget() && g->Raycast(point_))
-                return true;
+            if (!(UiRoles::OfEnabled(*c) & UiRoles::kGraphic)) continue;
+            const auto* g = static_cast<const Graphic*>(c.get());
+            if (g->RaycastTarget() && g->Raycast(point_)) return true;
         }
         return false;
     }
@@ -188,7 +193,12 @@ private:
 
 void CollectSortingRoots(GameObject& go, std::vector<Canvas*>& out) {
     if (!go.ActiveInHierarchy() || go.IsDestroyed()) return;
-    if (Canvas* c = go.GetComponent<Canvas>(); c && c->Enabled() && c->IsSortingRoot()) out.push_back(c);
+    for (const auto& c : go.Components()) {
+        if (!(UiRoles::OfEnabled(*c) & UiRoles::kCanvas)) continue;
+        auto* canvas = static_cast<Canvas*>(c.get());
+        if (canvas->IsSortingRoot()) out.push_back(canvas);
+        break;
+    }
     for (size_t i = 0; i < go.ChildCount(); ++i) CollectSortingRoots(*go.Child(i), out);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PropertyReader.h"
 #include "engine/ui/Shadow.h"
+#include "engine/ui/UiRoles.h"
 
 namespace engine {
 
@@ -62,8 +63,7 @@ void Graphic::AppendDrawItems(DrawList& list, const DrawContext& context) const 
     AppendOwnItems(list, context);
     if (list.items.size() == first) return;
     for (const auto& c : gameObject()->Components())
-        if (c->Enabled() && !c->IsDestroyed())
-            if (const auto* effect = dynamic_cast<const Shadow*>(c.get())) effect->ModifyItems(list, first);
+        if (UiRoles::OfEnabled(*c) & UiRoles::kShadow) static_cast<const Shadow*>(c.get())->ModifyItems(list, first);
 }
 
 void Graphic::ApplyProperties(const nlohmann::json& properties) {

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/UiRoles.h"
 
 namespace engine {
 namespace {
@@ -17,9 +18,9 @@ struct Work {
 void Collect(GameObject& go, Work& work) {
     if (go.IsDestroyed() || !go.ActiveInHierarchy()) return;
     for (const auto& c : go.Components()) {
-        if (c->IsDestroyed() || !c->Enabled()) continue;
-        if (auto* f = dynamic_cast<ContentSizeFitter*>(c.get())) work.fitters.push_back(f);
-        else if (auto* g = dynamic_cast<LayoutGroup*>(c.get())) work.groups.push_back(g);
+        const uint32_t roles = UiRoles::OfEnabled(*c);
+        if (roles & UiRoles::kFitter) work.fitters.push_back(static_cast<ContentSizeFitter*>(c.get()));
+        if (roles & UiRoles::kLayoutGroup) work.groups.push_back(static_cast<LayoutGroup*>(c.get()));
     }
     for (size_t i = 0; i < go.ChildCount(); ++i) Collect(*go.Child(i), work);
 }

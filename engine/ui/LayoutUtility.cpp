@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/UiRoles.h"
 
 namespace engine {
 namespace {
@@ -13,8 +14,7 @@ enum class Measure { Min, Preferred, Flexible };
 
 const LayoutElement* ElementOf(const GameObject& go) {
     for (const auto& c : go.Components())
-        if (c->Enabled() && !c->IsDestroyed())
-            if (const auto* e = dynamic_cast<const LayoutElement*>(c.get())) return e;
+        if (UiRoles::OfEnabled(*c) & UiRoles::kLayoutElement) return static_cast<const LayoutElement*>(c.get());
     return nullptr;
 }
 
@@ -31,12 +31,14 @@ float Override(const LayoutElement& e, Measure m, int axis) {
 float ContentValue(const GameObject& go, Measure m, int axis) {
     float value = 0.0f;
     for (const auto& c : go.Components()) {
-        if (!c->Enabled() || c->IsDestroyed()) continue;
-        if (const auto* group = dynamic_cast<const LayoutGroup*>(c.get())) {
+        const uint32_t roles = UiRoles::OfEnabled(*c);
+        if (roles & UiRoles::kLayoutGroup) {
+            const auto* group = static_cast<const LayoutGroup*>(c.get());
             value = std::max(value, m == Measure::Min         ? group->MinSize(axis)
                                     : m == Measure::Preferred ? group->PreferredSize(axis)
                                                               : group->FlexibleSize(axis));
-        } else if (const auto* graphic = dynamic_cast<const Graphic*>(c.get()); graphic && m == Measure::Preferred) {
+        } else if ((roles & UiRoles::kGraphic) && m == Measure::Preferred) {
+            const auto* graphic = static_cast<const Graphic*>(c.get());
             value = std::max(value, axis == 0 ? graphic->PreferredWidth() : graphic->PreferredHeight());
         }
     }

@@ -21,9 +21,9 @@ void Selectable::SetInteractable(bool value) {
     RefreshTransition(false);
 }
 
-bool Selectable::IsInteractable() const {
-    return interactable_ && gameObject() && CanvasGroup::EffectOn(gameObject()).interactable;
-}
+bool Selectable::GroupsAllow() const { return gameObject() && CanvasGroup::EffectOn(gameObject()).interactable; }
+
+bool Selectable::IsInteractable() const { return interactable_ && GroupsAllow(); }
 
 Selectable::SelectionState Selectable::CurrentState() const {
     if (!IsInteractable()) return SelectionState::Disabled;
@@ -35,7 +35,10 @@ Selectable::SelectionState Selectable::CurrentState() const {
 
 bool Selectable::IsPressed() const { return IsActiveAndEnabled() && CurrentState() == SelectionState::Pressed; }
 
-float Selectable::VisualScale() const { return IsPressed() ? pressedScale_ : 1.0f; }
+float Selectable::VisualScaleWithin(bool groupsInteractable) const {
+    const bool pressed = interactable_ && groupsInteractable && pointerDown_ && hovered_ && IsActiveAndEnabled();
+    return pressed ? pressedScale_ : 1.0f;
+}
 
 void Selectable::Select() {
     if (EventSystem* es = EventSystem::Current()) es->SetSelectedGameObject(gameObject());

@@ -57,9 +57,12 @@ public:
     SelectionState CurrentState() const;
     bool IsPressed() const;
     bool IsHighlighted() const { return hovered_; }
-    // Draw-time look of the widget's subtree (the UI system applies it).
-    float VisualScale() const;
-    bool DrawsGrey() const { return disabledGrey_ && !IsInteractable(); }
+    // Draw-time look of the widget's subtree (the UI system applies it). The "Within" forms take
+    // what the canvas groups above allow, when the caller already knows it.
+    float VisualScale() const { return VisualScaleWithin(GroupsAllow()); }
+    bool DrawsGrey() const { return DrawsGreyWithin(GroupsAllow()); }
+    float VisualScaleWithin(bool groupsInteractable) const;
+    bool DrawsGreyWithin(bool groupsInteractable) const { return disabledGrey_ && !(interactable_ && groupsInteractable); }
 
     // Makes this the event system's selected object.
     void Select();
@@ -79,6 +82,7 @@ public:
 
 protected:
     Selectable() = default;
+    bool GroupsAllow() const;
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

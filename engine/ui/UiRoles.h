@@ -1,0 +1,32 @@
+#pragma once
+// What a component is to the UI kit (canvas, graphic, mask, ...), found once per component type
+// and cached: the walks over the UI tree run every frame and would otherwise spend most of their
+// time in dynamic_cast. A component whose roles include a bit can be static_cast to that class
+// (Drawable excepted: it is a sibling base, use dynamic_cast for it).
+#include <cstdint>
+
+namespace engine {
+
+class Component;
+
+class UiRoles {
+public:
+    enum : uint32_t {
+        kCanvas = 1u << 0,
+        kCanvasGroup = 1u << 1,
+        kMask = 1u << 2,
+        kRectMask = 1u << 3,
+        kSelectable = 1u << 4,
+        kGraphic = 1u << 5,
+        kDrawable = 1u << 6,
+        kShadow = 1u << 7,
+        kLayoutGroup = 1u << 8,
+        kFitter = 1u << 9,
+        kLayoutElement = 1u << 10,
+    };
+    static uint32_t Of(const Component& component);
+    // Roles of a live, enabled component; 0 for a destroyed or disabled one.
+    static uint32_t OfEnabled(const Component& component);
+};
+
+}  // namespace engine
