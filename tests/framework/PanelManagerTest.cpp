@@ -14,6 +14,7 @@
 #include "framework/CanvasTool.h"
 #include "framework/UIManager.h"
 #include "framework/UIPanelType.h"
+#include "tests/framework/TempResources.h"
 #include "tests/support/TestEngine.h"
 
 using namespace framework;
@@ -29,23 +30,15 @@ protected:
         Write("Prefabs/UIPanel/ShopPanel.json", R"({"name": "ShopPanel", "children": [{"name": "Content"}]})");
         Write("Prefabs/UIPanel/BetPanel.json", R"({"name": "BetPanel", "children": [{"name": "Content"}]})");
         Write("Prefabs/UIPanel/FlyText.json", R"({"name": "Bare"})");
-        engine::Resources::SetRoot(root_.Path());
+        files_.Use();
         canvas_ = engine::GameObject::Create("Canvas");
         uiRoot_ = engine::GameObject::Create("UIRoot", canvas_);
         ui_ = UIManager::Instance();
     }
-    void TearDown() override {
-        engine::Resources::SetRoot({});
-        EngineTest::TearDown();
-    }
-    void Write(const std::string& relative, const std::string& text) {
-        const auto path = root_.Path() / relative;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path) << text;
-    }
+    void Write(const std::string& relative, const std::string& text) { files_.Write(relative, text); }
     static bool Gone(const engine::Ref<engine::GameObject>& ref) { return !ref; }
 
-    testing_support::TempDir root_;
+    framework_test::TempResources files_;
     engine::GameObject* canvas_ = nullptr;
     engine::GameObject* uiRoot_ = nullptr;
     UIManager* ui_ = nullptr;

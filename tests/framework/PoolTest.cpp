@@ -11,6 +11,7 @@
 #include "framework/ObjectPool.h"
 #include "framework/ResourcesManager.h"
 #include "framework/ReusbleObject.h"
+#include "tests/framework/TempResources.h"
 #include "tests/support/TestEngine.h"
 
 using namespace framework;
@@ -32,25 +33,17 @@ protected:
         Write("Prefabs/Ball.json", R"({"name": "Ball", "components": [{"type": "PoolProbe"}]})");
         Write("Prefabs/Icon.json", R"({"name": "Icon", "rect": {"pos": [10, 20]}})");
         Write("Texts/hello.txt", "hello");
-        engine::Resources::SetRoot(root_.Path());
+        files_.Use();
     }
-    void TearDown() override {
-        engine::Resources::SetRoot({});
-        EngineTest::TearDown();
-    }
-    void Write(const std::string& relative, const std::string& text) {
-        const auto path = root_.Path() / relative;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path) << text;
-    }
+    void Write(const std::string& relative, const std::string& text) { files_.Write(relative, text); }
     // The file is gone and the engine forgets what it loaded: only our cache still has it.
     void Forget(const std::string& relative) {
-        std::filesystem::remove(root_.Path() / relative);
-        engine::Resources::SetRoot(root_.Path());
+        files_.Remove(relative);
+        files_.Use();
         engine::Resources::ClearCache();
     }
 
-    testing_support::TempDir root_;
+    framework_test::TempResources files_;
 };
 }  // namespace
 

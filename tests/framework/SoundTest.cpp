@@ -9,6 +9,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "framework/SoundManager.h"
+#include "tests/framework/TempResources.h"
 #include "tests/support/TestEngine.h"
 
 using namespace framework;
@@ -31,26 +32,21 @@ protected:
         SoundManager::ResetSettingsForTest();
         for (const char* f : {"Audio/daub.wav", "Audio/Male/go.wav", "Audio/bg_1.wav"})
             Write(f, TinyWav());
-        engine::Resources::SetRoot(root_.Path());
+        files_.Use();
         engine::Audio::ClearHistory();
     }
     void TearDown() override {
-        engine::Resources::SetRoot({});
         SoundManager::ResetSettingsForTest();
         EngineTest::TearDown();
     }
-    void Write(const std::string& relative, const std::string& bytes) {
-        const auto path = root_.Path() / relative;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
+    void Write(const std::string& relative, const std::string& bytes) { files_.Write(relative, bytes); }
     // The clip file of the last effect request.
     std::string LastEffect() {
         for (auto it = engine::Audio::History().rbegin(); it != engine::Audio::History().rend(); ++it)
             if (it->kind == engine::AudioPlay::Kind::Effect) return it->clip;
         return "";
     }
-    testing_support::TempDir root_;
+    framework_test::TempResources files_;
 };
 }  // namespace
 
@@ -75,7 +71,7 @@ TEST_F(Sound, VoiceFolderFirstThenTheCommonFolder) {
     // Without synthesised stand-ins, what is heard shows which file was found.
     engine::AudioClip::SetSynthesisFilter([](std::string_view) { return false; });
     Write("Audio/Female/hi.wav", TinyWav());
-    engine::Resources::SetRoot(root_.Path());
+    files_.Use();
     auto* sound = SoundManager::Instance();
     sound->Init();
     auto heard = [&](const std::string& name) {

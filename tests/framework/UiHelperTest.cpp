@@ -10,6 +10,7 @@
 #include "engine/Resources.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "framework/UT_Helper.h"
+#include "tests/framework/TempResources.h"
 #include "tests/support/TestEngine.h"
 
 using namespace framework;
@@ -34,19 +35,16 @@ protected:
         EngineTest::SetUp();
         engine::RegisterUiComponents();
         UT_Helper::ResetFactsForTest();
-        const auto icon = root_.Path() / "Prefabs/FlyAwardIcon.json";
-        std::filesystem::create_directories(icon.parent_path());
-        std::ofstream(icon) << R"({"name": "FlyAwardIcon", "components": [{"type": "Image"}]})";
-        std::ofstream(root_.Path() / "Prefabs/RiseText.json")
-            << R"({"name": "RiseText", "children": [{"name": "Label", "components": [{"type": "Text"}]}]})";
-        engine::Resources::SetRoot(root_.Path());
+        files_.Write("Prefabs/FlyAwardIcon.json", R"({"name": "FlyAwardIcon", "components": [{"type": "Image"}]})");
+        files_.Write("Prefabs/RiseText.json",
+                     R"({"name": "RiseText", "children": [{"name": "Label", "components": [{"type": "Text"}]}]})");
+        files_.Use();
     }
     void TearDown() override {
-        engine::Resources::SetRoot({});
         UT_Helper::ResetFactsForTest();
         EngineTest::TearDown();
     }
-    testing_support::TempDir root_;
+    framework_test::TempResources files_;
 };
 }  // namespace
 
