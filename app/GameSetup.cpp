@@ -11,12 +11,14 @@
 #include "engine/anim/RegisterAnimationComponents.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "framework/AppStart.h"
+#include "framework/RegisterFrameworkComponents.h"
 
 namespace app {
 
 void RegisterAllComponents() {
     engine::RegisterUiComponents();
     engine::RegisterAnimationComponents();
+    framework::RegisterFrameworkComponents();
     data::DataStartup::RegisterComponents();
 }
 

@@ -9,7 +9,9 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Random.h"
 #include "framework/AppConst.h"
+#include "framework/ArrayHelper.h"
 #include "framework/Debuger.h"
 #include "framework/ObjectPool.h"
 #include "framework/SoundManager.h"
@@ -147,6 +149,30 @@ void AppStart::OverLoading() {
     auto continuation = [] { SomeExtend::MyInvoke(OpenLobby); };
     if (ShowInterAd) ShowInterAd(continuation);
     else continuation();
+}
+
+int AppStart::GetSum(const std::vector<int>& list) {
+    int sum = 0;
+    for (int v : list) sum += v;
+    return sum;
+}
+
+int AppStart::Test() {
+    int reached = 0;
+    for (int trial = 0; trial < 200; ++trial) {
+        std::vector<int> steps;
+        for (int i = 0; i < 20; ++i) {
+            const int sum = GetSum(steps);
+            if (engine::Random::Range(0, 100) < 70) steps.push_back(3);
+            else steps.push_back(sum > 2 ? -2 : -sum);
+            if (GetSum(steps) >= 12) {
+                engine::Log::Info(ArrayHelper::ListValueToString(steps, [](int v) { return v; }));
+                ++reached;
+                break;
+            }
+        }
+    }
+    return reached;
 }
 
 void AppStart::OnApplicationFocus(bool hasFocus) {

@@ -66,6 +66,12 @@ public:
 
     void ApplyProperties(const nlohmann::json& properties) override;
 
+    // Developer simulation: 200 random walks of at most 20 steps (+3 on a draw below 70 of
+    // 0..99, else -2 while the sum is above 2, else back to 0); a walk reaching 12 is logged.
+    // Returns how many walks reached 12.
+    static int Test();
+    static int GetSum(const std::vector<int>& list);
+
 protected:
     void Awake() override;
     void Start() override;

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Random.h"
 #include "framework/AppConst.h"
 #include "framework/AppStart.h"
 #include "framework/Debuger.h"
@@ -147,4 +148,20 @@ TEST_F(StartUp, LoadingFinishedShowsTheAdThenOpensTheLobbyOnce) {
     finish();
     finish();
     EXPECT_EQ(events, (std::vector<std::string>{"ad", "lobby"}));
+}
+
+TEST(AppStartSimulation, WalksReachTwelveOnlyThroughTheirSteps) {
+    engine::Random::InitState(3);
+    engine::LogCapture log;
+    const int reached = AppStart::Test();
+    EXPECT_GT(reached, 0);
+    EXPECT_LE(reached, 200);
+    EXPECT_EQ(log.Lines().size(), static_cast<size_t>(reached));
+    // Always-up walks reach 12 after four steps.
+    engine::Random::SetSourceForTest([] { return 0u; });
+    log.Clear();
+    EXPECT_EQ(AppStart::Test(), 200);
+    EXPECT_EQ(log.Lines().front(), " 3  3  3  3  ");
+    engine::Random::SetSourceForTest({});
+    EXPECT_EQ(AppStart::GetSum({3, -2, 3}), 4);
 }
