@@ -32,6 +32,8 @@ void LoadFirstScene(engine::Engine& engine) {
     engine.LoadScene("Main");
 }
 
+bool StartUpSucceeded() { return !framework::AppStart::StartUpStopped(); }
+
 int RunSubcommand(const std::string& name, const std::vector<std::string>& args) {
     if (name == "planner-sim") return CoreCommands::RunPlannerSim(args, std::cout, std::cerr);
     if (name == "round-sim") return CoreCommands::RunRoundSim(args, std::cout, std::cerr);

@@ -12,6 +12,8 @@ namespace app {
 
 void RegisterAllComponents();
 void LoadFirstScene(engine::Engine& engine);
+// False when the game's start-up stopped itself (missing or unreadable tables, ...).
+bool StartUpSucceeded();
 int RunSubcommand(const std::string& name, const std::vector<std::string>& args);
 std::string SubcommandHelp();
 

@@ -52,5 +52,6 @@ int main(int argc, char** argv) {
     app::RunFrames(engine, cl, &interrupted, [&] { window.RunFrame(engine); });
     const bool saved = window.Finish();
     app::EndRun(engine);
-    return saved ? 0 : 1;
+    // A start-up that stopped itself is a failed run, not a clean exit.
+    return saved && app::StartUpSucceeded() ? 0 : 1;
 }
