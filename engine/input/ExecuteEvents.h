@@ -2,6 +2,7 @@
 // Delivery of notices to the components of an object. Only active, enabled components receive
 // anything; a handler that throws is logged and the others still run.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -32,13 +33,15 @@ public:
     template <typename T, typename F>
     static bool Execute(GameObject* go, F&& call) {
         if (!CanHandle<T>(go)) return false;
-        std::vector<T*> handlers;
+        std::vector<std::pair<const Component*, T*>> handlers;
         for (const auto& c : go->Components())
             if (!c->IsDestroyed() && c->Enabled())
-                if (auto* t = dynamic_cast<T*>(c.get())) handlers.push_back(t);
+                if (auto* t = dynamic_cast<T*>(c.get())) handlers.emplace_back(c.get(), t);
         const Ref<GameObject> alive(go);
-        for (T* h : handlers) {
+        // A handler may destroy its object or another handler; memory lives to the frame's end.
+        for (const auto& [component, h] : handlers) {
             if (!alive) break;
+            if (component->IsDestroyed() || !component->Enabled()) continue;
             try {
                 call(*h);
             } catch (const std::exception& e) {

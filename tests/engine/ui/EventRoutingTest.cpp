@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
@@ -181,6 +183,22 @@ TEST_F(UiTest, KeysGoToTheSelectedObject) {
     engine::Input::PressKey({engine::Key::Return});
     Engine().StepFrames(1);
     EXPECT_EQ(clicks, 1);
+}
+
+class Thrower : public engine::EventTrigger {
+public:
+    void OnPointerClick(engine::PointerEventData&) override { throw std::runtime_error("boom"); }
+};
+
+TEST_F(UiTest, AThrowingHandlerIsLoggedAndTheOthersStillRun) {
+    auto* canvas = MakeCanvas();
+    int clicks = 0;
+    auto* button = MakeButton(canvas, "Btn", {0, 0}, {100, 100}, &clicks);
+    button->gameObject()->AddComponent<Thrower>();
+    engine::LogCapture log;
+    UiTestDriver::Tap("Canvas/Btn");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(log.Count("UI event handler on Canvas/Btn failed: boom"), 1);
 }
 
 TEST_F(UiTest, PressedButtonLooksDarkerAndSmaller) {

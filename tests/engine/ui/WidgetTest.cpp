@@ -8,6 +8,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -239,6 +240,27 @@ TEST_F(ScrollViewTest, ElasticContentSpringsBackAndClampedStopsAtTheEdge) {
     EXPECT_NEAR(content->AnchoredPosition().y, 0.0f, 1e-3f);
     scroll->SetVerticalNormalizedPosition(0.0f);  // the bottom end
     EXPECT_NEAR(content->AnchoredPosition().y, 700.0f, 1e-3f);
+}
+
+TEST_F(ScrollViewTest, LinkedScrollbarShowsAndMovesThePosition) {
+    auto* view = scroll->gameObject();
+    auto* barObject = MakeImage(view, "Scrollbar", {160, 0}, {20, 300})->gameObject();
+    auto* bar = barObject->AddComponent<engine::Scrollbar>();
+    bar->SetDirection(engine::Scrollbar::Direction::BottomToTop);
+    auto* area = MakeNode(barObject, "Sliding Area", {0, 0}, {0, 0});
+    area->Rect().SetAnchors({0, 0}, {1, 1});
+    auto* handle = MakeImage(area, "Handle", {0, 0}, {0, 0});
+    bar->SetHandleRect(&handle->transform());
+    scroll->SetVerticalScrollbar(bar);
+    scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+    content->SetAnchoredPosition({0, 350});  // halfway
+    Engine().StepFrames(1);
+    EXPECT_NEAR(bar->Size(), 0.3f, 1e-4f);
+    EXPECT_NEAR(bar->Value(), 0.5f, 1e-4f);
+    EXPECT_NEAR(handle->transform().AnchorMin().y, 0.35f, 1e-4f);
+
+    bar->SetValue(1.0f);  // the top
+    EXPECT_NEAR(content->AnchoredPosition().y, 0.0f, 1e-3f);
 }
 
 TEST_F(ScrollViewTest, WheelScrollsAndReportsTheNewPosition) {
