@@ -58,6 +58,14 @@ float GridLayoutGroup::PreferredSize(int axis) const {
     return padding.Vertical() + (cellSize.y + spacing.y) * static_cast<float>(rows) - spacing.y;
 }
 
+uint64_t GridLayoutGroup::InputSignature() const {
+    uint64_t h = LayoutGroup::InputSignature();
+    for (float v : {cellSize.x, cellSize.y, spacing.x, spacing.y}) h = Mix(h, v);
+    h = Mix(h, static_cast<uint64_t>(startCorner) | static_cast<uint64_t>(startAxis) << 4 |
+                   static_cast<uint64_t>(constraint) << 8 | static_cast<uint64_t>(constraintCount) << 12);
+    return h;
+}
+
 void GridLayoutGroup::SetLayout() {
     const auto children = RectChildren();
     const int n = static_cast<int>(children.size());

@@ -29,6 +29,9 @@ public:
     // besides the group's properties.
     void ApplyProperties(const nlohmann::json& properties) override;
 
+protected:
+    uint64_t InputSignature() const override;
+
 private:
     int ColumnsFor(int count, float width) const;
     int RowsFor(int count, float height) const;

@@ -99,6 +99,19 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     }
 }
 
+uint64_t HorizontalOrVerticalLayoutGroup::InputSignature() const {
+    uint64_t h = Mix(LayoutGroup::InputSignature(), spacing);
+    h = Mix(h, static_cast<uint64_t>(childControlWidth) | static_cast<uint64_t>(childControlHeight) << 1 |
+                   static_cast<uint64_t>(childForceExpandWidth) << 2 | static_cast<uint64_t>(childForceExpandHeight) << 3);
+    for (const RectTransform* child : RectChildren()) {
+        for (int axis = 0; axis < 2; ++axis) {
+            const Sizes s = ChildSizes(*child, axis);
+            h = Mix(Mix(Mix(h, s.min), s.preferred), s.flexible);
+        }
+    }
+    return h;
+}
+
 void HorizontalOrVerticalLayoutGroup::SetLayout() {
     SetChildrenAlongAxis(0);
     SetChildrenAlongAxis(1);

@@ -27,6 +27,9 @@ public:
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
 
+protected:
+    uint64_t InputSignature() const override;
+
 private:
     struct Sizes {
         float min = 0, preferred = 0, flexible = 0;

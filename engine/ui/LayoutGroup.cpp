@@ -1,5 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include <cstring>
+
 #include "engine/GameObject.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/PropertyReader.h"
@@ -48,6 +50,34 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, f
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos) {
     const Vector2 size = child.Size();
     SetChildAlongAxis(child, axis, pos, axis == 0 ? size.x : size.y);
+}
+
+uint64_t LayoutGroup::Mix(uint64_t hash, uint64_t value) {
+    hash ^= value + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2);
+    return hash;
+}
+
+uint64_t LayoutGroup::Mix(uint64_t hash, float value) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return Mix(hash, static_cast<uint64_t>(bits));
+}
+
+uint64_t LayoutGroup::InputSignature() const {
+    const Vector2 size = transform().Size();
+    uint64_t h = Mix(Mix(0, size.x), size.y);
+    for (float p : {padding.left, padding.right, padding.top, padding.bottom}) h = Mix(h, p);
+    h = Mix(h, static_cast<uint64_t>(childAlignment));
+    for (const RectTransform* child : RectChildren()) h = Mix(h, child->gameObject()->InstanceId());
+    return h;
+}
+
+void LayoutGroup::SetLayoutIfChanged() {
+    const uint64_t signature = InputSignature();
+    if (laidOut_ && signature == lastSignature_) return;
+    SetLayout();
+    lastSignature_ = signature;
+    laidOut_ = true;
 }
 
 void LayoutGroup::ApplyProperties(const nlohmann::json& properties) {

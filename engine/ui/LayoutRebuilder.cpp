@@ -25,16 +25,19 @@ void Collect(GameObject& go, Work& work) {
     for (size_t i = 0; i < go.ChildCount(); ++i) Collect(*go.Child(i), work);
 }
 
-void Run(const Work& work) {
+void Run(const Work& work, bool force) {
     for (ContentSizeFitter* f : work.fitters) f->SetLayout();
-    for (LayoutGroup* g : work.groups) g->SetLayout();
+    for (LayoutGroup* g : work.groups) {
+        if (force) g->SetLayout();
+        else g->SetLayoutIfChanged();
+    }
 }
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
     Work work;
     if (root.gameObject()) Collect(*root.gameObject(), work);
-    Run(work);
+    Run(work, true);
 }
 
 void LayoutRebuilder::RebuildAll() {
@@ -43,7 +46,7 @@ void LayoutRebuilder::RebuildAll() {
     Work work;
     for (Scene* scene : {&engine->ActiveScene(), &engine->PersistentScene()})
         for (size_t i = 0; i < scene->RootCount(); ++i) Collect(*scene->Root(i), work);
-    Run(work);
+    Run(work, false);
 }
 
 }  // namespace engine

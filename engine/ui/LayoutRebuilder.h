@@ -2,7 +2,8 @@
 // Runs the layout of a subtree: first every content size fitter (parents first) sizes its own
 // rectangle, then every layout group (parents first) places its children, so a group sized by
 // its parent group lays out with its final size. The UI system runs it over every canvas each
-// frame; game code that reads positions right after changing a layout calls it itself.
+// frame (groups whose inputs did not change are left alone); game code that reads positions
+// right after changing a layout calls ForceRebuildLayoutImmediate, which lays out every group.
 namespace engine {
 
 class RectTransform;

@@ -159,6 +159,31 @@ TEST_F(UiTest, ContentSizeFitterGrowsScrollContentWithItsColumn) {
     EXPECT_NEAR(FromTopLeft(*content, *content->Child(3)).y, 10 + 3 * 55, 0.01f);
 }
 
+TEST_F(UiTest, GroupsLayOutAgainOnlyWhenTheirInputsChange) {
+    auto* canvas = MakeCanvas();
+    auto* row = MakeNode(canvas, "Row", {0, 0}, {400, 100});
+    row->AddComponent<engine::HorizontalLayoutGroup>()->spacing = 10;
+    auto* first = MakeImage(row, "A", {0, 0}, {50, 40})->gameObject();
+    Engine().StepFrames(1);
+    const Vector2 placed = first->Rect().AnchoredPosition();
+
+    // A shake or a tween moves the child: the next frames leave it where it was put.
+    first->Rect().SetAnchoredPosition(placed + Vector2{7, 3});
+    Engine().StepFrames(2);
+    EXPECT_EQ(first->Rect().AnchoredPosition(), (placed + Vector2{7, 3}));
+
+    // A new child changes the inputs: the row is laid out again.
+    MakeImage(row, "B", {0, 0}, {50, 40});
+    Engine().StepFrames(1);
+    EXPECT_EQ(first->Rect().AnchoredPosition(), placed);
+    EXPECT_NEAR(FromTopLeft(*row, *row->Child(1)).x, 60, 0.01f);
+    // So does a child's size.
+    row->Child(1)->Rect().SetAnchoredPosition({500, 500});
+    first->Rect().SetSizeDelta({80, 40});
+    Engine().StepFrames(1);
+    EXPECT_NEAR(FromTopLeft(*row, *row->Child(1)).x, 90, 0.01f);
+}
+
 TEST_F(UiTest, TextPreferredSizeDrivesAControlledRow) {
     auto* canvas = MakeCanvas();
     auto* row = MakeNode(canvas, "Row", {0, 0}, {1000, 100});
