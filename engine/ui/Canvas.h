@@ -3,8 +3,8 @@
 // canvas; a nested canvas draws inline with its parent canvas unless it overrides sorting, in
 // which case it draws as a canvas of its own at its sorting order. Root (and overriding)
 // canvases are drawn by ascending sorting order, then in hierarchy order; the last drawn is on
-// top and gets the pointer first. A root canvas' rectangle is the whole screen in canvas units
-// (set by its CanvasScaler, or 1334 x 750 without one).
+// top and gets the pointer first. A root canvas at a scene root spans the whole screen in canvas
+// units: its CanvasScaler sizes it, or without one it is the screen size (UiSystem).
 #include "engine/Component.h"
 
 namespace engine {

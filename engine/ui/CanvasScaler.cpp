@@ -20,14 +20,17 @@ float CanvasScaler::ScaleFactorFor(Vector2 screen) const {
 Vector2 CanvasScaler::Apply(Vector2 screenSize) {
     scaleFactor_ = ScaleFactorFor(screenSize);
     const Vector2 size = screenSize.x > 0 && screenSize.y > 0 ? screenSize / scaleFactor_ : reference_;
-    RectTransform& rt = transform();
+    SpanCanvas(transform(), size);
+    return size;
+}
+
+void CanvasScaler::SpanCanvas(RectTransform& rt, Vector2 size) {
     rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rt.SetPivot({0.5f, 0.5f});
     rt.SetSizeDelta(size);
     rt.SetAnchoredPosition(size * 0.5f);
     rt.SetLocalScale({1.0f, 1.0f});
     rt.SetLocalRotation(0.0f);
-    return size;
 }
 
 void CanvasScaler::Awake() { Apply(UiSystem::ScreenSize()); }

@@ -5,6 +5,7 @@
 // applies the current screen size to every scaler each frame; `Apply` does it at once.
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/RectTransform.h"
 
 namespace engine {
 
@@ -23,6 +24,9 @@ public:
     // size in canvas units, at scale 1 (the renderer maps canvas units to pixels).
     Vector2 Apply(Vector2 screenSize);
     float ScaleFactor() const { return scaleFactor_; }
+    // Makes `rect` span (0, 0) to `size` at scale 1 (a root canvas without a scaler gets the
+    // screen size this way).
+    static void SpanCanvas(RectTransform& rect, Vector2 size);
 
     // Reads "referenceResolution" and "matchWidthOrHeight".
     void ApplyProperties(const nlohmann::json& properties) override;

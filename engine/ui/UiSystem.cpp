@@ -38,8 +38,11 @@ Vector2 UiSystem::ScreenSize() { return Screen(); }
 void UiSystem::UpdateCanvases() {
     for (Canvas* canvas : CanvasWalker::DrawOrder()) {
         if (!canvas->IsRootCanvas()) continue;
-        if (auto* scaler = canvas->gameObject()->GetComponent<CanvasScaler>(); scaler && scaler->Enabled())
+        GameObject* go = canvas->gameObject();
+        if (auto* scaler = go->GetComponent<CanvasScaler>(); scaler && scaler->Enabled())
             scaler->Apply(Screen());
+        else if (!go->Parent())
+            CanvasScaler::SpanCanvas(go->Rect(), Screen());  // screen pixels are canvas units
     }
     LayoutRebuilder::RebuildAll();
 }

@@ -31,6 +31,17 @@ TEST_P(CanvasScalerTest, SizesTheRootCanvasForTheScreen) {
     EXPECT_NEAR(corners[0].y, 0, 1e-3f);
 }
 
+TEST_F(UiTest, RootCanvasWithoutScalerSpansTheScreen) {
+    auto* go = engine::GameObject::Create("Bare");
+    go->AddComponent<engine::Canvas>();
+    engine::UiSystem::SetScreenSize({800, 600});
+    Engine().StepFrames(1);
+    engine::Vector2 corners[4];
+    go->Rect().GetWorldCorners(corners);
+    EXPECT_EQ(corners[0], (engine::Vector2{0, 0}));
+    EXPECT_EQ(corners[2], (engine::Vector2{800, 600}));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Screens, CanvasScalerTest,
     ::testing::Values(ScalerCase{{1334, 750}, 0, {1334, 750}},          // the reference itself
