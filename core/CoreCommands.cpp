@@ -4,12 +4,15 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "core/CardBingoTest.h"
 #include "core/GameCore.h"
 #include "core/RoundSimulator.h"
 #include "data/CSVManager.h"
+#include "engine/Engine.h"
+#include "engine/Random.h"
 
 using data::GameMode;
 using data::GameModeName;
@@ -58,6 +61,31 @@ std::optional<RunArguments> ParseRunArguments(const std::string& command, const 
     return RunArguments{values["--stage"], values["--cards"], values["--rounds"]};
 }
 
+// While a run was started with --seed, the cryptographic draws of the rounds (the split of the
+// bingos, draws outside the plan, item places) come from a stream of that seed as well, so that
+// the same seed repeats the same rounds; the uniform generator is seeded by the engine. Without
+// a seed nothing changes. The operating system's generator is back when the guard ends.
+class SeededCryptoForRun {
+public:
+    SeededCryptoForRun() {
+        const engine::Engine* current = engine::Engine::TryCurrent();
+        if (!current || !current->Options().seed) return;
+        auto stream = std::make_shared<std::mt19937>(*current->Options().seed ^ 0x5bd1e995u);
+        engine::CryptoRandom::SetSourceForTest([stream](uint8_t* out, size_t count) {
+            for (size_t i = 0; i < count; ++i) out[i] = static_cast<uint8_t>((*stream)() & 0xff);
+        });
+        active_ = true;
+    }
+    ~SeededCryptoForRun() {
+        if (active_) engine::CryptoRandom::SetSourceForTest({});
+    }
+    SeededCryptoForRun(const SeededCryptoForRun&) = delete;
+    SeededCryptoForRun& operator=(const SeededCryptoForRun&) = delete;
+
+private:
+    bool active_ = false;
+};
+
 }  // namespace
 
 int CoreCommands::RunPlannerSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -101,6 +129,7 @@ int CoreCommands::RunRoundSim(const std::vector<std::string>& args, std::ostream
     GameCore::BetPerCard = stage->betRange.empty() ? 0 : stage->betRange.front();
     GameCore::CostBets = GameCore::BetPerCard * run->cards;
 
+    const SeededCryptoForRun seeded;
     for (int i = 0; i < run->rounds; ++i) {
         const auto outcome = RoundSimulator::PlayRound(stage->gametype);
         if (!outcome) {

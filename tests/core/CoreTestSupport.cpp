@@ -46,6 +46,18 @@ void CoreTest::TearDown() {
     engine_.reset();
 }
 
+void CoreTest::RestartEngineWithSeed(uint32_t seed) {
+    engine_.reset();
+    engine::Random::SetSourceForTest({});
+    engine::CryptoRandom::SetSourceForTest({});
+    engine::EngineOptions options;
+    options.headless = true;
+    options.dataDir = data_.Path();
+    options.openPreferences = false;
+    options.seed = seed;
+    engine_ = std::make_unique<engine::Engine>(options);
+}
+
 void CoreTest::Seed(uint32_t seed) {
     engine::Random::SetSourceForTest({});
     engine::Random::InitState(seed);

@@ -19,6 +19,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // A new engine on the same data folder, started as `quindle --seed N` starts it; the
+    // cryptographic source is the operating system's again.
+    void RestartEngineWithSeed(uint32_t seed);
     // Seeds both random sources.
     static void Seed(uint32_t seed);
     // The next cryptographic draws give exactly these 32-bit values, then zeros.

@@ -121,6 +121,19 @@ TEST_F(DeveloperToolsTest, RoundSimPlaysRoundsOfAStageRow) {
     EXPECT_NE(err2.str().find("no stage 999"), std::string::npos);
 }
 
+TEST_F(DeveloperToolsTest, SeededRoundSimRepeatsItsRounds) {
+    auto run = [this](uint32_t seed) {
+        RestartEngineWithSeed(seed);
+        engine::PlayerPrefs::DeleteAll();  // a fresh data folder every time
+        std::ostringstream out, err;
+        EXPECT_EQ(CoreCommands::RunRoundSim({"--stage", "0", "--cards", "6", "--rounds", "4"}, out, err), 0) << err.str();
+        return out.str();
+    };
+    const std::string first = run(11);
+    EXPECT_EQ(run(11), first);
+    EXPECT_NE(run(12), first);
+}
+
 class ColumnGeneratorTest : public CoreTest {};
 
 TEST_F(ColumnGeneratorTest, CellsGoToTheirColumnAndShortColumnsAreCompletedLater) {
