@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <limits>
 
 #include "data/CSVManager.h"
 #include "data/IOHelper.h"
@@ -118,11 +119,15 @@ void RecordManager::WriteRecord() {
 // ---- money ----
 
 bool RecordManager::AddChips(int64_t chipsChange, bool setMsg) {
-    if (chipsChange < 0 && m_kCashAsset.Chips + chipsChange < 0) {
+    int64_t after = 0;
+    const bool overflows = __builtin_add_overflow(m_kCashAsset.Chips, chipsChange, &after);
+    if (chipsChange < 0 && (overflows || after < 0)) {
         engine::Log::Warning("Chips can not reduce");
         return false;
     }
-    m_kCashAsset.Chips += chipsChange;
+    // A positive change is never refused; at the 64-bit limit the balance stays at the limit
+    // instead of wrapping round to a negative one.
+    m_kCashAsset.Chips = overflows ? std::numeric_limits<int64_t>::max() : after;
     if (setMsg)
         framework::MessageCenter::SendMessage(framework::MessageType::MsgInfo_CashAsset_ChipsChange,
                                               framework::KeyValuesUpdate("Chips", chipsChange));

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <regex>
 
 #include "data/CSVManager.h"
@@ -133,6 +134,15 @@ TEST_F(RecordManagerTest, ChipsAreNeverMadeNegative) {
     EXPECT_TRUE(Record().AddChips(5, false));
     EXPECT_EQ(messages, 2) << "no message without the flag";
     EXPECT_TRUE(fs::exists(SaveFile())) << "but the record is saved";
+
+    // Balances near the 64-bit limit (a save can hold any value) never wrap round.
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    Asset().Chips = kMax - 1;
+    EXPECT_TRUE(Record().AddChips(5, false));
+    EXPECT_EQ(Asset().Chips, kMax);
+    Asset().Chips = -5;
+    EXPECT_FALSE(Record().AddChips(std::numeric_limits<int64_t>::min(), false));
+    EXPECT_EQ(Asset().Chips, -5);
 }
 
 ClientServerCodes::PlayerLevelConfig Level(int rounds, int xp) {

@@ -81,6 +81,11 @@ TEST_F(TablesTest, GameLoadsTheShippedTablesWithTheContentsItNeeds) {
     }
 
     EXPECT_EQ(CSVManager::tipsConfigs->size(), static_cast<size_t>(GameMode::Max));
+    // The classic tips name every kind of pattern that pays: rows, columns, diagonals, corners.
+    const auto& classicTips = CSVManager::tipsConfigs->front();
+    ASSERT_EQ(classicTips.gametype, "Classic");
+    for (const char* pattern : {"row", "column", "diagonal", "corners"})
+        EXPECT_NE(classicTips.description.find(pattern), std::string::npos) << pattern;
     ASSERT_EQ(CSVManager::gooseryConfigs->size(), 3u);
     EXPECT_EQ((*CSVManager::gooseryConfigs)[2].GooseLifeType, "Geese");
 }
