@@ -41,6 +41,8 @@ void Card::PrepareCellDataMode(const std::vector<int>& cellData, const std::vect
     cellsData.assign(static_cast<size_t>(rows), std::vector<Cell>(static_cast<size_t>(cols)));
 
     std::vector<int> candidates;
+    candidates.reserve(static_cast<size_t>(cols * rows));
+    _cellNumberList.reserve(_cellNumberList.size() + static_cast<size_t>(cols * rows));
     for (int a = 0; a < cols * rows; ++a) {
         const int number = a < static_cast<int>(cellData.size()) ? cellData[static_cast<size_t>(a)] : 0;
         int row = 0, col = 0;
@@ -81,6 +83,7 @@ void Card::PrepareCellDataMode(const std::vector<int>& cellData, const std::vect
     for (int number : _cellNumberList)
         if (number >= 1 && number <= 75) onCard[static_cast<size_t>(number)] = true;
     exclusiveCellIdAllNum.clear();
+    exclusiveCellIdAllNum.reserve(75);
     for (int n = 1; n <= 75; ++n)
         if (!onCard[static_cast<size_t>(n)]) exclusiveCellIdAllNum.push_back(n);
 }

@@ -50,6 +50,7 @@ std::vector<int> CardGroup::CellNumberList() const {
 
 std::vector<int> CardGroup::GetAllIdlePos() const {
     std::vector<int> idle;
+    idle.reserve(25);
     for (const auto& items : dictColCellData)
         for (const auto& item : items)
             if (item.hitInfo == HitInfo::None) idle.push_back(item.childId);

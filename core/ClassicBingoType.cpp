@@ -39,7 +39,28 @@ const std::vector<std::string>& ClassicBingoType::BingoClassicTypes() {
 
 std::vector<int> ClassicBingoType::GetClassicBingoCellIndex(const std::string& keyStr) { return CellIndexOf(keyStr); }
 
+// Table index of one of the 13 pattern names, or -1 for any other text.
+static int TableIndexOf(const std::string& keyStr) {
+    if (keyStr.size() == 4 && keyStr[3] >= '0' && keyStr[3] <= '4') {
+        if (keyStr.compare(0, 3, "col") == 0) return keyStr[3] - '0';
+        if (keyStr.compare(0, 3, "row") == 0) return 5 + (keyStr[3] - '0');
+        return -1;
+    }
+    if (keyStr == "diagonal1") return 10;
+    if (keyStr == "diagonal2") return 11;
+    if (keyStr == "corner") return 12;
+    return -1;
+}
+
 const std::vector<int>& ClassicBingoType::CellIndexOf(const std::string& keyStr) {
+    // The 13 table names are resolved without the map look-up: planning asks for them often.
+    static const std::array<std::vector<int>, 13> table = [] {
+        std::array<std::vector<int>, 13> lists;
+        const auto& names = BingoClassicTypes();
+        for (size_t i = 0; i < lists.size(); ++i) lists[i] = GetClassicBingoCellIndexInfo(names[i]);
+        return lists;
+    }();
+    if (const int index = TableIndexOf(keyStr); index >= 0) return table[static_cast<size_t>(index)];
     auto& cache = dictOfCellId();
     auto it = cache.find(keyStr);
     if (it == cache.end()) it = cache.emplace(keyStr, GetClassicBingoCellIndexInfo(keyStr)).first;

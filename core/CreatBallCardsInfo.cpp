@@ -36,17 +36,23 @@ void CreatBallCardsInfo::TopUpWithFreePositions(const CardGroup& group, std::vec
     }
 }
 
+void CreatBallCardsInfo::RefillPool() {
+    for (auto& column : pool_) column.clear();
+    for (const auto& [col, balls] : channelBall.dictColWithBalls)
+        if (col >= 0 && col < static_cast<int>(pool_.size())) pool_[static_cast<size_t>(col)] = balls;
+}
+
 CardGroup& CreatBallCardsInfo::BuildCBD(int cardIndex, std::vector<int>& canClickPos,
                                         const std::vector<int>& banPosClickPos, int otherSelfClickPos) {
     CardGroup& group = buildCardGrops.at(static_cast<size_t>(cardIndex));
-    ChannelBall pool = channelBall.Clone();
+    RefillPool();
     if (static_cast<int>(canClickPos.size()) < otherSelfClickPos)
         TopUpWithFreePositions(group, canClickPos, banPosClickPos, otherSelfClickPos);
 
     for (int p : canClickPos) {
         const int column = p % 5;
         const int row = p / 5;
-        std::vector<int>& balls = pool.GetColBalls(column);
+        std::vector<int>& balls = column >= 0 ? pool_[static_cast<size_t>(column)] : noBalls_;
         if (balls.empty()) {
             Debuger::Log("Fill Faild  CardIndex: " + std::to_string(cardIndex) + " col:" + std::to_string(column) +
                              " row:" + std::to_string(row) + " canSelectCellNum:" + std::to_string(balls.size()),

@@ -2,6 +2,7 @@
 // The generator of one round: draws the planned balls and prepares one number builder per card
 // whose cells hold only numbers outside the plan; BuildCBD then puts planned balls exactly on
 // the positions chosen for a card.
+#include <array>
 #include <vector>
 
 #include "core/CardGroup.h"
@@ -26,6 +27,11 @@ public:
                         int otherSelfClickPos);
 
 private:
+    // The card's private pool of planned balls, by column; kept between cards so that filling
+    // a card allocates nothing once the lists have grown.
+    std::array<std::vector<int>, 5> pool_;
+    std::vector<int> noBalls_;  // the pool of a position outside the card: always empty
+    void RefillPool();
     void TopUpWithFreePositions(const CardGroup& group, std::vector<int>& canClickPos,
                                 const std::vector<int>& banPosClickPos, int otherSelfClickPos) const;
 };

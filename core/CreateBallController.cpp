@@ -24,6 +24,7 @@ bool Contains(const std::vector<int>& list, int value) {
 std::vector<int> CreateBallController::CreateSystemCallNumber(int count) {
     static constexpr int kRanges[5][2] = {{1, 16}, {16, 31}, {31, 46}, {46, 61}, {61, 76}};
     std::vector<int> balls;
+    balls.reserve(static_cast<size_t>(std::max(0, count)));
     for (const auto& range : kRanges) {
         const auto part = CreateNumbersForRange(range[0], range[1], count / 5, true);
         balls.insert(balls.end(), part.begin(), part.end());
@@ -44,6 +45,7 @@ std::vector<int> CreateBallController::CreateNumbersForRange(int min, int max, i
     auto inRange = [min, max](int x) { return x >= min && x < max; };
     auto takeAvailable = [&] {
         std::vector<int> available;
+        available.reserve(canUseNumbers.size());
         for (int x : canUseNumbers)
             if (inRange(x)) available.push_back(x);
         return available;
@@ -61,6 +63,7 @@ std::vector<int> CreateBallController::CreateNumbersForRange(int min, int max, i
 
     std::vector<int> available = takeAvailable();
     count = std::min(count, max - min);
+    result.reserve(static_cast<size_t>(std::max(0, count)));
     if (static_cast<int>(available.size()) < count) {
         for (int x : available) take(x);
         dropFromPool(taken);

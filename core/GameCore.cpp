@@ -139,7 +139,9 @@ std::vector<int> GameCore::CaluateForbiddenBingoPos(const std::vector<int>& sele
                                                     const std::vector<std::string>& forbiddenBingoType,
                                                     int everyLineRemove) {
     std::vector<int> banned;
+    banned.reserve(forbiddenBingoType.size());
     std::vector<int> cells;
+    cells.reserve(5);
     for (const auto& name : forbiddenBingoType) {
         cells.clear();
         for (int p : ClassicBingoType::CellIndexOf(name))
