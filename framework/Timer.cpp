@@ -53,6 +53,8 @@ void Timer::StartTime() {
     InitTimer(0);
     isBegin = true;
     isTiming = true;
+    // A step of an earlier count that has not reached its next check yet must not run on.
+    StopCoroutine(step_);
     step_ = StartCoroutine(Step());
 }
 

@@ -63,9 +63,18 @@ engine::GameObject* UIManager::OpenUI(const GameAsset& asset, TypeEnsurer type, 
     UIItem fresh;
     UIItem* item = nullptr;
     if (auto it = m_allUIItem.find(key); it != m_allUIItem.end()) {
-        item = &it->second;
-        CancelPendingClose(*item);
-        if (engine::GameObject* live = item->uiObj.Get()) live->SetActive(true);
+        CancelPendingClose(it->second);
+        if (engine::GameObject* live = it->second.uiObj.Get()) {
+            live->SetActive(true);
+            item = &it->second;
+        } else {
+            // Destroyed by other means: the registration is dropped and its item built again
+            // below, so that code run while building never sees the dead registration.
+            fresh = std::move(it->second);
+            m_allUIItem.erase(it);
+            std::erase(openOrder_, key);
+            item = &fresh;
+        }
     } else {
         fresh.budleName = asset.assetName;
         fresh.prefabName = asset.prefabName;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Resources.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/RegisterUiComponents.h"
@@ -22,6 +23,17 @@ using namespace framework;
 namespace {
 class Marker : public engine::Component {};
 
+// Closes the quit panel while it is being built, when asked to.
+class CloseWhileBuilt : public engine::Component {
+public:
+    static inline bool armed = false;
+
+protected:
+    void Awake() override {
+        if (armed) UIManager::Instance()->Close(UIPanelType::QuitPanel, false);
+    }
+};
+
 class Panels : public testing_support::EngineTest {
 protected:
     void SetUp() override {
@@ -30,6 +42,9 @@ protected:
         Write("Prefabs/UIPanel/ShopPanel.json", R"({"name": "ShopPanel", "children": [{"name": "Content"}]})");
         Write("Prefabs/UIPanel/BetPanel.json", R"({"name": "BetPanel", "children": [{"name": "Content"}]})");
         Write("Prefabs/UIPanel/FlyText.json", R"({"name": "Bare"})");
+        engine::ComponentRegistry::Register<CloseWhileBuilt>("CloseWhileBuilt");
+        Write("Prefabs/UIPanel/QuitPanel.json", R"({"name": "QuitPanel", "components": [{"type": "CloseWhileBuilt"}]})");
+        CloseWhileBuilt::armed = false;
         files_.Use();
         canvas_ = engine::GameObject::Create("Canvas");
         uiRoot_ = engine::GameObject::Create("UIRoot", canvas_);
@@ -135,6 +150,17 @@ TEST_F(Panels, APendingCloseNeverTouchesAPanelRegisteredLater) {
     Engine().StepSeconds(1.0);
     EXPECT_TRUE(second);
     EXPECT_EQ(ui_->Find(UIPanelType::ShopPanel), second.Get());
+}
+
+TEST_F(Panels, ADestroyedPanelsRegistrationIsDroppedBeforeItIsRebuilt) {
+    engine::Object::DestroyImmediate(ui_->OpenUI(UIPanelType::QuitPanel));
+    // The rebuilt panel closes its own key while it is made: the old registration is gone
+    // already, so that close finds nothing and the new panel is registered.
+    CloseWhileBuilt::armed = true;
+    engine::GameObject* rebuilt = ui_->OpenUI(UIPanelType::QuitPanel);
+    CloseWhileBuilt::armed = false;
+    ASSERT_TRUE(rebuilt);
+    EXPECT_EQ(ui_->Find(UIPanelType::QuitPanel), rebuilt);
 }
 
 TEST_F(Panels, PopClosesTheMostRecentlyOpenedStillOpen) {

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
@@ -87,6 +89,29 @@ TEST_F(Sound, VoiceFolderFirstThenTheCommonFolder) {
     EXPECT_TRUE(heard("hi"));
     EXPECT_TRUE(heard("daub"));
     engine::AudioClip::SetSynthesisFilter({});
+}
+
+TEST_F(Sound, AMissingVoiceFileFallsBackToTheCommonPathEvenWithStandIns) {
+    // Stand-ins may be made for any path without a file; the voice folders never get one, so a
+    // common file is not hidden and a stand-in is made only for the common path.
+    std::vector<std::string> synthesised;
+    engine::AudioClip::SetSynthesisFilter([&](std::string_view path) {
+        synthesised.emplace_back(path);
+        return true;
+    });
+    auto* sound = SoundManager::Instance();
+    sound->Init();
+    for (int voice : {1, 0}) {
+        engine::PlayerPrefs::SetInt("Option_VoiceType", voice);
+        engine::Audio::ClearHistory();
+        sound->PlayEffect("daub");  // a file under Audio/ only
+        sound->PlayEffect("go");    // a file under Audio/Male/ only
+        sound->PlayEffect("7");     // no file anywhere
+        EXPECT_EQ(engine::Audio::History().size(), 3u);
+    }
+    engine::AudioClip::SetSynthesisFilter({});
+    ASSERT_FALSE(synthesised.empty());
+    for (const std::string& path : synthesised) EXPECT_TRUE(path == "Audio/7" || path == "Audio/go") << path;
 }
 
 TEST_F(Sound, SwitchesActOnVolumesAndTheLoadedTrack) {

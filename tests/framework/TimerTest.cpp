@@ -84,3 +84,16 @@ TEST_F(Timers, TextFormatsAndSavedDates) {
     engine::PlayerPrefs::SetString("Free_Bonus", "garbage");
     EXPECT_FALSE(Timer::TryGetDateTime("Free_Bonus", out));
 }
+
+TEST_F(Timers, RestartingInTheFrameOfAClose) {
+    // Closing and starting again before the old step's next check leaves one count running.
+    auto* timer = Timer::CreateTimer(go, 10, 3, -1, true, true, {});
+    Engine().StepSeconds(0.5);
+    timer->CloseTimer();
+    timer->StartTime();
+    EXPECT_EQ(Shown(), "10");
+    Engine().StepSeconds(1.02);
+    EXPECT_EQ(Shown(), "09");
+    Engine().StepSeconds(1.0);
+    EXPECT_EQ(Shown(), "08");
+}
