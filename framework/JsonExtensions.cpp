@@ -91,7 +91,8 @@ std::optional<int64_t> JsonExtensions::ToInteger(const Json& value, int64_t min,
     const auto number = NumberOf(value);
     if (!number || !std::isfinite(*number)) return std::nullopt;
     const double rounded = std::nearbyint(*number);  // default rounding: halves to even
-    if (rounded < static_cast<double>(min) || rounded > static_cast<double>(max)) return std::nullopt;
+    // max + 1 is a power of two (exact as a double), so the upper test cannot round into range.
+    if (rounded < static_cast<double>(min) || rounded >= static_cast<double>(max) + 1.0) return std::nullopt;
     return static_cast<int64_t>(rounded);
 }
 

@@ -96,6 +96,11 @@ TEST(JsonExtensions, TypedGettersAndTheirDefaults) {
     EXPECT_EQ(JsonExtensions::GetInt(data, "bad"), -1);
     EXPECT_EQ(JsonExtensions::GetInt(data, "big"), -1);
     EXPECT_EQ(JsonExtensions::GetLong(data, "big"), 3000000000LL);
+    // One past the largest value, as a number or a text, is out of range, not an overflow.
+    const auto edge = *JsonExtensions::DecodeJson(R"({"n": 9223372036854775807.0, "t": "9223372036854775808", "i": 2147483647.6})");
+    EXPECT_EQ(JsonExtensions::GetLong(edge, "n"), -1);
+    EXPECT_EQ(JsonExtensions::GetLong(edge, "t"), -1);
+    EXPECT_EQ(JsonExtensions::GetInt(edge, "i"), -1);
     EXPECT_EQ(JsonExtensions::GetString(data, "name"), "ok");
     EXPECT_FALSE(JsonExtensions::GetString(data, "num"));
     EXPECT_TRUE(JsonExtensions::GetBool(data, "flag", false));
