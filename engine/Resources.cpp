@@ -1,4 +1,5 @@
 #include "engine/Resources.h"
+#include "engine/TextUtil.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,11 +16,7 @@ namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
+std::string Lower(std::string_view s) { return ToLowerAscii(s); }
 
 struct LoaderEntry {
     std::vector<std::string> extensions;

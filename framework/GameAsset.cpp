@@ -1,16 +1,10 @@
 #include "framework/GameAsset.h"
+#include "engine/TextUtil.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace framework {
-namespace {
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-}  // namespace
-
-GameAsset::GameAsset(const std::string& asset, const std::string& prefab) : assetName(Lower(asset)), prefabName(Lower(prefab)) {}
+GameAsset::GameAsset(const std::string& asset, const std::string& prefab) : assetName(engine::ToLowerAscii(asset)), prefabName(engine::ToLowerAscii(prefab)) {}
 
 }  // namespace framework

@@ -1,4 +1,5 @@
 #include "framework/JsonExtensions.h"
+#include "engine/TextUtil.h"
 
 #include <cctype>
 #include <charconv>
@@ -102,8 +103,7 @@ bool JsonExtensions::GetBool(const Json& data, const std::string& key, bool defa
     if (value->is_boolean()) return value->get<bool>();
     if (value->is_number()) return value->get<double>() != 0.0;
     if (value->is_string()) {
-        std::string text = Trimmed(value->get<std::string>());
-        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const std::string text = engine::ToLowerAscii(Trimmed(value->get<std::string>()));
         if (text == "true") return true;
         if (text == "false") return false;
     }

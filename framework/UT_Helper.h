@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/TextUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/tween/Tween.h"
@@ -107,10 +108,7 @@ public:
     static std::string GetAudioNameOfHatchBall(int number);
 
 private:
-    static std::string Lower(std::string text) {
-        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        return text;
-    }
+    static std::string Lower(const std::string& text) { return engine::ToLowerAscii(text); }
     static engine::RectTransform* MakeFlyItem(engine::GameObject* parent, const std::string& typeName, const std::string& iconPath);
     static void StartFlyNamed(engine::Component* host, engine::GameObject* parent, std::string typeName, std::string iconPath,
                               engine::Vector2 aimPos, float delay);

@@ -1,4 +1,5 @@
 #include "engine/audio/AudioSynth.h"
+#include "engine/TextUtil.h"
 
 #include <algorithm>
 #include <cctype>
@@ -85,8 +86,7 @@ bool NumberCall(const std::string& name, int& number) {
 }  // namespace
 
 AudioSynth::Sound AudioSynth::ForName(std::string_view rawName) {
-    std::string name(rawName);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string name = ToLowerAscii(rawName);
     std::vector<float> out;
     int number = 0;
     if (name.rfind("bg", 0) == 0 || Has(name, {"music", "background"})) {

@@ -1,4 +1,5 @@
 #include "engine/render/SpriteCatalogue.h"
+#include "engine/TextUtil.h"
 
 #include <algorithm>
 #include <cctype>
@@ -23,11 +24,7 @@ State& S() {
     return state;
 }
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
+std::string Lower(std::string_view s) { return ToLowerAscii(s); }
 
 // Every reader below takes the value it wants or keeps the default, logging what it could not use.
 struct Reader {

@@ -1,4 +1,5 @@
 #include "engine/render/SpritePictures.h"
+#include "engine/TextUtil.h"
 
 #include <SDL_image.h>
 
@@ -21,11 +22,7 @@ State& S() {
     return state;
 }
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
+std::string Lower(std::string_view s) { return ToLowerAscii(s); }
 
 std::optional<RgbaImage> LoadPng(const std::filesystem::path& file) {
     SDL_Surface* loaded = IMG_Load(file.c_str());

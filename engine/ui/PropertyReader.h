@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Math.h"
+#include "engine/TextUtil.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
@@ -67,9 +68,7 @@ std::optional<size_t> PropertyReader::EnumIndex(std::string_view key, size_t cou
         const std::string& s = v->get_ref<const std::string&>();
         for (size_t i = 0; i < count; ++i) {
             const std::string_view n = nameAt(i);
-            if (n.size() == s.size() &&
-                std::equal(n.begin(), n.end(), s.begin(), [](char a, char b) { return std::tolower(a) == std::tolower(b); }))
-                return i;
+            if (EqualsIgnoreCaseAscii(n, s)) return i;
         }
     }
     Warn(key, "is not one of the known names");
