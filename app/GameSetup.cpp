@@ -35,12 +35,12 @@ void LoadFirstScene(engine::Engine& engine) {
 bool StartUpSucceeded() { return !framework::AppStart::StartUpStopped(); }
 
 int RunSubcommand(const std::string& name, const std::vector<std::string>& args) {
-    if (name == "planner-sim") return CoreCommands::RunPlannerSim(args, std::cout, std::cerr);
-    if (name == "round-sim") return CoreCommands::RunRoundSim(args, std::cout, std::cerr);
+    if (name == "planner-sim") return core::CoreCommands::RunPlannerSim(args, std::cout, std::cerr);
+    if (name == "round-sim") return core::CoreCommands::RunRoundSim(args, std::cout, std::cerr);
     std::fprintf(stderr, "quindle: unknown command %s\n", name.c_str());
     return 2;
 }
 
-std::string SubcommandHelp() { return CoreCommands::Help(); }
+std::string SubcommandHelp() { return core::CoreCommands::Help(); }
 
 }  // namespace app

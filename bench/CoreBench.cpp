@@ -11,6 +11,8 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 
+namespace core {
+
 using data::GameMode;
 
 namespace {
@@ -50,3 +52,5 @@ void BM_RoundSimTenThousandRounds(benchmark::State& state) {
 BENCHMARK(BM_RoundSimTenThousandRounds)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
+
+}  // namespace core

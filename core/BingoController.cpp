@@ -14,6 +14,8 @@
 #include "framework/MessageCenter.h"
 #include "framework/RandTools.h"
 
+namespace core {
+
 using data::GameMode;
 using data::GameModeName;
 
@@ -199,3 +201,5 @@ std::vector<int> BingoController::DoCreat() {
     RestartAfterHundredRounds();
     return list;
 }
+
+}  // namespace core

@@ -9,6 +9,8 @@
 
 #include "data/GameMode.h"
 
+namespace core {
+
 class BingoController {
 public:
     int currentCardCount = 0;
@@ -47,3 +49,5 @@ private:
     void RestartAfterHundredRounds() const;
     int RoundsPlayed() const;
 };
+
+}  // namespace core

@@ -4,6 +4,8 @@
 
 #include "framework/ArrayHelper.h"
 
+namespace core {
+
 using framework::ArrayHelper;
 
 void CGameItem::PutInNumner(std::vector<int>& putNumbers) {
@@ -27,3 +29,5 @@ int CGameItem::canToInventory(int ballNumber) {
 bool CGameItem::OverBingo() const {
     return std::all_of(collectInfo.begin(), collectInfo.end(), [](int c) { return c != 0; });
 }
+
+}  // namespace core

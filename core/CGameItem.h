@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+namespace core {
+
 class CGameItem {
 public:
     std::array<int, 5> collectInfo{};   // 0: slot not collected
@@ -18,3 +20,5 @@ public:
     int canToInventory(int ballNumber);
     bool OverBingo() const;
 };
+
+}  // namespace core

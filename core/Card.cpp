@@ -9,6 +9,8 @@
 #include "engine/Random.h"
 #include "framework/RandTools.h"
 
+namespace core {
+
 using data::ObjectType;
 using data::RecordManager;
 
@@ -182,3 +184,5 @@ void Card::Reset() {
     _newBingoBuff.clear();
     _cellNumberList.clear();
 }
+
+}  // namespace core

@@ -8,6 +8,8 @@
 
 #include "core/Cell.h"
 
+namespace core {
+
 class Card {
 public:
     explicit Card(int index);
@@ -57,3 +59,5 @@ private:
     void ForEachCellByColumn(F&& f);
     void PlaceItems(std::vector<int>& candidates, data::ObjectType type, int count);
 };
+
+}  // namespace core

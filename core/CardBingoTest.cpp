@@ -8,6 +8,8 @@
 #include "core/GameCoreFactory.h"
 #include "framework/ArrayHelper.h"
 
+namespace core {
+
 using data::GameMode;
 using data::GameModeName;
 
@@ -118,3 +120,5 @@ bool CardBingoTest::RunCardBuildingCheck(int stage, int cards, int rounds) {
     }
     return true;
 }
+
+}  // namespace core

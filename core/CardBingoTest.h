@@ -8,6 +8,8 @@
 
 #include "core/GameCore.h"
 
+namespace core {
+
 class CardBingoTest {
 public:
     // a / b x 100 cut toward zero to an integer, then / 100 (single precision): the quotient
@@ -40,3 +42,5 @@ public:
 private:
     static void SetUpRound(int stage, int cards);
 };
+
+}  // namespace core

@@ -4,6 +4,8 @@
 #include "engine/Log.h"
 #include "framework/RandTools.h"
 
+namespace core {
+
 using framework::RandTools;
 
 int CardData::TakeRandom(std::vector<int>& list) {
@@ -61,3 +63,5 @@ void CardData::CheckSelf() {
         if (!balls.empty()) CellBallDictionary[position] = TakeRandom(balls);
     }
 }
+
+}  // namespace core

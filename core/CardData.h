@@ -9,6 +9,8 @@
 #include "core/ChannelBall.h"
 #include "core/ChannelCell.h"
 
+namespace core {
+
 class CardData {
 public:
     ChannelCell cell_list_use, cell_list_forbidden, cell_list_free, cell_list_left;
@@ -47,3 +49,5 @@ public:
 private:
     static int TakeRandom(std::vector<int>& list);
 };
+
+}  // namespace core

@@ -7,6 +7,8 @@
 #include "framework/ArrayHelper.h"
 #include "framework/Debuger.h"
 
+namespace core {
+
 using framework::ArrayHelper;
 using framework::Debuger;
 
@@ -97,3 +99,5 @@ std::vector<int> CardGroup::GetRandomChildPos(int count) {
     if (count >= 0 && count < 25) positions.resize(static_cast<size_t>(count));
     return positions;
 }
+
+}  // namespace core

@@ -6,6 +6,8 @@
 #include "core/CardItem.h"
 #include "core/ChannelBall.h"
 
+namespace core {
+
 class CardGroup {
 public:
     CardGroup();
@@ -33,3 +35,5 @@ public:
 private:
     bool InCard(int col, int row) const;
 };
+
+}  // namespace core

@@ -1,3 +1,7 @@
 #include "core/Cell.h"
 
+namespace core {
+
 void Cell::Reset() { *this = Cell{}; }
+
+}  // namespace core

@@ -4,6 +4,8 @@
 #include "data/GameMode.h"
 #include "data/ObjectType.h"
 
+namespace core {
+
 class Cell {
 public:
     int Col = 0;
@@ -19,3 +21,5 @@ public:
     // Every field back to zero, false and None.
     void Reset();
 };
+
+}  // namespace core

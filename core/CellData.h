@@ -4,5 +4,9 @@
 // they never keep a model cell across rounds.
 #include <functional>
 
+namespace core {
+
 template <typename T>
 using CellData = std::function<T(int cardIndex, int cellCol, int cellRow)>;
+
+}  // namespace core

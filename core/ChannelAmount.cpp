@@ -2,6 +2,8 @@
 
 #include "framework/RandTools.h"
 
+namespace core {
+
 using framework::RandTools;
 
 ChannelAmount ChannelAmount::RandomRange(const ChannelAmount& c1, const ChannelAmount& c2) {
@@ -33,3 +35,5 @@ void ChannelAmount::AddAmount(int channelIndex, int addValue) {
 void ChannelAmount::SetAmount(int channelIndex, int v) {
     if (int* slot = Slot(channelIndex)) *slot = v;
 }
+
+}  // namespace core

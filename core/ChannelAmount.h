@@ -1,4 +1,7 @@
 #pragma once
+
+namespace core {
+
 // One count per card column (b, i, n, g, o), for the column-based card generator.
 class ChannelAmount {
 public:
@@ -20,3 +23,5 @@ public:
 private:
     int* Slot(int channelIndex);
 };
+
+}  // namespace core

@@ -8,6 +8,8 @@
 #include "engine/Random.h"
 #include "framework/RandTools.h"
 
+namespace core {
+
 using framework::RandTools;
 
 int ChannelBall::GetColId(int ballNumber) {
@@ -141,3 +143,5 @@ std::vector<int> ChannelBall::DealColBalance(int totalCount) {
     }
     return deal;
 }
+
+}  // namespace core

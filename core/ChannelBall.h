@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+namespace core {
+
 class ChannelBall {
 public:
     std::vector<int> b, ii, n, g, o;
@@ -50,3 +52,5 @@ private:
     const std::vector<int>* Channel(int channelIndex) const;
     std::vector<int> scratch_;
 };
+
+}  // namespace core

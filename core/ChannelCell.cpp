@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace core {
+
 std::vector<int>* ChannelCell::List(int channelIndex) {
     switch (channelIndex) {
         case 0: return &_cellList_b;
@@ -50,3 +52,5 @@ std::vector<int> ChannelCell::GetTotalAmount() const {
             if (p != 0) all.push_back(p);
     return all;
 }
+
+}  // namespace core

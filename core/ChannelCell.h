@@ -4,6 +4,8 @@
 
 #include "core/ChannelAmount.h"
 
+namespace core {
+
 class ChannelCell {
 public:
     std::vector<int> _cellList_b, _cellList_i, _cellList_n, _cellList_g, _cellList_o;
@@ -22,3 +24,5 @@ private:
     std::vector<int>* List(int channelIndex);
     std::vector<int> scratch_;
 };
+
+}  // namespace core

@@ -6,6 +6,8 @@
 
 #include "core/GameCore.h"
 
+namespace core {
+
 namespace {
 std::map<std::string, std::vector<int>>& dictOfCellId() {
     static std::map<std::string, std::vector<int>> cache;
@@ -100,3 +102,5 @@ int ClassicBingoType::CheckForBingoCount(const std::vector<int>& cellsPos) {
     }
     return count;
 }
+
+}  // namespace core

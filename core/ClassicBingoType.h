@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace core {
+
 class ClassicBingoType {
 public:
     static inline const std::string BingoKeyStr_corner = "corner";
@@ -26,3 +28,5 @@ public:
     // How many of the 13 patterns have all their positions in cellsPos.
     static int CheckForBingoCount(const std::vector<int>& cellsPos);
 };
+
+}  // namespace core

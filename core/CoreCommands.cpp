@@ -14,6 +14,8 @@
 #include "engine/Engine.h"
 #include "engine/Random.h"
 
+namespace core {
+
 using data::GameMode;
 using data::GameModeName;
 using data::CSVManager;
@@ -159,3 +161,5 @@ std::string CoreCommands::Help() {
            "  round-sim --stage S --cards C --rounds R     play R rounds of stage S logically, one JSON\n"
            "                                               line per round (--seed N seeds them)\n";
 }
+
+}  // namespace core

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace core {
+
 class CoreCommands {
 public:
     static int RunPlannerSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
@@ -18,3 +20,5 @@ public:
     // Usage lines of both commands.
     static std::string Help();
 };
+
+}  // namespace core

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace core {
+
 using data::ObjectType;
 
 namespace {
@@ -20,3 +22,5 @@ void CoreServices::SetGuideInGameProvider(GuideStepProvider provider) { Guide() 
 
 ObjectType CoreServices::GetFodderType() { return Fodder() ? Fodder()() : ObjectType::None; }
 bool CoreServices::CanGuideInGamePanle() { return Guide() ? Guide()() : false; }
+
+}  // namespace core

@@ -8,6 +8,8 @@
 #include "data/GameMode.h"
 #include "data/ObjectType.h"
 
+namespace core {
+
 class CoreServices {
 public:
     using FodderTypeProvider = std::function<data::ObjectType()>;
@@ -21,3 +23,5 @@ public:
     // True while the tutorial's in-round step is due.
     static bool CanGuideInGamePanle();
 };
+
+}  // namespace core

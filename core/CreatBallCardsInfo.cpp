@@ -8,6 +8,8 @@
 #include "core/LogColour.h"
 #include "framework/Debuger.h"
 
+namespace core {
+
 using framework::ArrayHelper;
 using framework::Debuger;
 
@@ -66,3 +68,5 @@ CardGroup& CreatBallCardsInfo::BuildCBD(int cardIndex, std::vector<int>& canClic
     }
     return group;
 }
+
+}  // namespace core

@@ -8,6 +8,8 @@
 #include "core/CardGroup.h"
 #include "core/ChannelBall.h"
 
+namespace core {
+
 class CreatBallCardsInfo {
 public:
     explicit CreatBallCardsInfo(int cardAmount);
@@ -35,3 +37,5 @@ private:
     void TopUpWithFreePositions(const CardGroup& group, std::vector<int>& canClickPos,
                                 const std::vector<int>& banPosClickPos, int otherSelfClickPos) const;
 };
+
+}  // namespace core

@@ -5,6 +5,8 @@
 #include "core/GameCore.h"
 #include "framework/SomeExtend.h"
 
+namespace core {
+
 using framework::SomeExtend;
 
 std::vector<int> CreateBallController::canUseNumbers;
@@ -82,3 +84,5 @@ std::vector<int> CreateBallController::CreateNumbersForRange(int min, int max, i
     dropFromPool(drawn);
     return result;
 }
+
+}  // namespace core

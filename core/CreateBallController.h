@@ -6,6 +6,8 @@
 
 #include "core/ChannelBall.h"
 
+namespace core {
+
 class CreateBallController {
 public:
     // A new ChannelBall holding CreateSystemCallNumber(HatchBallDefaultNum).
@@ -17,3 +19,5 @@ public:
 
     static std::vector<int> canUseNumbers;
 };
+
+}  // namespace core

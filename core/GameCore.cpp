@@ -17,6 +17,8 @@
 #include "framework/RandTools.h"
 #include "framework/UT_Helper.h"
 
+namespace core {
+
 using data::ObjectType;
 using data::RecordManager;
 
@@ -465,3 +467,5 @@ void GameCore::FillPlanBall(std::vector<int>& planBallList_Result, std::vector<C
     for (int ball : total)
         if (!Contains(planBallList_Result, ball)) planBallList_Result.push_back(ball);
 }
+
+}  // namespace core

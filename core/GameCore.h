@@ -19,6 +19,8 @@
 #include "data/ObjectType.h"
 #include "engine/Delegate.h"
 
+namespace core {
+
 class CardData;
 
 class GameCore : public std::enable_shared_from_this<GameCore> {
@@ -147,3 +149,5 @@ protected:
     int DrawOutsidePlan(const std::vector<int>& exclude, bool allowZero) const;
     void BuildCardForPlan(class CreatBallCardsInfo& info, int cardIndex, int bingoCount);
 };
+
+}  // namespace core

@@ -9,6 +9,8 @@
 #include "core/LogColour.h"
 #include "framework/Debuger.h"
 
+namespace core {
+
 using framework::ArrayHelper;
 using framework::Debuger;
 
@@ -75,3 +77,5 @@ void GameCoreClassic::NobingoCotninueClassic(int value) {
     engine::PlayerPrefs::SetInt("NobingoCotninueClassic", value);
     engine::PlayerPrefs::Save();
 }
+
+}  // namespace core

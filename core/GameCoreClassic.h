@@ -7,6 +7,8 @@
 
 #include "core/GameCore.h"
 
+namespace core {
+
 class GameCoreClassic : public GameCore {
 public:
     std::vector<int> SelectBingoAmount(int cardCount, const std::vector<int>* selectCardBingo = nullptr) override;
@@ -25,3 +27,5 @@ public:
     static int NobingoCotninueClassic();
     static void NobingoCotninueClassic(int value);
 };
+
+}  // namespace core

@@ -5,6 +5,8 @@
 #include "core/GameCoreClassic.h"
 #include "engine/Log.h"
 
+namespace core {
+
 using data::GameMode;
 using data::GameModeName;
 
@@ -37,3 +39,5 @@ std::shared_ptr<GameCore> GameCoreFactory::CreateForMode(GameMode mode) {
     if (!core) engine::Log::Error("CreatFaild: " + className + "  ThemeType:" + GameModeName(mode));
     return core;
 }
+
+}  // namespace core

@@ -8,6 +8,8 @@
 
 #include "core/GameCore.h"
 
+namespace core {
+
 class GameCoreFactory {
 public:
     using Factory = std::function<std::shared_ptr<GameCore>()>;
@@ -22,3 +24,5 @@ public:
     // A new rules object for the mode, or nothing with the "CreatFaild" error line.
     static std::shared_ptr<GameCore> CreateForMode(data::GameMode mode);
 };
+
+}  // namespace core

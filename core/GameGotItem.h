@@ -1,4 +1,7 @@
 #pragma once
+
+namespace core {
+
 // What the player earns in one round: bingos, chips, EXP, puzzle pieces, goose food and the
 // doubling power-ups. The rules object makes a new one at every round build; the cell views,
 // the card build and the payout add to it; the summary reads it once. Counters only.
@@ -16,3 +19,5 @@ public:
     int GotDoubleXp = 0;
     int Got2xPayout = 0;
 };
+
+}  // namespace core

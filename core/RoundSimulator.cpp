@@ -2,6 +2,8 @@
 
 #include "core/GameCoreFactory.h"
 
+namespace core {
+
 using data::GameMode;
 
 std::optional<RoundSimulator::Outcome> RoundSimulator::PlayRound(GameMode mode) {
@@ -46,3 +48,5 @@ RoundSimulator::Outcome RoundSimulator::PlayBuiltRound(GameCore& core) {
     for (const Card& card : core.cardDataList) outcome.bingos.push_back(core.GetBingoCount(card.cardIndex));
     return outcome;
 }
+
+}  // namespace core

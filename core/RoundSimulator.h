@@ -8,6 +8,8 @@
 
 #include "core/GameCore.h"
 
+namespace core {
+
 class RoundSimulator {
 public:
     struct Outcome {
@@ -26,3 +28,5 @@ public:
 private:
     static void DaubOnOpenCards(GameCore& core, int ball);
 };
+
+}  // namespace core

@@ -9,6 +9,8 @@
 #include "core/CreatBallCardsInfo.h"
 #include "core/CreateBallController.h"
 
+namespace core {
+
 namespace core_test {
 namespace {
 
@@ -103,3 +105,5 @@ TEST_F(BallPlanTest, CardsOfOneRoundMayShareBallsButEachUsesTheWholePlan) {
 
 }  // namespace
 }  // namespace core_test
+
+}  // namespace core

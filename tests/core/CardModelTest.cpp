@@ -9,6 +9,8 @@
 #include "core/ClassicBingoType.h"
 #include "core/CoreServices.h"
 
+namespace core {
+
 using data::ObjectType;
 
 namespace core_test {
@@ -152,3 +154,5 @@ TEST_F(CardTest, NumberMatchUsesEachCalledNumberOnce) {
 
 }  // namespace
 }  // namespace core_test
+
+}  // namespace core

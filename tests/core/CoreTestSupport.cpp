@@ -11,6 +11,8 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 
+namespace core {
+
 using data::GameMode;
 
 namespace core_test {
@@ -128,3 +130,5 @@ std::vector<int> PositionsHolding(const Card& card, const std::vector<int>& ball
 }
 
 }  // namespace core_test
+
+}  // namespace core

@@ -12,6 +12,8 @@
 #include "engine/Engine.h"
 #include "tests/support/TestEngine.h"
 
+namespace core {
+
 namespace core_test {
 
 class CoreTest : public ::testing::Test {
@@ -46,3 +48,5 @@ int CompletePatterns(const Card& card);
 std::vector<int> PositionsHolding(const Card& card, const std::vector<int>& balls);
 
 }  // namespace core_test
+
+}  // namespace core

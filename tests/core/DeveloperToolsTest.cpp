@@ -15,6 +15,8 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 
+namespace core {
+
 using data::GameMode;
 
 namespace core_test {
@@ -180,3 +182,5 @@ TEST_F(ColumnGeneratorTest, CollectionItemCollectsEachSlotOnce) {
 
 }  // namespace
 }  // namespace core_test
+
+}  // namespace core

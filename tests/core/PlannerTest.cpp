@@ -10,6 +10,8 @@
 #include "engine/PlayerPrefs.h"
 #include "framework/MessageCenter.h"
 
+namespace core {
+
 using data::GameMode;
 
 namespace core_test {
@@ -187,3 +189,5 @@ TEST_F(PlannerTest, ChosenPatternsWithTheLitCentreNeverCompleteMoreThanAsked) {
 
 }  // namespace
 }  // namespace core_test
+
+}  // namespace core

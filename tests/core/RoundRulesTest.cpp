@@ -16,6 +16,8 @@
 #include "engine/PlayerPrefs.h"
 #include "framework/Debuger.h"
 
+namespace core {
+
 using data::GameMode;
 
 using data::ObjectType;
@@ -351,3 +353,5 @@ TEST_F(RoundRulesTest, SimulatedRoundCountsAndPaysItsBingos) {
 
 }  // namespace
 }  // namespace core_test
+
+}  // namespace core
