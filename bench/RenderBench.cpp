@@ -13,10 +13,7 @@ namespace {
 engine::DrawItem BenchQuad(engine::DrawItem::Kind kind, float x, float y, float w, float h) {
     engine::DrawItem item;
     item.kind = kind;
-    item.corners[0] = {x, y};
-    item.corners[1] = {x, y + h};
-    item.corners[2] = {x + w, y + h};
-    item.corners[3] = {x + w, y};
+    item.SetRect({x, y, w, h});
     return item;
 }
 

@@ -114,10 +114,7 @@ void ParticleEmitter::AppendDrawItems(DrawList& list, const DrawContext& context
         DrawItem item;
         item.kind = DrawItem::Kind::Sprite;
         item.sprite = sprite_;
-        item.corners[0] = {p.position.x - half, p.position.y - half};
-        item.corners[1] = {p.position.x - half, p.position.y + half};
-        item.corners[2] = {p.position.x + half, p.position.y + half};
-        item.corners[3] = {p.position.x + half, p.position.y - half};
+        item.SetRect({p.position.x - half, p.position.y - half, p.size, p.size});
         Color c = Color::Lerp(startColor_, endColor_, std::clamp(p.age / p.lifetime, 0.0f, 1.0f));
         c.a *= context.alpha;
         item.color = c;

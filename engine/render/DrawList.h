@@ -59,6 +59,14 @@ struct DrawItem {
 
     // PushClip: already intersected with every enclosing clip; PopClip restores the enclosing one.
     Rect clip;
+
+    // Makes the quad the upright rectangle `r`.
+    void SetRect(const Rect& r) {
+        corners[0] = {r.x, r.y};
+        corners[1] = {r.x, r.y + r.height};
+        corners[2] = {r.x + r.width, r.y + r.height};
+        corners[3] = {r.x + r.width, r.y};
+    }
 };
 
 struct DrawList {

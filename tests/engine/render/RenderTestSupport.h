@@ -15,10 +15,7 @@ namespace render_test {
 inline engine::DrawItem Quad(engine::DrawItem::Kind kind, float x, float y, float w, float h) {
     engine::DrawItem item;
     item.kind = kind;
-    item.corners[0] = {x, y};
-    item.corners[1] = {x, y + h};
-    item.corners[2] = {x + w, y + h};
-    item.corners[3] = {x + w, y};
+    item.SetRect({x, y, w, h});
     return item;
 }
 
