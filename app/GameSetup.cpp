@@ -4,14 +4,14 @@
 #include <iostream>
 
 #include "app/Gallery.h"
-#include "core/CoreCommands.h"
+#include "core/devtools/CoreCommands.h"
 #include "data/DataStartup.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/anim/RegisterAnimationComponents.h"
 #include "engine/ui/RegisterUiComponents.h"
-#include "framework/AppStart.h"
-#include "framework/RegisterFrameworkComponents.h"
+#include "framework/startup/AppStart.h"
+#include "framework/startup/RegisterFrameworkComponents.h"
 
 namespace app {
 

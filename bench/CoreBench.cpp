@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "core/GameCoreClassic.h"
-#include "core/RoundSimulator.h"
+#include "core/rules/GameCoreClassic.h"
+#include "core/devtools/RoundSimulator.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 

@@ -4,8 +4,8 @@
 #include "data/JsonToExcleTest.h"
 #include "data/RecordManager.h"
 #include "engine/ComponentRegistry.h"
-#include "framework/AppStart.h"
-#include "framework/UT_Helper.h"
+#include "framework/startup/AppStart.h"
+#include "framework/panels/UT_Helper.h"
 
 namespace data {
 

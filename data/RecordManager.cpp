@@ -12,11 +12,11 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
-#include "framework/AppStart.h"
-#include "framework/KeyValuesUpdate.h"
-#include "framework/MessageCenter.h"
-#include "framework/SysDefine.h"
-#include "framework/UT_Helper.h"
+#include "framework/startup/AppStart.h"
+#include "framework/managers/KeyValuesUpdate.h"
+#include "framework/managers/MessageCenter.h"
+#include "framework/startup/SysDefine.h"
+#include "framework/panels/UT_Helper.h"
 
 namespace data {
 namespace {

@@ -18,7 +18,7 @@
 #include "data/ExcelReader/ExcelTablesConfig.h"
 #include "data/ExcelReader/RowType.h"
 #include "data/ExcelReader/TableValue.h"
-#include "framework/SingleSysObj.h"
+#include "framework/managers/SingleSysObj.h"
 
 namespace ClientServerLib {
 class ByteReader;

@@ -5,9 +5,9 @@
 #include <set>
 
 #include "CoreTestSupport.h"
-#include "core/ClassicBingoType.h"
-#include "core/CreatBallCardsInfo.h"
-#include "core/CreateBallController.h"
+#include "core/rules/ClassicBingoType.h"
+#include "core/planning/CreatBallCardsInfo.h"
+#include "core/planning/CreateBallController.h"
 
 namespace core {
 

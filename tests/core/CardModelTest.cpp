@@ -5,9 +5,9 @@
 #include <set>
 
 #include "CoreTestSupport.h"
-#include "core/Card.h"
-#include "core/ClassicBingoType.h"
-#include "core/CoreServices.h"
+#include "core/cards/Card.h"
+#include "core/rules/ClassicBingoType.h"
+#include "core/rules/CoreServices.h"
 
 namespace core {
 

@@ -4,9 +4,9 @@
 #include <deque>
 #include <random>
 
-#include "core/ClassicBingoType.h"
-#include "core/CoreServices.h"
-#include "core/GameCoreFactory.h"
+#include "core/rules/ClassicBingoType.h"
+#include "core/rules/CoreServices.h"
+#include "core/rules/GameCoreFactory.h"
 #include "data/RecordManager.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"

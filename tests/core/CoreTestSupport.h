@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/GameCore.h"
+#include "core/rules/GameCore.h"
 #include "engine/Engine.h"
 #include "tests/support/TestEngine.h"
 

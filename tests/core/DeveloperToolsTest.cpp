@@ -7,11 +7,11 @@
 #include <sstream>
 
 #include "CoreTestSupport.h"
-#include "core/BingoController.h"
-#include "core/CGameItem.h"
-#include "core/CardBingoTest.h"
-#include "core/CardData.h"
-#include "core/CoreCommands.h"
+#include "core/rules/BingoController.h"
+#include "core/cards/CGameItem.h"
+#include "core/devtools/CardBingoTest.h"
+#include "core/planning/CardData.h"
+#include "core/devtools/CoreCommands.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 

@@ -5,10 +5,10 @@
 #include <numeric>
 
 #include "CoreTestSupport.h"
-#include "core/BingoController.h"
-#include "core/ClassicBingoType.h"
+#include "core/rules/BingoController.h"
+#include "core/rules/ClassicBingoType.h"
 #include "engine/PlayerPrefs.h"
-#include "framework/MessageCenter.h"
+#include "framework/managers/MessageCenter.h"
 
 namespace core {
 

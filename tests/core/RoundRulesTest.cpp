@@ -6,15 +6,15 @@
 #include <set>
 
 #include "CoreTestSupport.h"
-#include "core/ClassicBingoType.h"
-#include "core/CoreServices.h"
-#include "core/GameCoreClassic.h"
-#include "core/GameCoreFactory.h"
-#include "core/RoundSimulator.h"
+#include "core/rules/ClassicBingoType.h"
+#include "core/rules/CoreServices.h"
+#include "core/rules/GameCoreClassic.h"
+#include "core/rules/GameCoreFactory.h"
+#include "core/devtools/RoundSimulator.h"
 #include "data/RecordManager.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
-#include "framework/Debuger.h"
+#include "framework/managers/Debuger.h"
 
 namespace core {
 

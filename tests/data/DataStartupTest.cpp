@@ -11,8 +11,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "framework/AppStart.h"
-#include "framework/UT_Helper.h"
+#include "framework/startup/AppStart.h"
+#include "framework/panels/UT_Helper.h"
 #include "tests/support/TestEngine.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
-#include "framework/AppStart.h"
-#include "framework/MessageCenter.h"
+#include "framework/startup/AppStart.h"
+#include "framework/managers/MessageCenter.h"
 #include "tests/support/TestEngine.h"
 
 namespace {

@@ -3,9 +3,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "framework/AttachData.h"
-#include "framework/AttachDataExtention.h"
-#include "framework/SampleCodeTools.h"
+#include "framework/managers/AttachData.h"
+#include "framework/managers/AttachDataExtention.h"
+#include "framework/helpers/SampleCodeTools.h"
 #include "tests/support/TestEngine.h"
 
 using namespace framework;

@@ -10,12 +10,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "engine/ui/Text.h"
-#include "framework/BasePanel.h"
-#include "framework/BinderRegistry.h"
-#include "framework/CtrlBinder.h"
-#include "framework/MyUITools.h"
-#include "framework/RegisterFrameworkComponents.h"
-#include "framework/UIEventTriggerListener.h"
+#include "framework/panels/BasePanel.h"
+#include "framework/panels/BinderRegistry.h"
+#include "framework/panels/CtrlBinder.h"
+#include "framework/panels/MyUITools.h"
+#include "framework/startup/RegisterFrameworkComponents.h"
+#include "framework/panels/UIEventTriggerListener.h"
 #include "tests/support/TestEngine.h"
 
 using namespace framework;

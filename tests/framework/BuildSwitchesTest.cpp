@@ -11,11 +11,11 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
-#include "framework/AppConst.h"
-#include "framework/AppStart.h"
-#include "framework/Debuger.h"
-#include "framework/SysDefine.h"
-#include "framework/Util.h"
+#include "framework/startup/AppConst.h"
+#include "framework/startup/AppStart.h"
+#include "framework/managers/Debuger.h"
+#include "framework/startup/SysDefine.h"
+#include "framework/managers/Util.h"
 #include "tests/support/TestEngine.h"
 
 using namespace framework;

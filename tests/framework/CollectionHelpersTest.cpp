@@ -7,10 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/ArrayHelper.h"
-#include "framework/CommonTools.h"
-#include "framework/DictionaryExtension.h"
-#include "framework/SomeExtend.h"
+#include "framework/helpers/ArrayHelper.h"
+#include "framework/helpers/CommonTools.h"
+#include "framework/helpers/DictionaryExtension.h"
+#include "framework/helpers/SomeExtend.h"
 
 using namespace framework;
 

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/PlayerPrefs.h"
-#include "framework/DateTime.h"
-#include "framework/MessageCenter.h"
-#include "framework/TimeHelper.h"
-#include "framework/TimeManager.h"
+#include "framework/scheduling/DateTime.h"
+#include "framework/managers/MessageCenter.h"
+#include "framework/scheduling/TimeHelper.h"
+#include "framework/scheduling/TimeManager.h"
 #include "tests/support/TestEngine.h"
 
 using namespace framework;

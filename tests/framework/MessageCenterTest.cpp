@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "framework/MessageCenter.h"
+#include "framework/managers/MessageCenter.h"
 #include "tests/support/TestEngine.h"
 
 using namespace framework;

@@ -8,9 +8,9 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "framework/ObjectPool.h"
-#include "framework/ResourcesManager.h"
-#include "framework/ReusbleObject.h"
+#include "framework/assets/ObjectPool.h"
+#include "framework/assets/ResourcesManager.h"
+#include "framework/assets/ReusbleObject.h"
 #include "tests/framework/TempResources.h"
 #include "tests/support/TestEngine.h"
 

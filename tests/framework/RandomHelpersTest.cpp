@@ -7,10 +7,10 @@
 #include <set>
 
 #include "engine/Random.h"
-#include "framework/ArrayHelper.h"
-#include "framework/CommonTools.h"
-#include "framework/RandTools.h"
-#include "framework/SomeExtend.h"
+#include "framework/helpers/ArrayHelper.h"
+#include "framework/helpers/CommonTools.h"
+#include "framework/helpers/RandTools.h"
+#include "framework/helpers/SomeExtend.h"
 
 using namespace framework;
 

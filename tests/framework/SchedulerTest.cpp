@@ -8,9 +8,9 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "framework/AppConst.h"
-#include "framework/SchudleManger.h"
-#include "framework/SeqResult.h"
+#include "framework/startup/AppConst.h"
+#include "framework/scheduling/SchudleManger.h"
+#include "framework/scheduling/SeqResult.h"
 #include "tests/support/TestEngine.h"
 
 using namespace framework;

@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "engine/GameObject.h"
-#include "framework/SingleObject.h"
-#include "framework/SingleSysObj.h"
-#include "framework/SingletonComponent.h"
+#include "framework/managers/SingleObject.h"
+#include "framework/managers/SingleSysObj.h"
+#include "framework/managers/SingletonComponent.h"
 #include "tests/support/TestEngine.h"
 
 using namespace framework;

@@ -10,7 +10,7 @@
 #include "engine/Resources.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
-#include "framework/SoundManager.h"
+#include "framework/sound/SoundManager.h"
 #include "tests/framework/TempResources.h"
 #include "tests/support/TestEngine.h"
 

@@ -3,9 +3,9 @@
 
 #include <climits>
 
-#include "framework/JsonExtensions.h"
-#include "framework/MetricSystem.h"
-#include "framework/StringHelper.h"
+#include "framework/helpers/JsonExtensions.h"
+#include "framework/helpers/MetricSystem.h"
+#include "framework/helpers/StringHelper.h"
 
 using namespace framework;
 

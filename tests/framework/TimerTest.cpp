@@ -4,7 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/ui/Text.h"
-#include "framework/Timer.h"
+#include "framework/scheduling/Timer.h"
 #include "tests/support/TestEngine.h"
 
 using namespace framework;

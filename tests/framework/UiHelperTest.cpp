@@ -9,7 +9,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "engine/ui/RegisterUiComponents.h"
-#include "framework/UT_Helper.h"
+#include "framework/panels/UT_Helper.h"
 #include "tests/framework/TempResources.h"
 #include "tests/support/TestEngine.h"
 

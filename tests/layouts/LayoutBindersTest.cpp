@@ -7,8 +7,8 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/ui/RegisterUiComponents.h"
-#include "framework/BinderRegistry.h"
-#include "framework/RegisterFrameworkComponents.h"
+#include "framework/panels/BinderRegistry.h"
+#include "framework/startup/RegisterFrameworkComponents.h"
 #include "tests/support/TestEngine.h"
 
 namespace {

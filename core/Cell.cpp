@@ -1,7 +1,0 @@
-#include "core/Cell.h"
-
-namespace core {
-
-void Cell::Reset() { *this = Cell{}; }
-
-}  // namespace core

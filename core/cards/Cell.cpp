@@ -1,0 +1,7 @@
+#include "core/cards/Cell.h"
+
+namespace core {
+
+void Cell::Reset() { *this = Cell{}; }
+
+}  // namespace core

@@ -1,0 +1,124 @@
+#include "core/devtools/CardBingoTest.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+#include "core/rules/GameCoreFactory.h"
+#include "framework/helpers/ArrayHelper.h"
+
+namespace core {
+
+using data::GameMode;
+using data::GameModeName;
+
+using framework::ArrayHelper;
+
+namespace {
+int TruncateToInt(float value) {
+    if (std::isnan(value)) return 0;
+    if (value >= 2147483648.0f || value < -2147483648.0f) return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
+
+std::string Fill(const std::string& pattern, const std::vector<std::string>& values) {
+    std::string text;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const size_t close = pattern.find('}', i);
+        if (pattern[i] == '{' && close != std::string::npos) {
+            int slot = -1;
+            std::from_chars(pattern.data() + i + 1, pattern.data() + close, slot);
+            if (slot >= 0 && slot < static_cast<int>(values.size())) {
+                text += values[static_cast<size_t>(slot)];
+                i = close;
+                continue;
+            }
+        }
+        text += pattern[i];
+    }
+    return text;
+}
+}  // namespace
+
+float CardBingoTest::GetRote(int a, int b, int keep) {
+    return GetRote(static_cast<float>(a), static_cast<float>(b), keep);
+}
+
+float CardBingoTest::GetRote(float a, float b, int) {
+    const float percent = a / b * 100.0f;
+    return static_cast<float>(TruncateToInt(percent)) / 100.0f;
+}
+
+std::string CardBingoTest::FloatText(float value) {
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    if (ec != std::errc()) return "0";
+    return std::string(buffer, end);
+}
+
+int CardBingoTest::GetTotalNum(const std::vector<int>& list) { return std::accumulate(list.begin(), list.end(), 0); }
+
+std::string CardBingoTest::GetRoomType(const std::string& stageField) {
+    int value = 0;
+    const char* end = stageField.data() + stageField.size();
+    auto [ptr, ec] = std::from_chars(stageField.data(), end, value);
+    if (stageField.empty() || ec != std::errc() || ptr != end) return "None";
+    return GameModeName(static_cast<GameMode>(value));
+}
+
+std::shared_ptr<GameCore> CardBingoTest::GetGameCore(GameMode) {
+    auto core = GameCoreFactory::CreateForMode(GameCore::currentThemeType);
+    if (core) core->InitCore();
+    return core;
+}
+
+void CardBingoTest::SetUpRound(int stage, int cards) {
+    GameCore::ResetStaticData();
+    GameCore::PlayCardNum = cards;
+    GameCore::currentThemeType = static_cast<GameMode>(stage);
+    GameCore::currentThemeId = stage;
+}
+
+CardBingoTest::SimulationResult CardBingoTest::RunSimulation(int stage, int cards, int rounds) {
+    SimulationResult result;
+    SetUpRound(stage, cards);
+    if (!GetGameCore(GameCore::currentThemeType)) return result;
+    result.created = true;
+
+    const std::string modeName = GameModeName(GameCore::currentThemeType);
+    std::string text = Fill("测试总局数:{0} 单局卡牌数量: {1} 主题:{2}\r\n",
+                            {std::to_string(rounds), std::to_string(cards), modeName});
+    for (int i = 0; i < rounds; ++i) {
+        auto core = GameCoreFactory::CreateForMode(GameCore::currentThemeType);
+        const std::vector<int> bingoWithCard = core ? core->DebugBingoCreatInfo() : std::vector<int>{};
+        if (bingoWithCard.empty()) {
+            result.text = "Error  bingoWithCard==null do break ";
+            break;
+        }
+        const int total = GetTotalNum(bingoWithCard);
+        text += Fill("局数:{0} Bingo分布: {1},比率:{2} \r\n",
+                     {std::to_string(i), ArrayHelper::ListValueToString(bingoWithCard, [](int v) { return v; }),
+                      FloatText(GetRote(total, cards, 2))});
+        result.totalBingos += total;
+    }
+    result.plannedRate = GetRote(result.totalBingos, rounds * cards, 2);
+    text += Fill("总Bingo数量: {0} 总下注{1}, 比率:{2} \r\n",
+                 {std::to_string(result.totalBingos), std::to_string(rounds * cards), FloatText(result.plannedRate)});
+    text += "-------测试回合结束-------";
+    result.text = text;
+    return result;
+}
+
+bool CardBingoTest::RunCardBuildingCheck(int stage, int cards, int rounds) {
+    SetUpRound(stage, cards);
+    for (int i = 0; i < rounds; ++i) {
+        auto core = GameCoreFactory::CreateForMode(GameCore::currentThemeType);
+        if (!core) return false;
+        core->PrepareCellBoard_Mode();
+        core->CreatCardCallBallData();
+    }
+    return true;
+}
+
+}  // namespace core

@@ -1,0 +1,46 @@
+#pragma once
+// Developer measurements of the win planner: a simulation run that plans many rounds for one
+// stage and card count and reports the planned bingos per card, and a card-building run that only
+// builds cards. Both run the real planner, so the room's stored statistics change as in play.
+// The tool's panel (its fields and buttons) sits on top of these operations.
+#include <string>
+#include <vector>
+
+#include "core/rules/GameCore.h"
+
+namespace core {
+
+class CardBingoTest {
+public:
+    // a / b x 100 cut toward zero to an integer, then / 100 (single precision): the quotient
+    // cut to two decimals. Positive or negative infinity gives the smallest 32-bit integer,
+    // not-a-number gives 0. `keep` is not used.
+    static float GetRote(int a, int b, int keep);
+    static float GetRote(float a, float b, int keep);
+    // The shortest text that reads back as the same float ("0.16", "12", "-21474836").
+    static std::string FloatText(float value);
+    static int GetTotalNum(const std::vector<int>& list);
+    // The data::GameMode name of the stage field's integer (its digits when no mode has it), or
+    // "None" when the field holds no integer.
+    static std::string GetRoomType(const std::string& stageField);
+    // A new rules object for GameCore::currentThemeType, initialised (it becomes Instance);
+    // nothing, with the "CreatFaild" error line, when its class is unknown.
+    static std::shared_ptr<GameCore> GetGameCore(data::GameMode gameMode);
+
+    struct SimulationResult {
+        bool created = false;      // the rules class could be made
+        std::string text;          // the tool's result text
+        int totalBingos = 0;       // grand sum of planned bingos
+        float plannedRate = 0.0f;  // GetRote(totalBingos, rounds x cards)
+    };
+    // Plans `rounds` rounds of `cards` cards for stage and mode `stage`.
+    static SimulationResult RunSimulation(int stage, int cards, int rounds);
+    // Builds `rounds` rounds of cards for stage and mode `stage`; false when the rules class is
+    // unknown.
+    static bool RunCardBuildingCheck(int stage, int cards, int rounds);
+
+private:
+    static void SetUpRound(int stage, int cards);
+};
+
+}  // namespace core

@@ -1,0 +1,165 @@
+#include "core/devtools/CoreCommands.h"
+
+#include <charconv>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "core/devtools/CardBingoTest.h"
+#include "core/rules/GameCore.h"
+#include "core/devtools/RoundSimulator.h"
+#include "data/CSVManager.h"
+#include "engine/Engine.h"
+#include "engine/Random.h"
+
+namespace core {
+
+using data::GameMode;
+using data::GameModeName;
+using data::CSVManager;
+using data::CF_StageConfig;
+
+namespace {
+
+struct RunArguments {
+    int stage = 0;
+    int cards = 0;
+    int rounds = 0;
+};
+
+std::optional<int> ParseInt(const std::string& text) {
+    int value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// Reads "--stage S --cards C --rounds R" (all three required, none negative).
+std::optional<RunArguments> ParseRunArguments(const std::string& command, const std::vector<std::string>& args,
+                                              std::ostream& err) {
+    std::map<std::string, int> values;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        if (flag != "--stage" && flag != "--cards" && flag != "--rounds") {
+            err << "quindle " << command << ": unknown option " << flag << "\n";
+            return std::nullopt;
+        }
+        const auto value = i + 1 < args.size() ? ParseInt(args[i + 1]) : std::nullopt;
+        if (!value || *value < 0) {
+            err << "quindle " << command << ": " << flag << " needs a whole number of 0 or more\n";
+            return std::nullopt;
+        }
+        values[flag] = *value;
+        ++i;
+    }
+    for (const char* flag : {"--stage", "--cards", "--rounds"}) {
+        if (!values.count(flag)) {
+            err << "quindle " << command << ": " << flag << " is required\n";
+            return std::nullopt;
+        }
+    }
+    return RunArguments{values["--stage"], values["--cards"], values["--rounds"]};
+}
+
+// While a run was started with --seed, the cryptographic draws of the rounds (the split of the
+// bingos, draws outside the plan, item places) come from a stream of that seed as well, so that
+// the same seed repeats the same rounds; the uniform generator is seeded by the engine. Without
+// a seed nothing changes. The operating system's generator is back when the guard ends.
+class SeededCryptoForRun {
+public:
+    SeededCryptoForRun() {
+        const engine::Engine* current = engine::Engine::TryCurrent();
+        if (!current || !current->Options().seed) return;
+        auto stream = std::make_shared<std::mt19937>(*current->Options().seed ^ 0x5bd1e995u);
+        engine::CryptoRandom::SetSourceForTest([stream](uint8_t* out, size_t count) {
+            for (size_t i = 0; i < count; ++i) out[i] = static_cast<uint8_t>((*stream)() & 0xff);
+        });
+        active_ = true;
+    }
+    ~SeededCryptoForRun() {
+        if (active_) engine::CryptoRandom::SetSourceForTest({});
+    }
+    SeededCryptoForRun(const SeededCryptoForRun&) = delete;
+    SeededCryptoForRun& operator=(const SeededCryptoForRun&) = delete;
+
+private:
+    bool active_ = false;
+};
+
+}  // namespace
+
+int CoreCommands::RunPlannerSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const auto run = ParseRunArguments("planner-sim", args, err);
+    if (!run) return 2;
+    const auto result = CardBingoTest::RunSimulation(run->stage, run->cards, run->rounds);
+    if (!result.created) {
+        err << "quindle planner-sim: no rules class for mode " << GameModeName(static_cast<GameMode>(run->stage)) << "\n";
+        return 1;
+    }
+    out << result.text << "\n";
+    nlohmann::ordered_json summary = {
+        {"stage", run->stage},
+        {"mode", GameModeName(static_cast<GameMode>(run->stage))},
+        {"cards", run->cards},
+        {"rounds", run->rounds},
+        {"totalBingos", result.totalBingos},
+        {"plannedRate", std::stod(CardBingoTest::FloatText(result.plannedRate))},
+    };
+    out << summary.dump() << "\n";
+    return 0;
+}
+
+int CoreCommands::RunRoundSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const auto run = ParseRunArguments("round-sim", args, err);
+    if (!run) return 2;
+    CSVManager& tables = CSVManager::Instance();
+    if (tables.CSVStageConfig.Count() == 0 && !tables.Init()) {
+        err << "quindle round-sim: the configuration tables cannot be read\n";
+        return 1;
+    }
+    const CF_StageConfig::DataEntry* stage = tables.CSVStageConfig.GetEntryPtr(run->stage);
+    if (!stage) {
+        err << "quindle round-sim: no stage " << run->stage << " in the stage table\n";
+        return 1;
+    }
+    GameCore::ResetStaticData();
+    GameCore::currentThemeId = stage->id;
+    GameCore::currentThemeType = stage->gametype;
+    GameCore::PlayCardNum = run->cards;
+    GameCore::BetPerCard = stage->betRange.empty() ? 0 : stage->betRange.front();
+    GameCore::CostBets = GameCore::BetPerCard * run->cards;
+
+    const SeededCryptoForRun seeded;
+    for (int i = 0; i < run->rounds; ++i) {
+        const auto outcome = RoundSimulator::PlayRound(stage->gametype);
+        if (!outcome) {
+            err << "quindle round-sim: no rules class for mode " << GameModeName(stage->gametype) << "\n";
+            return 1;
+        }
+        nlohmann::ordered_json line = {
+            {"round", i},
+            {"stage", stage->id},
+            {"mode", GameModeName(stage->gametype)},
+            {"cards", run->cards},
+            {"betPerCard", GameCore::BetPerCard},
+            {"plannedBingos", outcome->planned},
+            {"bingos", outcome->bingos},
+            {"ballsCalled", outcome->ballsCalled},
+            {"chips", outcome->chips},
+        };
+        out << line.dump() << "\n";
+    }
+    return 0;
+}
+
+std::string CoreCommands::Help() {
+    return "\nRound core commands:\n"
+           "  planner-sim --stage S --cards C --rounds R   simulate the win planner (S: mode number and\n"
+           "                                               stage id); writes the room statistics\n"
+           "  round-sim --stage S --cards C --rounds R     play R rounds of stage S logically, one JSON\n"
+           "                                               line per round (--seed N seeds them)\n";
+}
+
+}  // namespace core

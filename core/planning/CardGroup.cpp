@@ -1,0 +1,103 @@
+#include "core/planning/CardGroup.h"
+
+#include <algorithm>
+#include <numeric>
+#include <string>
+
+#include "framework/helpers/ArrayHelper.h"
+#include "framework/managers/Debuger.h"
+
+namespace core {
+
+using framework::ArrayHelper;
+using framework::Debuger;
+
+CardGroup::CardGroup() { ResetWithBoardModel(); }
+
+void CardGroup::ResetWithBoardModel() {
+    dictColCellData.assign(5, {});
+    for (int c = 0; c < 5; ++c) {
+        auto& items = dictColCellData[static_cast<size_t>(c)];
+        items.resize(15);
+        for (int k = 0; k < 15; ++k) items[static_cast<size_t>(k)].cellNumber = c * 15 + k + 1;
+    }
+}
+
+void CardGroup::Creat25CellWithOutCallBall(ChannelBall& channelBall) {
+    for (int c = 0; c < 5; ++c) DoSplit(dictColCellData[static_cast<size_t>(c)], channelBall.GetColBalls(c), 5);
+    for (int c = 0; c < 5; ++c) {
+        auto& items = dictColCellData[static_cast<size_t>(c)];
+        for (size_t r = 0; r < items.size(); ++r) items[r].childId = c + static_cast<int>(r) * 5;
+    }
+}
+
+void CardGroup::DoSplit(std::vector<CardItem>& splitList, const std::vector<int>& removeItems, int leftCount) {
+    for (int number : removeItems) {
+        auto it = std::find_if(splitList.begin(), splitList.end(),
+                               [number](const CardItem& item) { return item.cellNumber == number; });
+        if (it != splitList.end()) splitList.erase(it);
+    }
+    ArrayHelper::UpSet(splitList);
+    const auto keep = static_cast<size_t>(std::max(0, leftCount));
+    if (splitList.size() > keep) splitList.erase(splitList.begin(), splitList.end() - static_cast<std::ptrdiff_t>(keep));
+}
+
+std::vector<int> CardGroup::CellNumberList() const {
+    std::vector<int> numbers(25, -1);
+    for (const auto& items : dictColCellData)
+        for (const auto& item : items)
+            if (item.childId >= 0 && item.childId < 25) numbers[static_cast<size_t>(item.childId)] = item.cellNumber;
+    return numbers;
+}
+
+std::vector<int> CardGroup::GetAllIdlePos() const {
+    std::vector<int> idle;
+    idle.reserve(25);
+    for (const auto& items : dictColCellData)
+        for (const auto& item : items)
+            if (item.hitInfo == HitInfo::None) idle.push_back(item.childId);
+    return idle;
+}
+
+bool CardGroup::InCard(int col, int row) const {
+    const bool ok = col >= 0 && col < static_cast<int>(dictColCellData.size()) && row >= 0 &&
+                    row < static_cast<int>(dictColCellData[static_cast<size_t>(col)].size());
+    return ok;
+}
+
+void CardGroup::PutCellNumber(int col, int row, int ballNumber) {
+    if (!InCard(col, row)) {
+        Debuger::LogError("col: " + std::to_string(col) + " row:" + std::to_string(row) +
+                          " ballNumber:" + std::to_string(ballNumber));
+        return;
+    }
+    auto& item = dictColCellData[static_cast<size_t>(col)][static_cast<size_t>(row)];
+    item.cellNumber = ballNumber;
+    item.hitInfo = HitInfo::Changed;
+}
+
+void CardGroup::PutCellNumberReduceColId(int col, int row, int ballNumber) {
+    if (!InCard(col, row)) {
+        Debuger::LogError("col: " + std::to_string(col) + " row:" + std::to_string(row) +
+                          " ballNumber:" + std::to_string(ballNumber));
+        return;
+    }
+    auto& items = dictColCellData[static_cast<size_t>(col)];
+    for (int r = row; r >= 0; --r) {
+        auto& item = items[static_cast<size_t>(r)];
+        if (item.hitInfo == HitInfo::Changed) continue;
+        item.cellNumber = ballNumber;
+        item.hitInfo = HitInfo::Changed;
+        return;
+    }
+}
+
+std::vector<int> CardGroup::GetRandomChildPos(int count) {
+    std::vector<int> positions(25);
+    std::iota(positions.begin(), positions.end(), 0);
+    ArrayHelper::UpSet(positions);
+    if (count >= 0 && count < 25) positions.resize(static_cast<size_t>(count));
+    return positions;
+}
+
+}  // namespace core

@@ -1,0 +1,36 @@
+#include "framework/managers/DataContaner.h"
+
+#include "engine/GameObject.h"
+
+namespace framework::CFramework {
+
+std::map<uint64_t, engine::Ref<DataContaner>>& DataContaner::allContaner() {
+    static std::map<uint64_t, engine::Ref<DataContaner>> cache;
+    return cache;
+}
+
+DataContaner::ObjectMaps* DataContaner::GetContaner(engine::GameObject* obj, bool isForce) {
+    if (!engine::IsAlive(obj)) return nullptr;
+    auto& cache = allContaner();
+    if (auto it = cache.find(obj->InstanceId()); it != cache.end()) {
+        if (DataContaner* cached = it->second.Get()) return &cached->contaner;
+        cache.erase(it);
+    }
+    if (cache.size() > cacheMaxCount) cache.clear();
+    DataContaner* found = obj->GetComponent<DataContaner>();
+    if (!found && isForce) found = obj->AddComponent<DataContaner>();
+    if (!found) return nullptr;
+    cache[obj->InstanceId()] = found;
+    return &found->contaner;
+}
+
+void DataContaner::ClearnCahce() { allContaner().clear(); }
+
+size_t DataContaner::CacheCount() { return allContaner().size(); }
+
+void DataContaner::OnDestroy() {
+    contaner.clear();
+    if (gameObject()) allContaner().erase(gameObject()->InstanceId());
+}
+
+}  // namespace framework::CFramework
