@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "bench/AllocationCounter.h"
 #include "core/rules/GameCoreClassic.h"
 #include "core/devtools/RoundSimulator.h"
 #include "engine/PlayerPrefs.h"
@@ -27,8 +28,14 @@ void SetUpSixCardRound() {
     GameCore::BetPerCard = 10;
 }
 
+void ReportAllocations(benchmark::State& state, uint64_t before) {
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(bench::AllocationCounter::Count() - before),
+                                                  benchmark::Counter::kAvgIterations);
+}
+
 void BM_PlanAndFillSixCardRound(benchmark::State& state) {
     SetUpSixCardRound();
+    const uint64_t before = bench::AllocationCounter::Count();
     for (auto _ : state) {
         auto core = std::make_shared<GameCoreClassic>();
         core->InitCore();
@@ -36,9 +43,21 @@ void BM_PlanAndFillSixCardRound(benchmark::State& state) {
         core->CreatCardCallBallData();
         benchmark::DoNotOptimize(core->planCallBallList.data());
     }
+    ReportAllocations(state, before);
     GameCore::Instance.reset();
 }
 BENCHMARK(BM_PlanAndFillSixCardRound)->Unit(benchmark::kMicrosecond);
+
+// One whole six-card round as round-sim plays it (plan, fill, call, daub, count, pay).
+void BM_PlaySixCardRound(benchmark::State& state) {
+    SetUpSixCardRound();
+    const uint64_t before = bench::AllocationCounter::Count();
+    for (auto _ : state) benchmark::DoNotOptimize(RoundSimulator::PlayRound(GameMode::Classic)->chips);
+    ReportAllocations(state, before);
+    state.SetItemsProcessed(state.iterations() * 6);  // items = card-rounds
+    GameCore::Instance.reset();
+}
+BENCHMARK(BM_PlaySixCardRound)->Unit(benchmark::kMicrosecond);
 
 void BM_RoundSimTenThousandRounds(benchmark::State& state) {
     SetUpSixCardRound();
