@@ -34,7 +34,7 @@ uint32_t Random::Next() {
 int Random::Range(int min, int max) {
     if (max <= min) return min;
     // The span of two ints fits in 32 bits, so the remainder is taken in 32 bits (the same
-    // value as in 64, at a fraction of the cost).
+    // value as in 64, in a cheaper division).
     const auto span = static_cast<uint32_t>(static_cast<int64_t>(max) - min);
     return static_cast<int>(min + static_cast<int64_t>(Next() % span));
 }
