@@ -12,6 +12,7 @@
 #include "engine/ui/RegisterUiComponents.h"
 #include "framework/startup/AppStart.h"
 #include "framework/startup/RegisterFrameworkComponents.h"
+#include "host/DesktopHost.h"
 #include "services/ServicesStartup.h"
 
 namespace app {
@@ -28,6 +29,7 @@ void LoadFirstScene(engine::Engine& engine) {
     // The first scene holds the entry component; it starts the managers on its first frame.
     data::DataStartup::RegisterStartSteps();
     services::ServicesStartup::RegisterStartSteps();
+    host::DesktopHost::Install();
     engine.RegisterScene("Main", [] {
         engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
         ShowGallery();
