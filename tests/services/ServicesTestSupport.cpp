@@ -5,7 +5,6 @@
 #include "data/RecordManager.h"
 #include "framework/scheduling/SchudleManger.h"
 #include "framework/startup/AppConst.h"
-#include "framework/startup/AppStart.h"
 #include "host/HostPlatform.h"
 #include "services/AdsSuperManager.h"
 #include "services/InAppPurchManager.h"
@@ -30,7 +29,6 @@ void ServicesTest::TearDown() {
     host::HostPlatform::Clear();
     services::ServiceSettings::Reload();
     framework::AppConst::ResetForTest();
-    framework::AppStart::ResetForTest();
     data::RecordManager::ResetForTest();
     unsetenv("QUINDLE_SAVE_KEY");
     EngineTest::TearDown();
