@@ -170,7 +170,7 @@ private:
     void RunCoroutines(CoPhase phase);
     void StepCoroutine(CoroutineEntry& entry, CoPhase phase);
     bool WaitIsOverGuarded(CoroutineEntry& entry, detail::Wait& wait, int phase);
-    static void LogCoroutineFailure(const CoroutineEntry& entry, const std::exception_ptr& error);
+    static std::string CoroutineFailureHead(const CoroutineEntry& entry);
     void FinishFrame();
     void ProcessDestroys();
     void SweepGraveyard();
