@@ -114,6 +114,7 @@ void Engine::RunFrame() {
     RunStage(FrameStage::Tweens);
     RunStage(FrameStage::Animation);
     RunCoroutines(CoPhase::EndOfFrame);
+    RunStage(FrameStage::AfterFrame);
     FinishFrame();
     inFrame_ = false;
     RunStage(FrameStage::Render);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Coroutine.h"
+#include "engine/Engine.h"
 #include "engine/Guard.h"
 #include "engine/Time.h"
 #include "framework/scheduling/FunHelper.h"
@@ -133,7 +134,15 @@ void SchudleManger::MustExecuteSchudle(Action action, float time) {
     }));
 }
 
-void SchudleManger::LateUpdate() { RunPass(engine::Time::DeltaTime()); }
+void SchudleManger::Awake() {
+    // Bound to this manager's life: the stage goes with it.
+    engine::Engine::Current().AddStage(
+        engine::FrameStage::AfterFrame,
+        [this] {
+            if (IsActiveAndEnabled()) RunPass(engine::Time::DeltaTime());
+        },
+        this);
+}
 
 void SchudleManger::RunPass(float deltaTime) {
     if (IsStop) return;
