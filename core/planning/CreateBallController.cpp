@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/cards/BoardNumbers.h"
 #include "core/rules/GameCore.h"
 #include "framework/helpers/SomeExtend.h"
 
@@ -24,14 +25,15 @@ bool Contains(const std::vector<int>& list, int value) {
 }  // namespace
 
 std::vector<int> CreateBallController::CreateSystemCallNumber(int count) {
-    static constexpr int kRanges[5][2] = {{1, 16}, {16, 31}, {31, 46}, {46, 61}, {61, 76}};
     std::vector<int> balls;
     balls.reserve(static_cast<size_t>(std::max(0, count)));
-    for (const auto& range : kRanges) {
-        const auto part = CreateNumbersForRange(range[0], range[1], count / 5, true);
+    // count / 5 of every column (column c: c*15+1 .. c*15+15, the range's end exclusive).
+    for (int column = 0; column < kCardSide; ++column) {
+        const int first = column * kBallsPerColumn + 1;
+        const auto part = CreateNumbersForRange(first, first + kBallsPerColumn, count / kCardSide, true);
         balls.insert(balls.end(), part.begin(), part.end());
     }
-    for (int number : CreateNumbersForRange(1, 76, 75, true)) {
+    for (int number : CreateNumbersForRange(1, kBallSlots, kHighestBall, true)) {
         if (static_cast<int>(balls.size()) >= count) break;
         if (!Contains(balls, number)) balls.push_back(number);
     }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <map>
 
+#include "core/cards/BoardNumbers.h"
 #include "core/rules/GameCore.h"
 
 namespace core {
@@ -91,13 +92,13 @@ int ClassicBingoType::CheckForBingoCount(const std::vector<int>& cellsPos) {
         for (const auto& name : BingoClassicTypes()) all.push_back(GetClassicBingoCellIndexInfo(name));
         return all;
     }();
-    std::array<bool, 25> present{};
+    std::array<bool, kCardCells> present{};
     for (int p : cellsPos)
-        if (p >= 0 && p < 25) present[static_cast<size_t>(p)] = true;
+        if (p >= 0 && p < kCardCells) present[static_cast<size_t>(p)] = true;
     int count = 0;
     for (const auto& positions : patterns) {
         bool complete = !positions.empty();
-        for (int p : positions) complete = complete && p >= 0 && p < 25 && present[static_cast<size_t>(p)];
+        for (int p : positions) complete = complete && p >= 0 && p < kCardCells && present[static_cast<size_t>(p)];
         if (complete) ++count;
     }
     return count;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/cards/BoardNumbers.h"
 #include "core/rules/BingoController.h"
 #include "core/planning/CardData.h"
 #include "core/rules/ClassicBingoType.h"
@@ -31,7 +32,6 @@ namespace {
 bool Contains(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
-constexpr int kCentre = 12;
 constexpr int kPlannedCellsPerCard = 15;
 }  // namespace
 
@@ -87,7 +87,7 @@ void GameCore::BuildCardForPlan(CreatBallCardsInfo& info, int cardIndex, int bin
     std::vector<int> canClick = patternCells;
     const CardGroup& group = info.BuildCBD(cardIndex, canClick, banned, kPlannedCellsPerCard);
     Card card(cardIndex);
-    const std::vector<int> lit{kCentre};
+    const std::vector<int> lit{kCentreCell};
     card.PrepareCellDataMode(group.CellNumberList(), &lit, nullptr);
     cardDataList.push_back(std::move(card));
 }
@@ -133,7 +133,7 @@ int GameCore::CheckOverlapMaxOneBingoType(const std::vector<int>& newBingoCellPo
     // chosen lines could leave a third pattern through the centre complete but unplanned.
     std::vector<int> all = newBingoCellPos;
     all.insert(all.end(), currentPushedBingoPos.begin(), currentPushedBingoPos.end());
-    all.push_back(kCentre);
+    all.push_back(kCentreCell);
     return ClassicBingoType::CheckForBingoCount(all);
 }
 
@@ -147,7 +147,7 @@ std::vector<int> GameCore::CaluateForbiddenBingoPos(const std::vector<int>& sele
     for (const auto& name : forbiddenBingoType) {
         cells.clear();
         for (int p : ClassicBingoType::CellIndexOf(name))
-            if (p != kCentre) cells.push_back(p);
+            if (p != kCentreCell) cells.push_back(p);
         int taken = 0;
         while (taken < everyLineRemove && !cells.empty()) {
             const int pick = engine::Random::Range(0, static_cast<int>(cells.size()));
@@ -192,7 +192,7 @@ int GameCore::HatchBallData() {
 
 int GameCore::DrawOutsidePlan(const std::vector<int>& exclude, bool allowZero) const {
     std::vector<int> candidates;
-    for (int v = allowZero ? 0 : 1; v <= 75; ++v)
+    for (int v = allowZero ? 0 : 1; v <= kHighestBall; ++v)
         if (!IsExistBall(v) && !Contains(exclude, v)) candidates.push_back(v);
     if (candidates.empty()) return 0;
     return candidates[static_cast<size_t>(RandTools::GetRandowInt32WithMax(static_cast<int>(candidates.size()), false))];
@@ -386,8 +386,8 @@ std::vector<int> GameCore::CheckDictStates(std::map<int, int>& dictToCheck, int 
 
 int GameCore::GetBingoIndex(int bingoNum) {
     if (bingoNum <= 0) return 1;
-    if (bingoNum > 75) return 4;
-    return (bingoNum - 1) / 15;
+    if (bingoNum > kHighestBall) return kCardSide - 1;
+    return (bingoNum - 1) / kBallsPerColumn;
 }
 
 std::vector<int> GameCore::RebuildForTipsData(int) { return {}; }
