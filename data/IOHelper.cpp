@@ -2,7 +2,9 @@
 
 #include <openssl/evp.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -64,9 +66,9 @@ bool IOHelper::IsDirectoryExists(const fs::path& folder) {
 }
 
 void IOHelper::CreateDirectory(const fs::path& folder) {
-    std::error_code ec;
-    if (!IsDirectoryExists(folder)) fs::create_directories(folder, ec);
-    if (ec) engine::Log::Error("Could not create " + folder.string() + ": " + ec.message());
+    // The new folder's entry is flushed to disk, so that a save in it survives a crash.
+    if (!engine::FileUtil::CreateFolders(folder))
+        engine::Log::Error("Could not create " + folder.string() + ": " + std::strerror(errno));
 }
 
 void IOHelper::CreateFile(const fs::path& file, const std::string& content) {

@@ -32,8 +32,10 @@ public:
         DeferredSaves& operator=(const DeferredSaves&) = delete;
     };
 
-    // Binds the store to a file and loads it. A corrupt file is moved aside, logged once, and
-    // the store starts empty. Called by the engine at start-up (data folder + "prefs.json").
+    // Binds the store to a file and loads it. A file that cannot be read or is corrupt is moved
+    // aside, logged once, and the store starts empty; when it cannot be moved it is left alone
+    // and the store is not saved for the run, so the file is never overwritten.
+    // Called by the engine at start-up (data folder + "prefs.json").
     static void Open(const std::filesystem::path& file);
     // Forgets everything in memory and unbinds the file (tests; engine shutdown saves first).
     static void Close();

@@ -2,6 +2,8 @@
 // damaged files.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <fstream>
 #include <string>
@@ -110,6 +112,35 @@ TEST_F(PlayerPrefsTest, ADamagedFileGivesDefaultsIsKeptAsideAndLoggedOnce) {
         PlayerPrefs::Open(File());
         EXPECT_EQ(PlayerPrefs::GetInt("a"), 5) << text;
     }
+}
+
+// A file that exists but cannot be read used to count as "no file yet" and was replaced by
+// defaults at the next save, losing the player's id, name and settings.
+TEST_F(PlayerPrefsTest, AFileThatCannotBeReadIsKeptAndNeverOverwritten) {
+    ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0);  // exists, yet reading it gives nothing
+    engine::LogCapture log;
+    RestartEngine();
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find(File().string() + " cannot be read"), std::string::npos) << log.Lines()[0];
+    const auto aside = DamagedCopies();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(fs::is_fifo(aside[0])) << "the unreadable file itself is kept";
+    PlayerPrefs::SetString("name", "Ann");
+    PlayerPrefs::Save();
+    PlayerPrefs::Open(File());
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "Ann");
+}
+
+// SetString with text that is not UTF-8 made Save() throw, and Save runs unguarded at
+// shut-down: the game aborted.
+TEST_F(PlayerPrefsTest, TextThatIsNotUtf8IsSavedWithReplacementCharacters) {
+    PlayerPrefs::SetString("k", "Bob\xff");
+    PlayerPrefs::SetInt("level", 3);
+    EXPECT_NO_THROW(PlayerPrefs::Save());
+    PlayerPrefs::Open(File());
+    EXPECT_EQ(PlayerPrefs::GetString("k"), "Bob\xEF\xBF\xBD");
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), 3);
+    EXPECT_TRUE(DamagedCopies().empty());
 }
 
 TEST_F(PlayerPrefsTest, NonFiniteFloatsAreRefusedSoTheFileStaysReadable) {
