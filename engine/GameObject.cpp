@@ -7,6 +7,7 @@
 #include "engine/Layout.h"
 #include "engine/Guard.h"
 #include "engine/Log.h"
+#include "engine/ui/UiRoles.h"
 
 namespace engine {
 namespace {
@@ -56,6 +57,7 @@ void GameObject::RefreshActivation() {
     const bool shouldBeActive = activeSelf_ && !IsDestroyed() && (parent_ ? parent_->activeInHierarchy_ : scene_ != nullptr);
     if (shouldBeActive == activeInHierarchy_) return;
     activeInHierarchy_ = shouldBeActive;
+    rect_->InvalidateGeometry();
     if (shouldBeActive) ActivateComponents();
     else DeactivateComponents();
     // Children may be re-parented by the calls above; walk a snapshot of live ones.
@@ -135,6 +137,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
             auto self = std::move(*it);
             list.erase(it);
             parent_ = nullptr;
+            rect_->InvalidateGeometry();
             return self;
         }
     }
@@ -144,6 +147,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child, int index) {
     GameObject* raw = child.get();
     raw->parent_ = this;
+    raw->rect_->InvalidateGeometry();
     raw->SetSceneRecursive(scene_);
     if (index < 0 || index >= static_cast<int>(children_.size())) children_.push_back(std::move(child));
     else children_.insert(children_.begin() + index, std::move(child));
@@ -246,6 +250,7 @@ GameObject* GameObject::FindInScenes(std::string_view nameOrPath) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner_ = this;
+    UiRoles::Assign(*c);
     components_.push_back(std::move(component));
     if (IsDestroyed()) {
         // Added while the object is being destroyed (from OnDestroy): it is dead on arrival and
