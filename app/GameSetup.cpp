@@ -5,6 +5,7 @@
 
 #include "app/Gallery.h"
 #include "core/devtools/CoreCommands.h"
+#include "core/views/RegisterCoreViews.h"
 #include "data/DataStartup.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -20,6 +21,7 @@ void RegisterAllComponents() {
     engine::RegisterAnimationComponents();
     framework::RegisterFrameworkComponents();
     data::DataStartup::RegisterComponents();
+    core::RegisterCoreViews();
 }
 
 void LoadFirstScene(engine::Engine& engine) {

@@ -2,10 +2,12 @@
 // widget types it expects, in the layout it binds. The check grows as screens add binders.
 #include <gtest/gtest.h>
 
+#include "core/views/RegisterCoreViews.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/anim/RegisterAnimationComponents.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "framework/panels/BinderRegistry.h"
 #include "framework/startup/RegisterFrameworkComponents.h"
@@ -20,7 +22,9 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::RegisterUiComponents();
+        engine::RegisterAnimationComponents();
         framework::RegisterFrameworkComponents();
+        core::RegisterCoreViews();
         // Each subsystem's registration (components and binders) is added here as it lands.
     }
 };
