@@ -4,11 +4,13 @@
 #include <iostream>
 
 #include "app/Gallery.h"
+#include "core/devtools/CardTestScene.h"
 #include "core/devtools/CoreCommands.h"
 #include "core/views/RegisterCoreViews.h"
 #include "data/DataStartup.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/anim/RegisterAnimationComponents.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "framework/startup/AppStart.h"
@@ -32,6 +34,23 @@ void LoadFirstScene(engine::Engine& engine) {
         ShowGallery();
     });
     engine.LoadScene("Main");
+}
+
+bool LoadDeveloperScene(engine::Engine& engine, const std::string& scene, std::string& error) {
+    core::CardTestScene::Options options;
+    if (!core::CardTestScene::ParseOptions(scene, options, error)) return false;
+    data::DataStartup::RegisterStartSteps();
+    engine.RegisterScene("CardTest", [options] {
+        // The managers start at once, without the loading screen and the lobby that follow
+        // them in the game.
+        auto* start = engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
+        start->SetEnabled(false);
+        start->InitManager();
+        engine::UiSystem::Install();
+        core::CardTestScene::Create(options);
+    });
+    engine.LoadScene("CardTest");
+    return true;
 }
 
 bool StartUpSucceeded() { return !framework::AppStart::StartUpStopped(); }

@@ -1,5 +1,6 @@
 #include "core/views/RegisterCoreViews.h"
 
+#include "core/devtools/CardBingoTest.h"
 #include "core/views/BingoAnim.h"
 #include "core/views/BingoCardCtrl_Base.h"
 #include "core/views/CanvasOrderEffect.h"
@@ -26,6 +27,8 @@ void RegisterCoreViews() {
     ComponentRegistry::Register<BingoAnim>("BingoAnim");
     ComponentRegistry::Register<CanvasOrderEffect>("CanvasOrderEffect");
     ComponentRegistry::Register<DestroyAfterSeconds>("DestroyAfterSeconds");
+    ComponentRegistry::Register<CardBingoTest>("CardBingoTest");
+    framework::BinderRegistry::Add(CardBingoTestCtrl_Base::Binder());
 
     // The card binder's paths start at the template card, the page's first child.
     const auto& card = BingoCardCtrl_Base::Binder();

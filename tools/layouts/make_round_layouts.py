@@ -78,12 +78,12 @@ def cell(index):
     step = CELL + GAP
     pos = (-2 * step + col * step, 2 * step - row * step)
     return node("Cell_%d" % index, pos, (CELL, CELL), components=[
-        image("Card/cell", raycast=True, sliced=True),
+        image("Card/cell", raycast=True),
         {"type": "Button", "transition": "None", "pressedScale": 0.94},
         {"type": "LC_Cell", "CellBG": "BG", "object": "ObjectHolder/Object", "skin": "Skin", "bingo": "Bingo",
          "numberText": "Number"},
     ], children=[
-        stretch("BG", [image("Card/cell_mode", sliced=True)], active=False),
+        stretch("BG", [image("Card/cell_mode")], active=False),
         node("ObjectHolder", size=(96, 96), scale=0.72, children=[
             node("Object", size=(96, 96), components=[image("Dynamic/Object/chips")], active=False)]),
         stretch("Number", [text("0", 40, "#2B3147")]),
@@ -105,7 +105,7 @@ def header():
 def card():
     board = 5 * CELL + 4 * GAP
     return node("Card", (300, -20), (CARD_W, CARD_H), components=[
-        image("Card/card_bg", raycast=False, sliced=True),
+        image("Card/card_face", raycast=False),
         {"type": "LC_CardClassic", "cardIndexSprites": ["Card/card_no_%d" % i for i in range(1, 7)]},
     ], children=[
         header(),
@@ -213,7 +213,7 @@ def dev_panel():
                   labelled("RoundAmount", 112, "Rounds", [input_field("RoundInputField", (40, 0), 140)]),
                   button("StartButton", (0, 58), (220, 48), "Simulate", "Common/btn_green"),
                   button("CheckCreattButton", (0, 4), (220, 48), "Build cards", "Common/btn_blue"),
-                  node("Scroll View", (0, -170), (230, 380),
+                  node("Scroll View", (0, -152), (230, 232),
                        components=[image("Common/bar_bg", raycast=True, sliced=True),
                                    {"type": "ScrollRect", "content": "Viewport/ResultInfo", "viewport": "Viewport",
                                     "horizontal": False}],
