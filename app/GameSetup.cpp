@@ -6,29 +6,15 @@
 #include "app/Gallery.h"
 #include "core/devtools/CardTestScene.h"
 #include "core/devtools/CoreCommands.h"
-#include "core/views/RegisterCoreViews.h"
-#include "data/DataStartup.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/anim/RegisterAnimationComponents.h"
-#include "engine/ui/RegisterUiComponents.h"
 #include "framework/startup/AppStart.h"
-#include "framework/startup/RegisterFrameworkComponents.h"
 
 namespace app {
 
-void RegisterAllComponents() {
-    engine::RegisterUiComponents();
-    engine::RegisterAnimationComponents();
-    framework::RegisterFrameworkComponents();
-    data::DataStartup::RegisterComponents();
-    core::RegisterCoreViews();
-}
-
 void LoadFirstScene(engine::Engine& engine) {
     // The first scene holds the entry component; it starts the managers on its first frame.
-    data::DataStartup::RegisterStartSteps();
     engine.RegisterScene("Main", [] {
         engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
         ShowGallery();
@@ -39,7 +25,6 @@ void LoadFirstScene(engine::Engine& engine) {
 bool LoadDeveloperScene(engine::Engine& engine, const std::string& scene, std::string& error) {
     core::CardTestScene::Options options;
     if (!core::CardTestScene::ParseOptions(scene, options, error)) return false;
-    data::DataStartup::RegisterStartSteps();
     engine.RegisterScene("CardTest", [options] {
         // The managers start at once, without the loading screen and the lobby that follow
         // them in the game.

@@ -1,5 +1,5 @@
 #pragma once
-// What the executable knows of the game: which component types exist, which scene comes
+// What the executable knows of the game beyond its layers (app/Layers.h): which scene comes
 // first, and the developer subcommands.
 #include <string>
 #include <vector>
@@ -10,7 +10,6 @@ class Engine;
 
 namespace app {
 
-void RegisterAllComponents();
 void LoadFirstScene(engine::Engine& engine);
 // Loads a developer scene by its command-line name; false (with `error` set) for an unknown
 // name or bad options.

@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/GameLoop.h"
 #include "app/GameSetup.h"
+#include "app/Layers.h"
 #include "app/WindowLoop.h"
 #include "engine/Engine.h"
 
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
     options.resourceDir = cl.resourceDir;
     options.seed = cl.seed;
     engine::Engine engine(options);
-    app::RegisterAllComponents();
+    app::RegisterLayers();
 
     if (!cl.subcommand.empty()) return app::RunSubcommand(cl.subcommand, cl.subcommandArgs);
 

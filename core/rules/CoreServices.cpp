@@ -2,35 +2,28 @@
 
 #include <utility>
 
+#include "engine/Engine.h"
+
 namespace core {
 
 using data::ObjectType;
 
 namespace {
-CoreServices::FodderTypeProvider& Fodder() {
-    static CoreServices::FodderTypeProvider provider;
-    return provider;
-}
-CoreServices::GuideStepProvider& Guide() {
-    static CoreServices::GuideStepProvider provider;
-    return provider;
-}
-CoreServices::GuideIndexProvider& GuideStep() {
-    static CoreServices::GuideIndexProvider provider;
-    return provider;
-}
-CoreServices::GooseMayProvider& GooseMay() {
-    static CoreServices::GooseMayProvider provider;
-    return provider;
-}
-CoreServices::PlayScreenProvider& Screen() {
-    static CoreServices::PlayScreenProvider provider;
-    return provider;
-}
-CoreServices::GooseItemSink& GooseSink() {
-    static CoreServices::GooseItemSink sink;
-    return sink;
-}
+struct Providers {
+    CoreServices::FodderTypeProvider fodder;
+    CoreServices::GuideStepProvider guide;
+    CoreServices::GuideIndexProvider guideIndex;
+    CoreServices::GooseMayProvider gooseMay;
+    CoreServices::PlayScreenProvider playScreen;
+    CoreServices::GooseItemSink gooseSink;
+};
+Providers& P() { return engine::Engine::Local<Providers>(); }
+CoreServices::FodderTypeProvider& Fodder() { return P().fodder; }
+CoreServices::GuideStepProvider& Guide() { return P().guide; }
+CoreServices::GuideIndexProvider& GuideStep() { return P().guideIndex; }
+CoreServices::GooseMayProvider& GooseMay() { return P().gooseMay; }
+CoreServices::PlayScreenProvider& Screen() { return P().playScreen; }
+CoreServices::GooseItemSink& GooseSink() { return P().gooseSink; }
 }  // namespace
 
 void CoreServices::SetFodderTypeProvider(FodderTypeProvider provider) { Fodder() = std::move(provider); }

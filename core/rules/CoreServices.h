@@ -3,8 +3,9 @@
 // side game says which food kind the next round's cards carry and whether a daub finds an egg,
 // the tutorial says whether its in-round step is due and which step it has reached, and the play
 // screen says whether it is open and takes the goose items daubed on its cards. Those subsystems
-// install their providers at start-up; until then the defaults answer "no food", "no egg", "no
-// tutorial step", step 0 and "no play screen".
+// install their providers in their registration functions; the providers are held per engine,
+// and until one is set the defaults answer "no food", "no egg", "no tutorial step", step 0 and
+// "no play screen".
 #include <functional>
 #include <string>
 

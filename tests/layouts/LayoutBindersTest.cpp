@@ -1,16 +1,15 @@
 // Every shipped layout loads, and every registered widget binder finds its nodes, with the
-// widget types it expects, in the layout it binds. The check grows as screens add binders.
+// widget types it expects, in the layout it binds. Every layer of app/Layers.cpp is registered,
+// so the check grows with each layer's binders.
 #include <gtest/gtest.h>
 
-#include "core/views/RegisterCoreViews.h"
+#include "app/Layers.h"
+
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "engine/anim/RegisterAnimationComponents.h"
-#include "engine/ui/RegisterUiComponents.h"
 #include "framework/panels/BinderRegistry.h"
-#include "framework/startup/RegisterFrameworkComponents.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -21,11 +20,7 @@ class Layouts : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::RegisterUiComponents();
-        engine::RegisterAnimationComponents();
-        framework::RegisterFrameworkComponents();
-        core::RegisterCoreViews();
-        // Each subsystem's registration (components and binders) is added here as it lands.
+        app::RegisterLayers();  // every layer's components and binders
     }
 };
 }  // namespace
