@@ -4,9 +4,11 @@
 #include <iostream>
 
 #include "app/Gallery.h"
+#include "core/devtools/CardTestScene.h"
 #include "core/devtools/CoreCommands.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/startup/AppStart.h"
 #include "host/DesktopHost.h"
 
@@ -21,6 +23,22 @@ void LoadFirstScene(engine::Engine& engine) {
         ShowGallery();
     });
     engine.LoadScene("Main");
+}
+
+bool LoadDeveloperScene(engine::Engine& engine, const std::string& scene, std::string& error) {
+    core::CardTestScene::Options options;
+    if (!core::CardTestScene::ParseOptions(scene, options, error)) return false;
+    engine.RegisterScene("CardTest", [options] {
+        // The managers start at once, without the loading screen and the lobby that follow
+        // them in the game.
+        auto* start = engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
+        start->SetEnabled(false);
+        start->InitManager();
+        engine::UiSystem::Install();
+        core::CardTestScene::Create(options);
+    });
+    engine.LoadScene("CardTest");
+    return true;
 }
 
 bool StartUpSucceeded() { return !framework::AppStart::StartUpStopped(); }

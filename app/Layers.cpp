@@ -7,6 +7,7 @@
 #include "engine/RegisterEngine.h"
 #include "framework/startup/RegisterFramework.h"
 #include "services/RegisterServices.h"
+#include "screens/RegisterScreens.h"
 
 namespace app {
 namespace {
@@ -17,6 +18,7 @@ constexpr std::array kLayers{
     Layer{"data", data::RegisterData},
     Layer{"core", core::RegisterCore},
     Layer{"services", services::RegisterServices},
+    Layer{"screens", screens::RegisterScreens},
 };
 }  // namespace
 

@@ -58,7 +58,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quindle: %s (try --headless)\n", error.c_str());
         return 1;
     }
-    app::LoadFirstScene(engine);
+    if (cl.scene.empty()) {
+        app::LoadFirstScene(engine);
+    } else if (!app::LoadDeveloperScene(engine, cl.scene, error)) {
+        std::fprintf(stderr, "quindle: %s\n", error.c_str());
+        return 2;
+    }
     app::RunFrames(engine, cl, &interrupted, [&] { window.RunFrame(engine); });
     const bool saved = window.Finish();
     app::EndRun(engine);
