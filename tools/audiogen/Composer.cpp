@@ -9,7 +9,7 @@
 namespace audiogen {
 namespace {
 // Raised when the composing or the instruments change, so that every track is made anew.
-constexpr int kComposerVersion = 1;
+constexpr int kComposerVersion = 2;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr std::array<int, 7> kMajor = {0, 2, 4, 5, 7, 9, 11};
 
@@ -243,7 +243,7 @@ void AddBass(const TrackPlan& plan, int bar, int root, std::vector<ComposedNote>
 
 void AddPercussion(int bar, std::vector<ComposedNote>& out) {
     const double at = bar * 4.0;
-    for (double beat : {0.0, 2.0}) out.push_back({Instrument::Kick, at + beat, 0.3, 0, 0.35f, 0.0f});
+    for (double beat : {0.0, 2.0}) out.push_back({Instrument::Kick, at + beat, 0.3, 0, 0.25f, 0.0f});
     for (int k = 0; k < 8; ++k) out.push_back({Instrument::Shaker, at + 0.5 * k, 0.1, 0, k % 2 ? 0.07f : 0.04f, 0.25f});
 }
 
@@ -398,6 +398,8 @@ std::vector<ComposedNote> Composer::Compose(const TrackPlan& plan) {
     int leadTonic = plan.tonic;
     while (leadTonic < 64) leadTonic += 12;
     while (leadTonic >= 76) leadTonic -= 12;
+    // Struck leads fade fast and are given more level to carry the tune.
+    const float leadGain = plan.lead == Instrument::Marimba || plan.lead == Instrument::Pluck ? 0.34f : 0.24f;
     for (int bar = 0; bar < plan.bars; ++bar) {
         const int root = plan.progression.empty() ? 0 : plan.progression[static_cast<size_t>(bar) % plan.progression.size()];
         AddAccompaniment(plan, bar, root, notes);
@@ -407,7 +409,7 @@ std::vector<ComposedNote> Composer::Compose(const TrackPlan& plan) {
             const MelodyBar& m = melody[static_cast<size_t>(bar)];
             for (size_t i = 0; i < m.rhythm.size(); ++i)
                 notes.push_back({plan.lead, bar * 4.0 + m.rhythm[i].offset, m.rhythm[i].length * 0.95,
-                                 ScaleNote(leadTonic, m.degrees[i]), 0.24f, 0.1f});
+                                 ScaleNote(leadTonic, m.degrees[i]), leadGain, 0.1f});
         }
     }
     return notes;
