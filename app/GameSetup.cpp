@@ -12,6 +12,7 @@
 #include "engine/ui/RegisterUiComponents.h"
 #include "framework/startup/AppStart.h"
 #include "framework/startup/RegisterFrameworkComponents.h"
+#include "goose/GooseStartup.h"
 
 namespace app {
 
@@ -20,11 +21,13 @@ void RegisterAllComponents() {
     engine::RegisterAnimationComponents();
     framework::RegisterFrameworkComponents();
     data::DataStartup::RegisterComponents();
+    goose::GooseStartup::RegisterComponents();
 }
 
 void LoadFirstScene(engine::Engine& engine) {
     // The first scene holds the entry component; it starts the managers on its first frame.
     data::DataStartup::RegisterStartSteps();
+    goose::GooseStartup::RegisterStartSteps();
     engine.RegisterScene("Main", [] {
         engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
         ShowGallery();
