@@ -13,6 +13,7 @@
 #include "framework/startup/AppStart.h"
 #include "framework/startup/RegisterFrameworkComponents.h"
 #include "goose/GooseStartup.h"
+#include "services/ServicesStartup.h"
 
 namespace app {
 
@@ -21,12 +22,14 @@ void RegisterAllComponents() {
     engine::RegisterAnimationComponents();
     framework::RegisterFrameworkComponents();
     data::DataStartup::RegisterComponents();
+    services::ServicesStartup::RegisterComponents();
     goose::GooseStartup::RegisterComponents();
 }
 
 void LoadFirstScene(engine::Engine& engine) {
     // The first scene holds the entry component; it starts the managers on its first frame.
     data::DataStartup::RegisterStartSteps();
+    services::ServicesStartup::RegisterStartSteps();
     goose::GooseStartup::RegisterStartSteps();
     engine.RegisterScene("Main", [] {
         engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
