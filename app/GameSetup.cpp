@@ -1,5 +1,6 @@
 #include "app/GameSetup.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 
@@ -13,6 +14,7 @@
 #include "framework/startup/AppStart.h"
 #include "framework/startup/RegisterFrameworkComponents.h"
 #include "goose/GooseStartup.h"
+#include "goose/GooseTestScene.h"
 #include "services/ServicesStartup.h"
 
 namespace app {
@@ -26,16 +28,48 @@ void RegisterAllComponents() {
     goose::GooseStartup::RegisterComponents();
 }
 
-void LoadFirstScene(engine::Engine& engine) {
+namespace {
+// Developer scenes: each holds the entry component too, so the managers start as in the game.
+struct DeveloperScene {
+    const char* name;
+    const char* help;
+    void (*build)();
+};
+constexpr DeveloperScene kDeveloperScenes[] = {
+    {"goose-test", "the goose screens, with buttons for eggs, fodder and days", &goose::GooseTestScene::Build},
+};
+}  // namespace
+
+bool LoadFirstScene(engine::Engine& engine, const std::string& developerScene) {
     // The first scene holds the entry component; it starts the managers on its first frame.
     data::DataStartup::RegisterStartSteps();
     services::ServicesStartup::RegisterStartSteps();
     goose::GooseStartup::RegisterStartSteps();
+    if (!developerScene.empty()) {
+        for (const DeveloperScene& scene : kDeveloperScenes) {
+            if (developerScene != scene.name) continue;
+            engine.RegisterScene(scene.name, scene.build);
+            engine.LoadScene(scene.name);
+            return true;
+        }
+        return false;
+    }
     engine.RegisterScene("Main", [] {
         engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
         ShowGallery();
     });
     engine.LoadScene("Main");
+    return true;
+}
+
+std::string DeveloperSceneHelp() {
+    std::string text = "\nDeveloper scenes (--scene NAME):\n";
+    for (const DeveloperScene& scene : kDeveloperScenes) {
+        std::string name = scene.name;
+        name.resize(std::max<size_t>(name.size() + 2, 20), ' ');
+        text += "  " + name + scene.help + "\n";
+    }
+    return text;
 }
 
 bool StartUpSucceeded() { return !framework::AppStart::StartUpStopped(); }

@@ -11,7 +11,11 @@ class Engine;
 namespace app {
 
 void RegisterAllComponents();
-void LoadFirstScene(engine::Engine& engine);
+// Loads the game's first scene, or the named developer scene; false when there is no scene of
+// that name.
+bool LoadFirstScene(engine::Engine& engine, const std::string& developerScene = {});
+// The developer scenes, one line each, for --help.
+std::string DeveloperSceneHelp();
 // False when the game's start-up stopped itself (missing or unreadable tables, ...).
 bool StartUpSucceeded();
 int RunSubcommand(const std::string& name, const std::vector<std::string>& args);

@@ -1,8 +1,13 @@
 #include "goose/GooseStartup.h"
 
 #include "core/rules/CoreServices.h"
+#include "engine/ComponentRegistry.h"
+#include "framework/panels/BinderRegistry.h"
 #include "framework/startup/AppStart.h"
+#include "goose/GooseEggPanel.h"
+#include "goose/GooseTestScene.h"
 #include "goose/GooseryManager.h"
+#include "goose/HatchFeedPanel.h"
 
 namespace goose {
 
@@ -14,6 +19,12 @@ void GooseStartup::RegisterStartSteps() {
     });
 }
 
-void GooseStartup::RegisterComponents() {}
+void GooseStartup::RegisterComponents() {
+    engine::ComponentRegistry::Register<HatchFeedPanel>("HatchFeedPanel");
+    engine::ComponentRegistry::Register<GooseEggPanel>("GooseEggPanel");
+    engine::ComponentRegistry::Register<GooseTestScene>("GooseTestScene");
+    HatchFeedPanelCtrl_Base::RegisterBinders();
+    framework::BinderRegistry::Add(GooseEggPanelCtrl_Base::Binder());
+}
 
 }  // namespace goose

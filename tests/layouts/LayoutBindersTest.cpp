@@ -9,6 +9,7 @@
 #include "engine/ui/RegisterUiComponents.h"
 #include "framework/panels/BinderRegistry.h"
 #include "framework/startup/RegisterFrameworkComponents.h"
+#include "goose/GooseStartup.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -22,6 +23,7 @@ protected:
         engine::RegisterUiComponents();
         framework::RegisterFrameworkComponents();
         // Each subsystem's registration (components and binders) is added here as it lands.
+        goose::GooseStartup::RegisterComponents();
     }
 };
 }  // namespace
