@@ -395,5 +395,54 @@ TEST_F(GooseScreens, TheDeveloperButtonsShowAndWorkOnlyWithTheDeveloperSwitch) {
     EXPECT_EQ(GooseryManager::SunAmount(), 500);
 }
 
+// Headless, over nine goose days: an egg found, hatched with Sun for three days, the gosling
+// raised with Grass for five, and the geese fed until they lay a gold egg, exchanged for chips.
+TEST_F(GooseScreens, EndToEndAnEggBecomesAGooseThatLaysAGoldEgg) {
+    StartScene(std::nullopt);
+    Tap("Canvas/DevBar/FindEggBtn");
+    Wait(0.5);
+    Tap(kPopup + "/Content/Bg");
+    Wait(0.7);
+    ASSERT_TRUE(GooseryManager::Instance()->ShowPushStartEgg());
+    EXPECT_EQ(GooseryManager::Instance()->GetFodderType(), data::ObjectType::Sun);
+
+    auto careForADay = [&](int day, const std::string& content, const std::string& button, const char* stockButton,
+                           int stockTaps) {
+        SetNow(Date(2026, 3, 10 + day, 10));
+        FollowEngineClock();
+        for (int i = 0; i < stockTaps; ++i) Tap(std::string("Canvas/DevBar/") + stockButton);
+        Tap("Canvas/DevBar/OpenBtn");
+        Wait(0.5);
+        ASSERT_TRUE(Shown(content + "/" + button)) << "day " << day;
+        for (int i = 0; i < 3; ++i) {
+            Tap(content + "/" + button);
+            Wait(1.6);
+        }
+        EXPECT_TRUE(GooseryManager::Instance()->ToDayHatchSuccess()) << "day " << day;
+    };
+    for (int day = 1; day <= 3; ++day) {
+        careForADay(day, kEgg, "Btns/HatchBtn", "SunBtn", 3);
+        Wait(7.0);  // the screen closes itself
+        EXPECT_FALSE(Panel());
+    }
+    EXPECT_EQ(Record().gooseLifeType, GooseLifeType::Gosling);
+    EXPECT_EQ(GooseryManager::Instance()->GetFodderType(), data::ObjectType::Grass);
+    for (int day = 4; day <= 8; ++day) {
+        careForADay(day, kGosling, "Btns/HatchBtn", "GrassBtn", 2);
+        Wait(7.0);
+    }
+    EXPECT_EQ(Record().gooseLifeType, GooseLifeType::Geese);
+    EXPECT_EQ(Record().lifecycleDayAmount, 8);
+    EXPECT_EQ(GooseryManager::GoldEggAmount(), 0);
+
+    careForADay(9, kGeese, "FeedBtn", "GrassBtn", 3);
+    EXPECT_EQ(GooseryManager::GoldEggAmount(), 1);
+    const int64_t chips = data::RecordManager::Instance().m_kCashAsset.Chips;
+    Tap(kGeese + "/ExChangeBtn");
+    EXPECT_EQ(data::RecordManager::Instance().m_kCashAsset.Chips,
+              chips + 2 * data::RecordManager::Instance().Award_Chips_Amount());
+    EXPECT_FALSE(GooseryManager::Instance()->GetCurrentSaveMode()->isVideoAds);
+}
+
 }  // namespace
 }  // namespace goose_test
