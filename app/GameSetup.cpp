@@ -6,27 +6,13 @@
 
 #include "app/Gallery.h"
 #include "core/devtools/CoreCommands.h"
-#include "data/DataStartup.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/anim/RegisterAnimationComponents.h"
-#include "engine/ui/RegisterUiComponents.h"
 #include "framework/startup/AppStart.h"
-#include "framework/startup/RegisterFrameworkComponents.h"
-#include "goose/GooseStartup.h"
 #include "goose/GooseTestScene.h"
-#include "services/ServicesStartup.h"
+#include "host/DesktopHost.h"
 
 namespace app {
-
-void RegisterAllComponents() {
-    engine::RegisterUiComponents();
-    engine::RegisterAnimationComponents();
-    framework::RegisterFrameworkComponents();
-    data::DataStartup::RegisterComponents();
-    services::ServicesStartup::RegisterComponents();
-    goose::GooseStartup::RegisterComponents();
-}
 
 namespace {
 // Developer scenes: each holds the entry component too, so the managers start as in the game.
@@ -41,10 +27,8 @@ constexpr DeveloperScene kDeveloperScenes[] = {
 }  // namespace
 
 bool LoadFirstScene(engine::Engine& engine, const std::string& developerScene) {
-    // The first scene holds the entry component; it starts the managers on its first frame.
-    data::DataStartup::RegisterStartSteps();
-    services::ServicesStartup::RegisterStartSteps();
-    goose::GooseStartup::RegisterStartSteps();
+    // On the desktop the host side is our own stand-in (bridge, billing store, ad network).
+    host::DesktopHost::Install();
     if (!developerScene.empty()) {
         for (const DeveloperScene& scene : kDeveloperScenes) {
             if (developerScene != scene.name) continue;
@@ -54,6 +38,7 @@ bool LoadFirstScene(engine::Engine& engine, const std::string& developerScene) {
         }
         return false;
     }
+    // The first scene holds the entry component; it starts the managers on its first frame.
     engine.RegisterScene("Main", [] {
         engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
         ShowGallery();

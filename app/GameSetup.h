@@ -1,5 +1,5 @@
 #pragma once
-// What the executable knows of the game: which component types exist, which scene comes
+// What the executable knows of the game beyond its layers (app/Layers.h): which scene comes
 // first, and the developer subcommands.
 #include <string>
 #include <vector>
@@ -10,7 +10,6 @@ class Engine;
 
 namespace app {
 
-void RegisterAllComponents();
 // Loads the game's first scene, or the named developer scene; false when there is no scene of
 // that name.
 bool LoadFirstScene(engine::Engine& engine, const std::string& developerScene = {});

@@ -22,8 +22,7 @@ constexpr float kStatusSeconds = 0.25f;
 
 void GooseTestScene::Build() {
     framework::AppConst::DeveloperTools = true;
-    auto* start = engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
-    start->gameChannel = framework::GameChannel::None;
+    engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
     engine::UiSystem::Install();
     engine::GameObject* canvas = engine::Layout::Instantiate(kLayout, nullptr);
     if (!canvas) engine::Log::Error("The goose test scene layout " + kLayout + " is missing");

@@ -13,8 +13,9 @@ namespace goose {
 class GooseTestScene : public engine::Component {
 public:
     static inline const std::string kLayout = "Prefabs/DevScenes/GooseTest";
-    // Fills the active scene: the entry component (no store channel, so rewarded videos are
-    // granted at once), the developer switch, and the scene's canvas with its UI root.
+    // Fills the active scene: the entry component, the developer switch, and the scene's
+    // canvas with its UI root. Rescues go through the ads and purchase facades as in the game
+    // (on the desktop: the host's stand-in ad network and billing store).
     static void Build();
 
     void FindEgg();

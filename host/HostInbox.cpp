@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "host/HostPlatform.h"
 
 namespace host {
 
@@ -29,6 +30,15 @@ void HostInbox::PostMessage(const std::string& objectName, const std::string& me
             engine::Log::Warning("Host reply dropped: no object named " + objectName);
     };
     Current()->Add(std::move(entry), afterFrames, afterSeconds);
+}
+
+void HostInbox::PostInbox(const std::string& text, int afterFrames, double afterSeconds) {
+    PostMessage(kGameManagerObject, kInboxOperation, text, afterFrames, afterSeconds);
+}
+
+void HostInbox::SendNow(const std::string& text) {
+    if (!engine::Engine::Current().SendMessageTo(kGameManagerObject, kInboxOperation, text))
+        engine::Log::Warning(std::string("Host reply dropped: no object named ") + kGameManagerObject);
 }
 
 void HostInbox::PostTask(std::function<void()> task, std::shared_ptr<engine::LifeToken> owner, int afterFrames,

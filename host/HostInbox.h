@@ -24,6 +24,10 @@ public:
     // Sends `text` to the operation `method` of the active object named `objectName`.
     static void PostMessage(const std::string& objectName, const std::string& method, const std::string& text,
                             int afterFrames = 0, double afterSeconds = 0);
+    // Sends an inbox text {"tag","code","data"} to the game manager object's inbox operation at
+    // the next delivery (PostInbox) or at once (SendNow, for replies made inside the delivery).
+    static void PostInbox(const std::string& text, int afterFrames = 0, double afterSeconds = 0);
+    static void SendNow(const std::string& text);
     // Runs `task` (alive while `owner`, when given, lives).
     static void PostTask(std::function<void()> task, std::shared_ptr<engine::LifeToken> owner = nullptr,
                          int afterFrames = 0, double afterSeconds = 0);

@@ -33,5 +33,8 @@ public:
 inline constexpr const char* kBridgeClass = "com.quindle.quindlegame.SDKManager";
 inline constexpr const char* kCrashHandlerClass = "com.quindle.quindlegame.crash.CrashHandler";
 inline constexpr const char* kBillingClass = "com.corvask.billing.BillingChannel";
+// The game object the host addresses its inbox texts to, and the operation that receives them.
+inline constexpr const char* kGameManagerObject = "[GameManager]";
+inline constexpr const char* kInboxOperation = "AndroidToGame";
 
 }  // namespace host

@@ -73,7 +73,7 @@ void AdsSuperManager::PlayVideoAD(VideoCallback callBack) {
     if (AppConst::IsCloseAds) return;
     // Free rewards (development editor, debug mode) only with the developer switch on.
     if (ServiceSettings::InDevelopmentEditor()) {
-        engine::Log::Info("Developer shortcut: rewarded video granted without an ad");
+        engine::Log::Warning("Developer shortcut: rewarded video granted without an ad");
         SomeExtend::MyInvoke(callBack, true);
         return;
     }

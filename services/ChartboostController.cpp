@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "framework/managers/Debuger.h"
 #include "framework/helpers/SomeExtend.h"
 #include "host/HostPlatform.h"
 #include "services/DecimalCode.h"
@@ -44,7 +45,7 @@ void ChartboostController::OnChartboostEventBack(const std::string& Type) {
     const std::optional<int32_t> parsed = ParseDecimalCode(Type);
     if (!parsed) return;
     const int code = *parsed;
-    engine::Log::Info("ChartboostEventBack: " + NameOf(code));
+    framework::Debuger::Log("ChartboostEventBack: " + NameOf(code));
     switch (code) {
         case 0:
             _rewardVideoIsLoad = false;

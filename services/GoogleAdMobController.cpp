@@ -1,6 +1,7 @@
 #include "services/GoogleAdMobController.h"
 
 #include "engine/Log.h"
+#include "framework/managers/Debuger.h"
 #include "host/HostPlatform.h"
 
 namespace services {
@@ -24,7 +25,7 @@ void GoogleAdMobController::Init(const std::string& idInters, const std::string&
 }
 
 void GoogleAdMobController::LogLoad(const std::string& text) const {
-    if (openLog) engine::Log::Info(text);
+    if (openLog) framework::Debuger::Log(text);
 }
 
 bool GoogleAdMobController::currentIntersIsLoadOk() const { return interstitialAd && interstitialAd->IsLoaded(); }

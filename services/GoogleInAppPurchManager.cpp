@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "framework/managers/Debuger.h"
 #include "host/HostPlatform.h"
 #include "services/DecimalCode.h"
 #include "services/InAppPurchManager.h"
@@ -103,11 +104,11 @@ void GoogleInAppPurchManager::Init() {
 void GoogleInAppPurchManager::Purch(const std::string& id, BuyCallback callback) {
     const auto goods = ParseDecimalCode(id);
     const std::string product = goods ? GameGoodsIdToGoogleId(*goods) : std::string{};
-    engine::Log::Info("id:" + id + "  skuId: " + product);
+    framework::Debuger::Log("id:" + id + "  skuId: " + product);
     if (product.empty()) return;
     m_AllCallback[product] = std::move(callback);
     if (ServiceSettings::InDevelopmentEditor()) {
-        engine::Log::Info("Developer shortcut: purchase of " + product + " confirmed without the store");
+        engine::Log::Warning("Developer shortcut: purchase of " + product + " confirmed without the store");
         const nlohmann::json message = {{"tag", "googleIap"}, {"code", kSuccess}, {"data", product}};
         SDKManager::Instance()->AndroidToGame(message.dump());
         return;

@@ -1,6 +1,5 @@
 #include "services/SDKManager.h"
 
-#include <cstdlib>
 #include <exception>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "host/HostPlatform.h"
+#include "host/UserLocale.h"
 #include "services/ServiceSettings.h"
 
 namespace services {
@@ -64,15 +64,6 @@ std::string PercentEncode(const std::string& text) {
     return out;
 }
 
-std::string CultureName() {
-    const char* lang = std::getenv("LANG");
-    std::string name = lang ? lang : "";
-    if (const auto dot = name.find_first_of(".@"); dot != std::string::npos) name.resize(dot);
-    if (name == "C" || name == "POSIX") return {};
-    for (char& c : name)
-        if (c == '_') c = '-';
-    return name;
-}
 }  // namespace
 
 void SDKManager::Awake() {
@@ -165,7 +156,7 @@ bool SDKManager::CloseActivity(const std::string& name) {
 }
 
 std::string SDKManager::GetSystemLanguage() {
-    if (!sdkManager) return CultureName();
+    if (!sdkManager) return host::UserCultureName();
     return host::TextOf(CallHost("GetSystemyLanguage", {}));
 }
 

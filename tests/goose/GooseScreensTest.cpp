@@ -7,17 +7,17 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "data/DataStartup.h"
+#include "core/RegisterCore.h"
 #include "data/RecordManager.h"
+#include "data/RegisterData.h"
+#include "engine/RegisterEngine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/anim/Animator.h"
-#include "engine/anim/RegisterAnimationComponents.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RegisterUiComponents.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTestDriver.h"
@@ -25,14 +25,14 @@
 #include "framework/panels/UIManager.h"
 #include "framework/startup/AppConst.h"
 #include "framework/startup/AppStart.h"
-#include "framework/startup/RegisterFrameworkComponents.h"
+#include "framework/startup/RegisterFramework.h"
 #include "goose/GooseEggPanel.h"
-#include "goose/GooseStartup.h"
 #include "goose/GooseTestScene.h"
 #include "goose/HatchFeedPanel.h"
+#include "goose/RegisterGoose.h"
 #include "services/AdsSuperManager.h"
 #include "services/InAppPurchManager.h"
-#include "services/ServicesStartup.h"
+#include "services/RegisterServices.h"
 #include "tests/goose/GooseTestSupport.h"
 
 using namespace goose;
@@ -58,17 +58,14 @@ protected:
         FollowEngineClock();
         RegisterAll();
     }
+    // The layers this suite links, as the game registers them.
     void RegisterAll() {
-        engine::RegisterUiComponents();
-        engine::RegisterAnimationComponents();
-        framework::RegisterFrameworkComponents();
-        data::DataStartup::RegisterComponents();
-        services::ServicesStartup::RegisterComponents();
-        GooseStartup::RegisterComponents();
-        framework::AppStart::ResetForTest();
-        data::DataStartup::RegisterStartSteps();
-        services::ServicesStartup::RegisterStartSteps();
-        GooseStartup::RegisterStartSteps();
+        engine::RegisterEngine();
+        framework::RegisterFramework();
+        data::RegisterData();
+        core::RegisterCore();
+        services::RegisterServices();
+        RegisterGoose();
     }
     // A new run of the game on a fresh data folder.
     void Restart() {
@@ -90,7 +87,6 @@ protected:
     void TearDown() override {
         ResetServices();
         engine_.reset();
-        framework::AppStart::ResetForTest();
         GooseTest::TearDown();
     }
 
@@ -115,6 +111,8 @@ protected:
         PlayerPrefs::SetInt("goldeggamountkey", goldEggs);
         Engine().RegisterScene("goose-test", &GooseTestScene::Build);
         Engine().LoadScene("goose-test");
+        // No store channel: rewarded videos are granted at once and nothing can be bought.
+        for (auto* start : Engine().FindObjectsOfType<framework::AppStart>(true)) start->gameChannel = framework::GameChannel::None;
         Engine().StepSeconds(0.5);
     }
     HatchFeedPanel* Panel() {
