@@ -6,6 +6,7 @@
 #include "data/RegisterData.h"
 #include "engine/RegisterEngine.h"
 #include "framework/startup/RegisterFramework.h"
+#include "goose/RegisterGoose.h"
 #include "services/RegisterServices.h"
 #include "screens/RegisterScreens.h"
 
@@ -19,6 +20,7 @@ constexpr std::array kLayers{
     Layer{"core", core::RegisterCore},
     Layer{"services", services::RegisterServices},
     Layer{"screens", screens::RegisterScreens},
+    Layer{"goose", goose::RegisterGoose},
 };
 }  // namespace
 

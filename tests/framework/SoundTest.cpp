@@ -138,13 +138,8 @@ TEST_F(Sound, SwitchesActOnVolumesAndTheLoadedTrack) {
 
 namespace {
 // The game's own clips under resources/Audio/.
-class ShippedSounds : public testing_support::EngineTest {
-protected:
-    void TearDown() override {
-        SoundManager::ResetSettingsForTest();
-        EngineTest::TearDown();
-    }
-};
+// The sound settings are hooks of the engine, so every test's new engine starts without them.
+class ShippedSounds : public testing_support::EngineTest {};
 }  // namespace
 
 TEST_F(ShippedSounds, EveryNameTheGamePlaysIsAFileInBothVoices) {
