@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/Gallery.h"
+#include "app/ServicesDemo.h"
 #include "core/devtools/CoreCommands.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -12,15 +13,18 @@
 
 namespace app {
 
-void LoadFirstScene(engine::Engine& engine) {
+bool LoadFirstScene(engine::Engine& engine, const std::string& scene) {
+    if (!scene.empty() && !ServicesDemo::Names(scene)) return false;
     // On the desktop the host side is our own stand-in (bridge, billing store, ad network).
     host::DesktopHost::Install();
     // The first scene holds the entry component; it starts the managers on its first frame.
-    engine.RegisterScene("Main", [] {
+    engine.RegisterScene("Main", [scene] {
         engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
-        ShowGallery();
+        if (ServicesDemo::Names(scene)) ServicesDemo::Show(scene);
+        else ShowGallery();
     });
     engine.LoadScene("Main");
+    return true;
 }
 
 bool StartUpSucceeded() { return !framework::AppStart::StartUpStopped(); }

@@ -10,7 +10,8 @@ class Engine;
 
 namespace app {
 
-void LoadFirstScene(engine::Engine& engine);
+// `scene`: empty for the game, else the name of a developer scene (false when unknown).
+bool LoadFirstScene(engine::Engine& engine, const std::string& scene = {});
 // False when the game's start-up stopped itself (missing or unreadable tables, ...).
 bool StartUpSucceeded();
 int RunSubcommand(const std::string& name, const std::vector<std::string>& args);

@@ -49,7 +49,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quindle: %s (try --headless)\n", error.c_str());
         return 1;
     }
-    app::LoadFirstScene(engine);
+    if (!app::LoadFirstScene(engine, cl.scene)) {
+        std::fprintf(stderr, "quindle: unknown scene %s\n", cl.scene.c_str());
+        return 2;
+    }
     app::RunFrames(engine, cl, &interrupted, [&] { window.RunFrame(engine); });
     const bool saved = window.Finish();
     app::EndRun(engine);
