@@ -51,6 +51,22 @@ void HostInbox::PostTask(std::function<void()> task, std::shared_ptr<engine::Lif
     Current()->Add(std::move(entry), afterFrames, afterSeconds);
 }
 
+std::mutex& HostInbox::CrossThreadMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::vector<std::function<void()>>& HostInbox::CrossThreadQueue() {
+    static std::vector<std::function<void()>> queue;
+    return queue;
+}
+
+void HostInbox::PostFromAnyThread(std::function<void()> task) {
+    if (!task) return;
+    std::lock_guard lock(CrossThreadMutex());
+    CrossThreadQueue().push_back(std::move(task));
+}
+
 size_t HostInbox::PendingCount() {
     const HostInbox* live = current_.Get();
     return live ? live->queue_.size() : 0;
@@ -81,6 +97,16 @@ void HostInbox::RunGuarded(const Entry& entry) {
 }
 
 void HostInbox::Deliver() {
+    std::vector<std::function<void()>> fromThreads;
+    {
+        std::lock_guard lock(CrossThreadMutex());
+        fromThreads.swap(CrossThreadQueue());
+    }
+    for (auto& task : fromThreads) {
+        Entry entry;
+        entry.run = std::move(task);
+        RunGuarded(entry);
+    }
     std::vector<Entry> due;
     std::vector<Entry> waiting;
     for (auto& entry : queue_) (IsDue(entry) ? due : waiting).push_back(std::move(entry));

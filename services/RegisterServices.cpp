@@ -7,6 +7,7 @@
 #include "services/GoogleAdMobController.h"
 #include "services/InAppPurchManager.h"
 #include "services/SDKManager.h"
+#include "services/TapjoyController.h"
 
 namespace services {
 namespace {
@@ -20,6 +21,7 @@ void RegisterComponents() {
     ComponentRegistry::Register<InAppPurchManager>("InAppPurchManager");
     ComponentRegistry::Register<GoogleAdMobController>("GoogleAdMobController");
     ComponentRegistry::Register<ChartboostController>("ChartboostController");
+    ComponentRegistry::Register<TapjoyController>("TapjoyController");
 }
 
 void RegisterStartSteps() {
