@@ -1,6 +1,7 @@
 #include "services/RegisterServices.h"
 
 #include "engine/ComponentRegistry.h"
+#include "framework/scheduling/TimeManager.h"
 #include "framework/startup/AppStart.h"
 #include "services/AdsSuperManager.h"
 #include "services/ChartboostController.h"
@@ -8,6 +9,7 @@
 #include "services/InAppPurchManager.h"
 #include "services/SDKManager.h"
 #include "services/TapjoyController.h"
+#include "services/WWWResouceMannager.h"
 
 namespace services {
 namespace {
@@ -22,6 +24,7 @@ void RegisterComponents() {
     ComponentRegistry::Register<GoogleAdMobController>("GoogleAdMobController");
     ComponentRegistry::Register<ChartboostController>("ChartboostController");
     ComponentRegistry::Register<TapjoyController>("TapjoyController");
+    ComponentRegistry::Register<WWWResouceMannager>("WWWResouceMannager");
 }
 
 void RegisterStartSteps() {
@@ -32,6 +35,9 @@ void RegisterStartSteps() {
 void ProvideHooks() {
     AppStart::Hooks().ShowInterAd = [](std::function<void()> continuation) {
         AdsSuperManager::Instance()->ShowInterAd(std::move(continuation));
+    };
+    framework::TimeManager::HttpGet() = [](const std::string& url, std::function<void(bool, const std::string&)> done) {
+        WWWResouceMannager::Instance()->RequestWebServer(url, std::move(done));
     };
 }
 }  // namespace

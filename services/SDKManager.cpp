@@ -1,6 +1,7 @@
 #include "services/SDKManager.h"
 
 #include <exception>
+#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
@@ -189,6 +190,31 @@ void SDKManager::SetExceptionHandler(const std::string& infoSavePath) {
     } catch (const std::exception& e) {
         engine::Log::Warning(e.what());
     }
+}
+
+std::string SDKManager::GetFilePathToWWWPath(const std::string& path) {
+    if (path.find("file://") != std::string::npos) return path;
+    return "file:///" + (path.rfind('/', 0) == 0 ? path.substr(1) : path);
+}
+
+void SDKManager::LoadHeadPic(std::function<void(std::shared_ptr<const WebSprite>)> callback,
+                             const std::string& avaterName) {
+    if (avaterName.empty() || avaterName.find('/') != std::string::npos || avaterName == "..") return;
+    const auto file = engine::Application::PersistentDataPath() / avaterName;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return;
+    WWWResouceMannager::Instance()->LoadSprite(GetFilePathToWWWPath(file.string()), std::move(callback));
+}
+
+void SDKManager::LocalCoustomHeadPic(PictureCallback callback, const std::string& avaterName) {
+    const std::string path = (engine::Application::PersistentDataPath() / avaterName).string();
+    TakePhoto(2, path, [callback, avaterName] {
+        LoadHeadPic(
+            [callback](std::shared_ptr<const WebSprite> picture) {
+                if (picture && callback) callback(true, picture);
+            },
+            avaterName);
+    });
 }
 
 void SDKManager::DoReciveTakePhotoMessage(int32_t code, const std::optional<std::string>& data) {
