@@ -96,7 +96,8 @@ std::string CommandLine::Usage() {
            "  --screenshot FILE   save the frame shown at the end of the run as a PNG\n"
            "  --scene NAME        start a developer scene instead of the game: services (the\n"
            "                      store and the ads by mouse), services-buy, services-video,\n"
-           "                      services-interstitial (the same, pressing their button)\n"
+           "                      services-interstitial (the same, pressing their button),\n"
+           "                      services-earn (the earn-chips panel)\n"
            "  --help              show this text\n";
 }
 

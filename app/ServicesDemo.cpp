@@ -37,7 +37,7 @@ int64_t ChipsOfGoods(int goods) {
 
 bool ServicesDemo::Names(const std::string& scene) {
     return scene == "services" || scene == "services-buy" || scene == "services-video" ||
-           scene == "services-interstitial";
+           scene == "services-interstitial" || scene == "services-earn";
 }
 
 void ServicesDemo::Show(const std::string& scene) {
@@ -48,6 +48,12 @@ void ServicesDemo::Show(const std::string& scene) {
         return;
     }
     auto* demo = root->AddComponent<ServicesDemo>();
+    if (scene == "services-earn") {
+        // The earn-chips panel, which no screen of the game opens.
+        if (!engine::Layout::Instantiate("Prefabs/UIPanel/EarnChipsPanel", root))
+            engine::Log::Error("The earn-chips panel layout is missing");
+        return;
+    }
     if (scene != "services") demo->autoPress_ = scene.substr(std::string("services-").size());
     Wire(*root, "Panel/Buttons/BuyChipsBtn", demo, &ServicesDemo::OnBuyChips);
     Wire(*root, "Panel/Buttons/BuyRocketBtn", demo, &ServicesDemo::OnBuyRocket);

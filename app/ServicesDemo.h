@@ -3,7 +3,8 @@
 // rewarded video (2 chips) and show an interstitial through the game's facades, so the desktop
 // store and ad network can be tried by mouse before the screens that use them exist. The
 // variants "services-buy", "services-video" and "services-interstitial" press their button
-// by themselves three seconds after the start (screenshots, soak runs).
+// by themselves three seconds after the start (screenshots, soak runs); "services-earn" shows
+// the earn-chips panel over the scene.
 #include <string>
 
 #include "engine/Component.h"

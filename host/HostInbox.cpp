@@ -1,9 +1,8 @@
 #include "host/HostInbox.h"
 
-#include <exception>
-
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Guarded.h"
 #include "engine/Log.h"
 #include "host/HostPlatform.h"
 
@@ -87,13 +86,7 @@ bool HostInbox::IsDue(const Entry& entry) const {
 
 void HostInbox::RunGuarded(const Entry& entry) {
     if (entry.owned && (!entry.owner || !entry.owner->object)) return;
-    try {
-        entry.run();
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("Host reply failed: ") + e.what());
-    } catch (...) {
-        engine::Log::Error("Host reply failed with an unknown error");
-    }
+    engine::Guarded("Host reply", *this, entry.run);
 }
 
 void HostInbox::Deliver() {

@@ -55,7 +55,7 @@ private:
     static HostInbox* Current();
     void Add(Entry entry, int afterFrames, double afterSeconds);
     bool IsDue(const Entry& entry) const;
-    static void RunGuarded(const Entry& entry);
+    void RunGuarded(const Entry& entry);
 
     std::vector<Entry> queue_;
     static std::mutex& CrossThreadMutex();

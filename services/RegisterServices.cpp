@@ -1,12 +1,15 @@
 #include "services/RegisterServices.h"
 
 #include "engine/ComponentRegistry.h"
+#include "framework/panels/BinderRegistry.h"
 #include "framework/scheduling/TimeManager.h"
 #include "framework/startup/AppStart.h"
+#include "services/AdEarnUICtrl.h"
 #include "services/AdsSuperManager.h"
 #include "services/ChartboostController.h"
 #include "services/GoogleAdMobController.h"
 #include "services/InAppPurchManager.h"
+#include "services/RewardVideoBtn.h"
 #include "services/SDKManager.h"
 #include "services/TapjoyController.h"
 #include "services/WWWResouceMannager.h"
@@ -25,6 +28,9 @@ void RegisterComponents() {
     ComponentRegistry::Register<ChartboostController>("ChartboostController");
     ComponentRegistry::Register<TapjoyController>("TapjoyController");
     ComponentRegistry::Register<WWWResouceMannager>("WWWResouceMannager");
+    ComponentRegistry::Register<RewardVideoBtn>("RewardVideoBtn");
+    ComponentRegistry::Register<AdEarnUICtrl>("AdEarnUICtrl");
+    framework::BinderRegistry::Add(EarnChipsPanelCtrl_Base::Binder());
 }
 
 void RegisterStartSteps() {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Application.h"
+#include "engine/Guarded.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "host/HostPlatform.h"
@@ -110,13 +111,8 @@ void SDKManager::AndroidToGame(const std::string& json) {
     std::optional<std::string> data;
     if (const auto it = message.find("data"); it != message.end() && it->is_string()) data = it->get<std::string>();
     const SdkEvent callback = handler->second;  // a handler may replace its own registration
-    try {
-        callback(code, data);
-    } catch (const std::exception& e) {
-        engine::Log::Error("SDKManager: handler of \"" + tag + "\" failed: " + e.what());
-    } catch (...) {
-        engine::Log::Error("SDKManager: handler of \"" + tag + "\" failed with an unknown error");
-    }
+    const std::string what = "Inbox handler of \"" + tag + "\"";
+    engine::Guarded(what.c_str(), *this, [&] { callback(code, data); });
 }
 
 host::HostValue SDKManager::CallHost(const std::string& method, const host::HostArgs& args) {
