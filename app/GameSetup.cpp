@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/Gallery.h"
+#include "app/ServicesDemo.h"
 #include "core/devtools/CardTestScene.h"
 #include "core/devtools/CoreCommands.h"
 #include "engine/Engine.h"
@@ -43,6 +44,20 @@ bool LoadGooseTest(engine::Engine& engine, const std::string& scene, std::string
     return true;
 }
 
+// The store and the ads tried by mouse through the game's facades, over the game's start-up.
+bool LoadServicesDemo(engine::Engine& engine, const std::string& scene, std::string& error) {
+    if (!ServicesDemo::Names(scene)) {
+        error = "no developer scene named " + scene;
+        return false;
+    }
+    engine.RegisterScene("Main", [scene] {
+        engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
+        ServicesDemo::Show(scene);
+    });
+    engine.LoadScene("Main");
+    return true;
+}
+
 // Developer scenes, named by the text before the first ':' of --scene; the loader gets the whole
 // text and reads its own options.
 struct DeveloperScene {
@@ -55,6 +70,11 @@ constexpr DeveloperScene kDeveloperScenes[] = {
                   "                      (1, 2, 4 or 6) a round is built at start, small|big sets the card\n"
                   "                      size, auto daubs called numbers", &LoadCardTest},
     {"goose-test", "the goose screens, with buttons for eggs, fodder and days", &LoadGooseTest},
+    {"services", "the store and the ads by mouse", &LoadServicesDemo},
+    {"services-buy", "the same, pressing its buy button by itself after 3 s", &LoadServicesDemo},
+    {"services-video", "the same, pressing its rewarded-video button", &LoadServicesDemo},
+    {"services-interstitial", "the same, pressing its interstitial button", &LoadServicesDemo},
+    {"services-earn", "the earn-chips panel", &LoadServicesDemo},
 };
 }  // namespace
 
