@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Guarded.h"
+#include "engine/Guard.h"
 #include "engine/Log.h"
 #include "host/HostPlatform.h"
 
@@ -86,7 +86,7 @@ bool HostInbox::IsDue(const Entry& entry) const {
 
 void HostInbox::RunGuarded(const Entry& entry) {
     if (entry.owned && (!entry.owner || !entry.owner->object)) return;
-    engine::Guarded("Host reply", *this, entry.run);
+    engine::Guard("Host reply", this, entry.run);
 }
 
 void HostInbox::Deliver() {

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Application.h"
-#include "engine/Guarded.h"
+#include "engine/Guard.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "host/HostPlatform.h"
@@ -112,7 +112,7 @@ void SDKManager::AndroidToGame(const std::string& json) {
     if (const auto it = message.find("data"); it != message.end() && it->is_string()) data = it->get<std::string>();
     const SdkEvent callback = handler->second;  // a handler may replace its own registration
     const std::string what = "Inbox handler of \"" + tag + "\"";
-    engine::Guarded(what.c_str(), *this, [&] { callback(code, data); });
+    engine::Guard(what.c_str(), this, [&] { callback(code, data); });
 }
 
 host::HostValue SDKManager::CallHost(const std::string& method, const host::HostArgs& args) {
