@@ -8,10 +8,13 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "framework/startup/AppStart.h"
+#include "host/DesktopHost.h"
 
 namespace app {
 
 void LoadFirstScene(engine::Engine& engine) {
+    // On the desktop the host side is our own stand-in (bridge, billing store, ad network).
+    host::DesktopHost::Install();
     // The first scene holds the entry component; it starts the managers on its first frame.
     engine.RegisterScene("Main", [] {
         engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();

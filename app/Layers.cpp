@@ -6,6 +6,7 @@
 #include "data/RegisterData.h"
 #include "engine/RegisterEngine.h"
 #include "framework/startup/RegisterFramework.h"
+#include "services/RegisterServices.h"
 
 namespace app {
 namespace {
@@ -15,6 +16,7 @@ constexpr std::array kLayers{
     Layer{"framework", framework::RegisterFramework},
     Layer{"data", data::RegisterData},
     Layer{"core", core::RegisterCore},
+    Layer{"services", services::RegisterServices},
 };
 }  // namespace
 

@@ -16,12 +16,20 @@ using framework::Debuger;
 CardGroup::CardGroup() { ResetWithBoardModel(); }
 
 void CardGroup::ResetWithBoardModel() {
-    dictColCellData.assign(kCardSide, {});
+    dictColCellData.resize(kCardSide);
     for (int c = 0; c < kCardSide; ++c) {
         auto& items = dictColCellData[static_cast<size_t>(c)];
         items.resize(kBallsPerColumn);
-        for (int k = 0; k < kBallsPerColumn; ++k) items[static_cast<size_t>(k)].cellNumber = c * kBallsPerColumn + k + 1;
+        for (int k = 0; k < kBallsPerColumn; ++k) {
+            items[static_cast<size_t>(k)] = CardItem{};
+            items[static_cast<size_t>(k)].cellNumber = c * kBallsPerColumn + k + 1;
+        }
     }
+}
+
+void CardGroup::Reset() {
+    CanClickId.clear();
+    ResetWithBoardModel();
 }
 
 void CardGroup::Creat25CellWithOutCallBall(ChannelBall& channelBall) {
@@ -53,11 +61,16 @@ std::vector<int> CardGroup::CellNumberList() const {
 
 std::vector<int> CardGroup::GetAllIdlePos() const {
     std::vector<int> idle;
-    idle.reserve(kCardCells);
+    GetAllIdlePos(idle);
+    return idle;
+}
+
+void CardGroup::GetAllIdlePos(std::vector<int>& out) const {
+    out.clear();
+    out.reserve(kCardCells);
     for (const auto& items : dictColCellData)
         for (const auto& item : items)
-            if (item.hitInfo == HitInfo::None) idle.push_back(item.childId);
-    return idle;
+            if (item.hitInfo == HitInfo::None) out.push_back(item.childId);
 }
 
 bool CardGroup::InCard(int col, int row) const {
