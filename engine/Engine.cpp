@@ -487,31 +487,29 @@ size_t Engine::RunningCoroutineCount() const {
                                              [](const auto& e) { return !e->stopped; }));
 }
 
-namespace {
-bool WaitIsOver(detail::Wait& wait, int phase, const TimeState& t) {
-    // phase: 0 start, 1 update, 2 end of frame, 3 fixed
+bool Engine::WaitIsOver(const detail::Wait& wait, CoPhase phase, const TimeState& t) {
     constexpr double eps = 1e-6;
+    const bool update = phase == CoPhase::Update;
     return std::visit(
-        [&](auto& w) -> bool {
+        [&](const auto& w) -> bool {
             using W = std::decay_t<decltype(w)>;
             if constexpr (std::is_same_v<W, detail::WaitNone>) return true;
-            else if constexpr (std::is_same_v<W, detail::WaitScaled>) return phase == 1 && t.time + eps >= w.until;
-            else if constexpr (std::is_same_v<W, detail::WaitRealtime>) return phase == 1 && t.unscaledTime + eps >= w.until;
-            else if constexpr (std::is_same_v<W, detail::WaitFrame>) return phase == 1 && t.frameCount > w.afterFrame;
-            else if constexpr (std::is_same_v<W, detail::WaitEnd>) return phase == 2;
-            else if constexpr (std::is_same_v<W, detail::WaitFixed>) return phase == 3 && t.fixedStepCount > w.afterFixedStep;
-            else return phase == 1 && (!w.predicate || w.predicate());
+            else if constexpr (std::is_same_v<W, detail::WaitScaled>) return update && t.time + eps >= w.until;
+            else if constexpr (std::is_same_v<W, detail::WaitRealtime>) return update && t.unscaledTime + eps >= w.until;
+            else if constexpr (std::is_same_v<W, detail::WaitFrame>) return update && t.frameCount > w.afterFrame;
+            else if constexpr (std::is_same_v<W, detail::WaitEnd>) return phase == CoPhase::EndOfFrame;
+            else if constexpr (std::is_same_v<W, detail::WaitFixed>) return phase == CoPhase::Fixed && t.fixedStepCount > w.afterFixedStep;
+            else return update && (!w.predicate || w.predicate());
         },
         wait);
 }
-}  // namespace
 
 std::string Engine::CoroutineFailureHead(const CoroutineEntry& entry) {
     const std::string where = entry.OwnerAlive() ? PathOf(entry.owner) : std::string("a destroyed object");
     return "Coroutine " + entry.name + " failed on " + where;
 }
 
-bool Engine::WaitIsOverGuarded(CoroutineEntry& entry, detail::Wait& wait, int phase) {
+bool Engine::WaitIsOverGuarded(CoroutineEntry& entry, const detail::Wait& wait, CoPhase phase) {
     bool over = false;
     const bool ran = GuardWith([&] { over = WaitIsOver(wait, phase, time_); },
                                [&] { return CoroutineFailureHead(entry); });
@@ -521,7 +519,6 @@ bool Engine::WaitIsOverGuarded(CoroutineEntry& entry, detail::Wait& wait, int ph
 }
 
 void Engine::StepCoroutine(CoroutineEntry& entry, CoPhase phase) {
-    const int phaseIndex = static_cast<int>(phase);
     entry.running = true;
     // Resume the innermost frame while its wait is over; a wait set during this step is not
     // looked at again until the next step (so every wait lasts at least until then).
@@ -535,7 +532,7 @@ void Engine::StepCoroutine(CoroutineEntry& entry, CoPhase phase) {
         }
         auto& promise = h.promise();
         const bool isNone = std::holds_alternative<detail::WaitNone>(promise.wait);
-        if (!isNone && (!first || !WaitIsOverGuarded(entry, promise.wait, phaseIndex))) break;
+        if (!isNone && (!first || !WaitIsOverGuarded(entry, promise.wait, phase))) break;
         first = false;
         promise.wait = detail::WaitNone{};
         h.resume();

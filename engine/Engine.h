@@ -170,7 +170,9 @@ private:
     void RunLateUpdates();
     void RunCoroutines(CoPhase phase);
     void StepCoroutine(CoroutineEntry& entry, CoPhase phase);
-    bool WaitIsOverGuarded(CoroutineEntry& entry, detail::Wait& wait, int phase);
+    // Whether a coroutine's wait is over at this phase of the frame.
+    static bool WaitIsOver(const detail::Wait& wait, CoPhase phase, const TimeState& time);
+    bool WaitIsOverGuarded(CoroutineEntry& entry, const detail::Wait& wait, CoPhase phase);
     static std::string CoroutineFailureHead(const CoroutineEntry& entry);
     void FinishFrame();
     void ProcessDestroys();

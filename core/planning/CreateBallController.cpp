@@ -31,6 +31,7 @@ bool Contains(const std::vector<int>& list, int value) {
 std::vector<int> CreateBallController::CreateSystemCallNumber(int count) {
     std::vector<int> balls;
     balls.reserve(static_cast<size_t>(std::max(0, count)));
+    // count / 5 of every column (column c: c*15+1 .. c*15+15, the range's end exclusive).
     for (int column = 0; column < kCardSide; ++column) {
         const int first = column * kBallsPerColumn + 1;
         AppendNumbersForRange(first, first + kBallsPerColumn, count / kCardSide, true, balls);
