@@ -1,6 +1,7 @@
 #pragma once
 // What the executable knows of the game: which component types exist, which scene comes
 // first, and the developer subcommands.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,8 @@ void RegisterAllComponents();
 void LoadFirstScene(engine::Engine& engine);
 // False when the game's start-up stopped itself (missing or unreadable tables, ...).
 bool StartUpSucceeded();
-int RunSubcommand(const std::string& name, const std::vector<std::string>& args);
+// `stopSignal` gives the number of a signal that asks a long command to stop (0: none).
+int RunSubcommand(const std::string& name, const std::vector<std::string>& args, const std::function<int()>& stopSignal);
 std::string SubcommandHelp();
 
 }  // namespace app

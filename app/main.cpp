@@ -13,7 +13,7 @@
 
 namespace {
 volatile std::sig_atomic_t interrupted = 0;
-void OnSignal(int) { interrupted = 1; }
+void OnSignal(int signal) { interrupted = signal; }  // which signal: the commands report it
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
     engine::Engine engine(options);
     app::RegisterAllComponents();
 
-    if (!cl.subcommand.empty()) return app::RunSubcommand(cl.subcommand, cl.subcommandArgs);
+    if (!cl.subcommand.empty())
+        return app::RunSubcommand(cl.subcommand, cl.subcommandArgs, [] { return static_cast<int>(interrupted); });
 
     app::WindowLoop window;
     if (!window.Open(cl, error)) {
