@@ -5,26 +5,17 @@
 
 #include "app/Gallery.h"
 #include "core/devtools/CoreCommands.h"
-#include "data/DataStartup.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/anim/RegisterAnimationComponents.h"
-#include "engine/ui/RegisterUiComponents.h"
 #include "framework/startup/AppStart.h"
-#include "framework/startup/RegisterFrameworkComponents.h"
+#include "host/DesktopHost.h"
 
 namespace app {
 
-void RegisterAllComponents() {
-    engine::RegisterUiComponents();
-    engine::RegisterAnimationComponents();
-    framework::RegisterFrameworkComponents();
-    data::DataStartup::RegisterComponents();
-}
-
 void LoadFirstScene(engine::Engine& engine) {
+    // On the desktop the host side is our own stand-in (bridge, billing store, ad network).
+    host::DesktopHost::Install();
     // The first scene holds the entry component; it starts the managers on its first frame.
-    data::DataStartup::RegisterStartSteps();
     engine.RegisterScene("Main", [] {
         engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
         ShowGallery();

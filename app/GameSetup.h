@@ -1,5 +1,5 @@
 #pragma once
-// What the executable knows of the game: which component types exist, which scene comes
+// What the executable knows of the game beyond its layers (app/Layers.h): which scene comes
 // first, and the developer subcommands.
 #include <functional>
 #include <string>
@@ -11,7 +11,6 @@ class Engine;
 
 namespace app {
 
-void RegisterAllComponents();
 void LoadFirstScene(engine::Engine& engine);
 // False when the game's start-up stopped itself (missing or unreadable tables, ...).
 bool StartUpSucceeded();

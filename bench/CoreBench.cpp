@@ -6,7 +6,10 @@
 
 #include <memory>
 
+#include "app/Layers.h"
+#include "bench/AllocationCounter.h"
 #include "core/rules/GameCoreClassic.h"
+#include "core/rules/RoundSettingsScope.h"
 #include "core/devtools/RoundSimulator.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
@@ -17,18 +20,25 @@ using data::GameMode;
 
 namespace {
 
-void SetUpSixCardRound() {
+// Stage 0 of Classic with six cards of 10 chips; the settings end with the returned scope.
+std::unique_ptr<RoundSettingsScope> SetUpSixCardRound() {
+    app::RegisterLayers();
     engine::PlayerPrefs::Close();
     engine::Random::InitState(7);
-    GameCore::ResetStaticData();
-    GameCore::currentThemeId = 0;
-    GameCore::currentThemeType = GameMode::Classic;
+    auto scope = std::make_unique<RoundSettingsScope>();
     GameCore::PlayCardNum = 6;
     GameCore::BetPerCard = 10;
+    return scope;
+}
+
+void ReportAllocations(benchmark::State& state, uint64_t before) {
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(bench::AllocationCounter::Count() - before),
+                                                  benchmark::Counter::kAvgIterations);
 }
 
 void BM_PlanAndFillSixCardRound(benchmark::State& state) {
-    SetUpSixCardRound();
+    const auto round = SetUpSixCardRound();
+    const uint64_t before = bench::AllocationCounter::Count();
     for (auto _ : state) {
         auto core = std::make_shared<GameCoreClassic>();
         core->InitCore();
@@ -36,18 +46,27 @@ void BM_PlanAndFillSixCardRound(benchmark::State& state) {
         core->CreatCardCallBallData();
         benchmark::DoNotOptimize(core->planCallBallList.data());
     }
-    GameCore::Instance.reset();
+    ReportAllocations(state, before);
 }
 BENCHMARK(BM_PlanAndFillSixCardRound)->Unit(benchmark::kMicrosecond);
 
+// One whole six-card round as round-sim plays it (plan, fill, call, daub, count, pay).
+void BM_PlaySixCardRound(benchmark::State& state) {
+    const auto round = SetUpSixCardRound();
+    const uint64_t before = bench::AllocationCounter::Count();
+    for (auto _ : state) benchmark::DoNotOptimize(RoundSimulator::PlayRound(GameMode::Classic)->chips);
+    ReportAllocations(state, before);
+    state.SetItemsProcessed(state.iterations() * 6);  // items = card-rounds
+}
+BENCHMARK(BM_PlaySixCardRound)->Unit(benchmark::kMicrosecond);
+
 void BM_RoundSimTenThousandRounds(benchmark::State& state) {
-    SetUpSixCardRound();
+    const auto round = SetUpSixCardRound();
     for (auto _ : state) {
         int chips = 0;
         for (int i = 0; i < 10000; ++i) chips += RoundSimulator::PlayRound(GameMode::Classic)->chips;
         benchmark::DoNotOptimize(chips);
     }
-    GameCore::Instance.reset();
 }
 BENCHMARK(BM_RoundSimTenThousandRounds)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -11,6 +11,7 @@
 #include "engine/FileUtil.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/WrittenFiles.h"
 
 namespace data {
 
@@ -77,6 +78,7 @@ void IOHelper::CreateFile(const fs::path& file, const std::string& content) {
 void IOHelper::DeleteFile(const fs::path& file) {
     std::error_code ec;
     fs::remove(file, ec);
+    engine::WrittenFiles::Forget(file);
 }
 
 std::optional<std::string> IOHelper::SecretKey() {
@@ -156,7 +158,11 @@ bool IOHelper::SetData(const fs::path& file, const CashAsset& record) {
         engine::Log::Error("Could not encipher the record for " + file.string());
         return false;
     }
-    return engine::FileUtil::WriteAtomically(file, text);
+    // The cipher is deterministic, so an unchanged record gives the bytes the file already holds.
+    if (engine::WrittenFiles::Unchanged(file, text)) return true;
+    if (!engine::FileUtil::WriteAtomically(file, text)) return false;
+    engine::WrittenFiles::Remember(file, text);
+    return true;
 }
 
 IOHelper::ReadResult IOHelper::GetData(const fs::path& file) {
@@ -180,6 +186,7 @@ IOHelper::ReadResult IOHelper::GetData(const fs::path& file) {
     } else if (CashAsset record; DeserializeObject(*plain, record, result.error)) {
         result.status = ReadStatus::Ok;
         result.record = std::move(record);
+        engine::WrittenFiles::Remember(file, *content);
     }
     return result;
 }

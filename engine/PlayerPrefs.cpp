@@ -10,6 +10,7 @@
 
 #include "engine/FileUtil.h"
 #include "engine/Log.h"
+#include "engine/WrittenFiles.h"
 
 namespace engine {
 namespace {
@@ -24,6 +25,12 @@ struct Store {
 Store& TheStore() {
     static Store store;
     return store;
+}
+
+// Open DeferredSaves scopes; kept apart from the store, which Open and Close replace.
+int& DeferDepth() {
+    static int depth = 0;
+    return depth;
 }
 
 template <typename T>
@@ -115,8 +122,22 @@ void PlayerPrefs::DeleteAll() {
 
 void PlayerPrefs::Save() {
     auto& store = TheStore();
-    if (!store.dirty || store.file.empty()) return;
-    if (FileUtil::WriteAtomically(store.file, Serialise(store.values))) store.dirty = false;
+    if (!store.dirty || store.file.empty() || DeferDepth() > 0) return;
+    const std::string text = Serialise(store.values);
+    // Values changed and changed back, or were set to what they were: the file already says it.
+    if (WrittenFiles::Unchanged(store.file, text)) {
+        store.dirty = false;
+        return;
+    }
+    if (!FileUtil::WriteAtomically(store.file, text)) return;
+    store.dirty = false;
+    WrittenFiles::Remember(store.file, text);
+}
+
+PlayerPrefs::DeferredSaves::DeferredSaves() { ++DeferDepth(); }
+
+PlayerPrefs::DeferredSaves::~DeferredSaves() {
+    if (DeferDepth() > 0 && --DeferDepth() == 0) Save();
 }
 
 void PlayerPrefs::Open(const std::filesystem::path& file) {
@@ -129,6 +150,8 @@ void PlayerPrefs::Open(const std::filesystem::path& file) {
     std::map<std::string, Value> values;
     if (text && Parse(*text, values)) {
         store.values = std::move(values);
+        // What the file holds, in the form Save() would write it.
+        WrittenFiles::Remember(file, Serialise(store.values));
         return;
     }
     // A file that cannot be read (permissions, I/O error) or parsed is kept: moved aside when
@@ -142,6 +165,8 @@ void PlayerPrefs::Open(const std::filesystem::path& file) {
 }
 
 void PlayerPrefs::Close() { TheStore() = Store{}; }
+
+void PlayerPrefs::OpenInMemory() { Close(); }
 
 const std::filesystem::path& PlayerPrefs::FilePath() { return TheStore().file; }
 

@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "core/rules/GameCoreFactory.h"
+#include "core/rules/RoundSettingsScope.h"
 #include "framework/helpers/ArrayHelper.h"
 
 namespace core {
@@ -83,6 +84,7 @@ void CardBingoTest::SetUpRound(int stage, int cards) {
 CardBingoTest::SimulationResult CardBingoTest::RunSimulation(int stage, int cards, int rounds, const TextSink& sink,
                                                            const std::function<bool()>& stop) {
     SimulationResult result;
+    const RoundSettingsScope roundSettings;  // this simulation's settings end with it
     SetUpRound(stage, cards);
     if (!GetGameCore(GameCore::currentThemeType)) return result;
     result.created = true;

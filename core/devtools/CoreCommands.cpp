@@ -11,9 +11,11 @@
 
 #include "core/devtools/CardBingoTest.h"
 #include "core/rules/GameCore.h"
+#include "core/rules/RoundSettingsScope.h"
 #include "core/devtools/RoundSimulator.h"
 #include "data/CSVManager.h"
 #include "engine/Engine.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 
 namespace core {
@@ -112,12 +114,30 @@ int Stopped(const char* command, int signal, int done, int asked, std::ostream& 
     return 128 + signal;
 }
 
+// Where a simulation keeps the planner's statistics. Without an explicit data folder they live
+// in a memory-only store, so a simulation neither reads nor changes the player's own room
+// statistics; with one they are loaded from it and written once, when the run ends, instead of
+// after every value the planner writes.
+class SimulationStore {
+public:
+    SimulationStore() {
+        const engine::Engine* current = engine::Engine::TryCurrent();
+        if (!current || current->Options().dataDir.empty()) engine::PlayerPrefs::OpenInMemory();
+    }
+    SimulationStore(const SimulationStore&) = delete;
+    SimulationStore& operator=(const SimulationStore&) = delete;
+
+private:
+    engine::PlayerPrefs::DeferredSaves deferred_;
+};
+
 }  // namespace
 
 int CoreCommands::RunPlannerSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                                 const StopSignal& stop) {
     const auto run = ParseRunArguments("planner-sim", args, err);
     if (!run) return 2;
+    const SimulationStore store;
     const SeededCryptoForRun seeded;
     int signal = 0;
     const auto result = CardBingoTest::RunSimulation(
@@ -155,13 +175,14 @@ int CoreCommands::RunRoundSim(const std::vector<std::string>& args, std::ostream
         err << "quindle round-sim: no stage " << run->stage << " in the stage table\n";
         return 1;
     }
-    GameCore::ResetStaticData();
+    const RoundSettingsScope roundSettings;  // this command's settings end with it
     GameCore::currentThemeId = stage->id;
     GameCore::currentThemeType = stage->gametype;
     GameCore::PlayCardNum = run->cards;
     GameCore::BetPerCard = stage->betRange.empty() ? 0 : stage->betRange.front();
     GameCore::CostBets = static_cast<int64_t>(GameCore::BetPerCard) * run->cards;
 
+    const SimulationStore store;
     const SeededCryptoForRun seeded;
     int signal = 0;
     int i = 0;
@@ -191,9 +212,11 @@ std::string CoreCommands::Help() {
     return "\nRound core commands (C: 1 to 6 cards; R: 0 to 1000000 rounds; --seed N repeats a run;\n"
            "Ctrl-C or SIGTERM stops a run after its current round):\n"
            "  planner-sim --stage S --cards C --rounds R   simulate the win planner (S: mode number and\n"
-           "                                               stage id); writes the room statistics\n"
+           "                                               stage id)\n"
            "  round-sim --stage S --cards C --rounds R     play R rounds of stage S logically, one JSON\n"
-           "                                               line per round\n";
+           "                                               line per round\n"
+           "  Both keep the planner's room statistics in memory; with --data-dir DIR they start from\n"
+           "  DIR's preferences and are written there once, at the end of the run.\n";
 }
 
 }  // namespace core

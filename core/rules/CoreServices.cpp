@@ -2,19 +2,19 @@
 
 #include <utility>
 
+#include "engine/Engine.h"
+
 namespace core {
 
 using data::ObjectType;
 
 namespace {
-CoreServices::FodderTypeProvider& Fodder() {
-    static CoreServices::FodderTypeProvider provider;
-    return provider;
-}
-CoreServices::GuideStepProvider& Guide() {
-    static CoreServices::GuideStepProvider provider;
-    return provider;
-}
+struct Providers {
+    CoreServices::FodderTypeProvider fodder;
+    CoreServices::GuideStepProvider guide;
+};
+CoreServices::FodderTypeProvider& Fodder() { return engine::Engine::Local<Providers>().fodder; }
+CoreServices::GuideStepProvider& Guide() { return engine::Engine::Local<Providers>().guide; }
 }  // namespace
 
 void CoreServices::SetFodderTypeProvider(FodderTypeProvider provider) { Fodder() = std::move(provider); }

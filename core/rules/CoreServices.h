@@ -1,8 +1,9 @@
 #pragma once
 // What the round core asks of subsystems built above it, as replaceable providers: the goose
 // side game says which food kind the next round's cards carry, and the tutorial says whether
-// its in-round step is due. Those subsystems install their providers at start-up; until then
-// the defaults answer "no food" and "no tutorial step".
+// its in-round step is due. Those subsystems install their providers in their registration
+// functions; the providers are held per engine, and until one is set the defaults answer "no
+// food" and "no tutorial step".
 #include <functional>
 
 #include "data/GameMode.h"

@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/rules/GameCore.h"
+#include "core/rules/RoundSettingsScope.h"
 #include "engine/Engine.h"
 #include "tests/support/TestEngine.h"
 
@@ -24,6 +26,9 @@ protected:
     // A new engine on the same data folder, started as `quindle --seed N` starts it; the
     // cryptographic source is the operating system's again.
     void RestartEngineWithSeed(uint32_t seed);
+    // A new engine started as `quindle` starts without --data-dir (on the user's data folder).
+    void RestartEngineWithoutDataFolder();
+    const std::filesystem::path& DataDir() const { return data_.Path(); }
     // Seeds both random sources.
     static void Seed(uint32_t seed);
     // The next cryptographic draws give exactly these 32-bit values, then zeros.
@@ -38,6 +43,7 @@ protected:
 private:
     testing_support::TempDir data_;
     std::unique_ptr<engine::Engine> engine_;
+    std::optional<RoundSettingsScope> roundSettings_;
 };
 
 // Daubs every cell of the card whose number is in `balls`.
