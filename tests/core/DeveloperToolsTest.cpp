@@ -140,19 +140,6 @@ TEST_F(DeveloperToolsTest, CommandsPrintEachRoundAndStopCleanlyOnASignal) {
     }
 }
 
-TEST_F(DeveloperToolsTest, SeededPlannerSimRepeatsItsRounds) {
-    auto run = [this](uint32_t seed) {
-        RestartEngineWithSeed(seed);
-        engine::PlayerPrefs::DeleteAll();  // a fresh data folder every time
-        std::ostringstream out, err;
-        EXPECT_EQ(CoreCommands::RunPlannerSim({"--stage", "0", "--cards", "6", "--rounds", "6"}, out, err), 0) << err.str();
-        return out.str();
-    };
-    const std::string first = run(11);
-    EXPECT_EQ(run(11), first);
-    EXPECT_NE(run(12), first);
-}
-
 TEST_F(DeveloperToolsTest, RoundSimPlaysRoundsOfAStageRow) {
     std::ostringstream out, err;
     const int code = CoreCommands::RunRoundSim({"--stage", "0", "--cards", "6", "--rounds", "3"}, out, err);
@@ -181,17 +168,20 @@ TEST_F(DeveloperToolsTest, RoundSimPlaysRoundsOfAStageRow) {
     EXPECT_NE(err2.str().find("no stage 999"), std::string::npos);
 }
 
-TEST_F(DeveloperToolsTest, SeededRoundSimRepeatsItsRounds) {
-    auto run = [this](uint32_t seed) {
-        RestartEngineWithSeed(seed);
-        engine::PlayerPrefs::DeleteAll();  // a fresh data folder every time
-        std::ostringstream out, err;
-        EXPECT_EQ(CoreCommands::RunRoundSim({"--stage", "0", "--cards", "6", "--rounds", "4"}, out, err), 0) << err.str();
-        return out.str();
-    };
-    const std::string first = run(11);
-    EXPECT_EQ(run(11), first);
-    EXPECT_NE(run(12), first);
+TEST_F(DeveloperToolsTest, SeededCommandsRepeatTheirRounds) {
+    using Command = int (*)(const std::vector<std::string>&, std::ostream&, std::ostream&, const CoreCommands::StopSignal&);
+    for (const Command command : {&CoreCommands::RunRoundSim, &CoreCommands::RunPlannerSim}) {
+        auto run = [&](uint32_t seed) {
+            RestartEngineWithSeed(seed);
+            engine::PlayerPrefs::DeleteAll();  // a fresh data folder every time
+            std::ostringstream out, err;
+            EXPECT_EQ(command({"--stage", "0", "--cards", "6", "--rounds", "4"}, out, err, {}), 0) << err.str();
+            return out.str();
+        };
+        const std::string first = run(11);
+        EXPECT_EQ(run(11), first);
+        EXPECT_NE(run(12), first);
+    }
 }
 
 TEST_F(DeveloperToolsTest, SimulationsKeepTheirStatisticsInMemoryOrWriteThemOnceAtTheEnd) {
