@@ -109,9 +109,9 @@ std::string DeveloperSceneHelp() {
 
 bool StartUpSucceeded() { return !framework::AppStart::StartUpStopped(); }
 
-int RunSubcommand(const std::string& name, const std::vector<std::string>& args) {
-    if (name == "planner-sim") return core::CoreCommands::RunPlannerSim(args, std::cout, std::cerr);
-    if (name == "round-sim") return core::CoreCommands::RunRoundSim(args, std::cout, std::cerr);
+int RunSubcommand(const std::string& name, const std::vector<std::string>& args, const std::function<int()>& stopSignal) {
+    if (name == "planner-sim") return core::CoreCommands::RunPlannerSim(args, std::cout, std::cerr, stopSignal);
+    if (name == "round-sim") return core::CoreCommands::RunRoundSim(args, std::cout, std::cerr, stopSignal);
     std::fprintf(stderr, "quindle: unknown command %s\n", name.c_str());
     return 2;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What the executable knows of the game beyond its layers (app/Layers.h): which scene comes
 // first, and the developer subcommands.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,8 @@ bool LoadFirstScene(engine::Engine& engine, const std::string& developerScene, s
 std::string DeveloperSceneHelp();
 // False when the game's start-up stopped itself (missing or unreadable tables, ...).
 bool StartUpSucceeded();
-int RunSubcommand(const std::string& name, const std::vector<std::string>& args);
+// `stopSignal` gives the number of a signal that asks a long command to stop (0: none).
+int RunSubcommand(const std::string& name, const std::vector<std::string>& args, const std::function<int()>& stopSignal);
 std::string SubcommandHelp();
 
 }  // namespace app

@@ -63,6 +63,13 @@ std::string NewUserId() {
     return text;
 }
 
+// a + b held to the int range instead of wrapping round.
+int SaturatingAdd(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
+
 std::optional<int64_t> ParseInt64(const std::string& text) {
     int64_t value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -162,27 +169,33 @@ bool RecordManager::AddChips(int64_t chipsChange, bool setMsg) {
 }
 
 bool RecordManager::AddDiamodPoints(int changeValue, bool /*setMsg*/) {
-    if (changeValue < 0 && m_kCashAsset.DiamodPoints + changeValue < 0) return false;
-    m_kCashAsset.DiamodPoints += changeValue;
+    if (changeValue < 0 && static_cast<int64_t>(m_kCashAsset.DiamodPoints) + changeValue < 0) return false;
+    m_kCashAsset.DiamodPoints = SaturatingAdd(m_kCashAsset.DiamodPoints, changeValue);
     return true;
 }
 
 // ---- experience and level ----
 
-void RecordManager::AddExp(int expPoints) { m_kCashAsset.PlayerExp += expPoints; }
+void RecordManager::AddExp(int expPoints) { m_kCashAsset.PlayerExp = SaturatingAdd(m_kCashAsset.PlayerExp, expPoints); }
 
 float RecordManager::GetLevelProgess() const {
     const auto& levels = CSVManager::playerLevelConfigs;
     if (!levels || levels->empty()) return 0.0f;
-    const size_t row = std::min<size_t>(static_cast<size_t>(std::max(m_kCashAsset.PlayerLevel + 1, 0)), levels->size() - 1);
+    const size_t row = static_cast<size_t>(
+        std::clamp<int64_t>(static_cast<int64_t>(m_kCashAsset.PlayerLevel) + 1, 0, static_cast<int64_t>(levels->size() - 1)));
     const float R = static_cast<float>((*levels)[row].condition_Round);
     const float X = static_cast<float>((*levels)[row].condition_xp);
-    if ((R <= 0 || X <= 0) && !reportedZeroRequirement_) {
-        reportedZeroRequirement_ = true;
-        engine::Log::Error("PlayerLevelConfig row " + std::to_string(row) + " has a requirement of 0 or less");
+    // A row that asks for nothing gives no progress at all: either term alone could otherwise
+    // reach a level-up (on every check).
+    if (R <= 0 || X <= 0) {
+        if (!reportedZeroRequirement_) {
+            reportedZeroRequirement_ = true;
+            engine::Log::Error("PlayerLevelConfig row " + std::to_string(row) + " has a requirement of 0 or less");
+        }
+        return 0.0f;
     }
-    const float rounds = R > 0 ? static_cast<float>(m_kCashAsset.playBingoRoundTimesForEXP) / R : 0.0f;
-    const float exp = X > 0 ? static_cast<float>(m_kCashAsset.PlayerExp) / X : 0.0f;
+    const float rounds = static_cast<float>(m_kCashAsset.playBingoRoundTimesForEXP) / R;
+    const float exp = static_cast<float>(m_kCashAsset.PlayerExp) / X;
     return std::clamp((rounds + exp) * 0.5f, 0.0f, 1.0f);
 }
 
@@ -190,7 +203,7 @@ bool RecordManager::CheckUpgrageProcess() {
     if (GetLevelProgess() < 1.0f) return false;
     m_kCashAsset.PlayerExp = 0;
     m_kCashAsset.playBingoRoundTimesForEXP = 0;
-    m_kCashAsset.PlayerLevel += 1;
+    m_kCashAsset.PlayerLevel = SaturatingAdd(m_kCashAsset.PlayerLevel, 1);
     PlayerPrefs::Save();
     WriteRecord();
     return true;

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
   libssl-dev nlohmann-json3-dev libpugixml-dev libxlsxwriter-dev libcurl4-openssl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev openssl unzip
+  libgtest-dev libgmock-dev libbenchmark-dev openssl unzip clang libclang-rt-dev
   sox libsox-fmt-base "$@")
 missing=()
 for p in "${packages[@]}"; do

@@ -206,7 +206,7 @@ int GameCore::DrawOutsidePlan(const std::vector<int>& exclude, bool allowZero) c
 }
 
 int GameCore::GetRandBallNumber(bool banbSpecial) {
-    if (!banbSpecial && RandTools::GetRandomPercent() < PlayCardNum * 5 + 60) {
+    if (!banbSpecial && RandTools::GetRandomPercent() < static_cast<int64_t>(PlayCardNum) * 5 + 60) {
         std::vector<int> onCards;
         for (const Card& card : cardDataList)
             for (int c = 0; c < BoardColNum; ++c)

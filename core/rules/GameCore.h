@@ -34,7 +34,7 @@ public:
     static inline std::vector<int> puzzlePerCardAmountList;
     static inline std::vector<int> FodderPerForGooseList;
     static inline int BetPerCard = 0;
-    static inline int CostBets = 0;
+    static inline int64_t CostBets = 0;  // 64 bits: bet x cards can pass the 32-bit range
     static inline int PlayCardNum = 0;
     static inline int currentBingoLimitCount = kBingoCap;
     static inline int PlayCardNumMax = 6;

@@ -45,9 +45,10 @@ public:
     static GameFacts& Facts();
 
     // Game rules.
-    static int GetBingoAwardChips(int bingoNum, int betNum) {
+    // In 64 bits: four bingos at the largest bet pass the 32-bit range.
+    static int64_t GetBingoAwardChips(int bingoNum, int betNum) {
         if (bingoNum <= 0) return 0;
-        return (bingoNum >= 4 ? 4 : bingoNum) * betNum;
+        return static_cast<int64_t>(bingoNum >= 4 ? 4 : bingoNum) * betNum;
     }
     static bool IsStageBeenUnlock(int stageIndex);
     static std::pair<float, float> GetUpgradeNeedProcess(int aimLevel);

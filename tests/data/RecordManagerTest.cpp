@@ -182,11 +182,62 @@ TEST_F(RecordManagerTest, ZeroRequirementNeverGivesALevelUp) {
     CSVManager::playerLevelConfigs = {{Level(1, 10), Level(1, 10), Level(0, 0)}};
     EXPECT_EQ(Record().GetLevelProgess(), 0.0f);
     EXPECT_FALSE(Record().CheckUpgrageProcess());
+    // Either term alone used to count: a row without an EXP requirement levelled up through the
+    // rounds term, and a row without a rounds requirement gave half the progress.
     CSVManager::playerLevelConfigs = {{Level(1, 10), Level(1, 10), Level(0, 100)}};
     Record().AddExp(100);
-    EXPECT_FLOAT_EQ(Record().GetLevelProgess(), 0.5f);
+    EXPECT_EQ(Record().GetLevelProgess(), 0.0f);
+    CSVManager::playerLevelConfigs = {{Level(1, 10), Level(1, 10), Level(5, 0)}};
+    Asset().playBingoRoundTimesForEXP = 10;
+    EXPECT_EQ(Record().GetLevelProgess(), 0.0f);
+    EXPECT_FALSE(Record().CheckUpgrageProcess());
+    EXPECT_EQ(Asset().PlayerLevel, 1);
     CSVManager::playerLevelConfigs = std::vector<ClientServerCodes::PlayerLevelConfig>{};
     EXPECT_EQ(Record().GetLevelProgess(), 0.0f);
+}
+
+// Values at the very top of the int range overflowed the level progress, AddExp, the level-up
+// and AddDiamodPoints; they are held to playable bounds when read, and the sums saturate.
+TEST_F(RecordManagerTest, ExtremeValuesFromASaveFileAreHeldToPlayableBounds) {
+    fs::create_directories(SaveFile().parent_path());
+    const std::string json =
+        R"({"Chips":-5,"PlayerLevel":2147483647,"PlayerExp":2147483647,"playBingoRoundTimesForEXP":-2147483648,)"
+        R"("powerupsInventoryDict":{"EXP":2147483647},"DiamodPoints":2147483647,)"
+        R"("stagePuzzleData":{"3":{"stageId":3,"progessId":-7,"targetAmount":[-1,-9,2147483647],"allComplete":false}},)"
+        R"("Today_DaubTiles":2147483647})";
+    std::ofstream(SaveFile()) << IOHelper::RijndaelEncrypt(json, "abcdefghijklmnopqrstuvwxyz012345");
+    engine::LogCapture log;
+    StartRun();
+    EXPECT_EQ(Asset().Chips, 0);
+    EXPECT_EQ(Asset().PlayerLevel, CashAsset::kMaxCount);
+    EXPECT_EQ(Asset().PlayerExp, CashAsset::kMaxCount);
+    EXPECT_EQ(Asset().playBingoRoundTimesForEXP, 0);
+    EXPECT_EQ(*Asset().FindPowerup(ObjectType::EXP), CashAsset::kMaxCount);
+    EXPECT_EQ(Asset().DiamodPoints, CashAsset::kMaxCount);
+    EXPECT_EQ(Asset().Today_DaubTiles, CashAsset::kMaxCount);
+    const PuzzleItem& puzzle = Asset().stagePuzzleData.at(3);
+    EXPECT_EQ(puzzle.progessId, 0);
+    EXPECT_EQ(puzzle.targetAmount, (std::vector<int>{-1, -1, CashAsset::kMaxCount}));
+    EXPECT_TRUE(log.Contains("GameData.sav: member PlayerLevel is out of range (2147483647)"));
+
+    CSVManager::playerLevelConfigs = {{Level(1, 10), Level(1, 10), Level(5, 100)}};
+    EXPECT_FLOAT_EQ(Record().GetLevelProgess(), 1.0f);
+    EXPECT_TRUE(Record().CheckUpgrageProcess());
+    EXPECT_EQ(Asset().PlayerLevel, CashAsset::kMaxCount + 1);
+    Asset().PlayerLevel = std::numeric_limits<int>::max();
+    Asset().PlayerExp = std::numeric_limits<int>::max();
+    EXPECT_EQ(Record().GetLevelProgess(), 1.0f);
+    EXPECT_TRUE(Record().CheckUpgrageProcess());
+    EXPECT_EQ(Asset().PlayerLevel, std::numeric_limits<int>::max()) << "the level saturates";
+    Asset().PlayerExp = std::numeric_limits<int>::max();
+    Record().AddExp(10);
+    EXPECT_EQ(Asset().PlayerExp, std::numeric_limits<int>::max());
+    Asset().DiamodPoints = std::numeric_limits<int>::max();
+    EXPECT_TRUE(Record().AddDiamodPoints(10, false));
+    EXPECT_EQ(Asset().DiamodPoints, std::numeric_limits<int>::max());
+    Asset().DiamodPoints = 5;
+    EXPECT_FALSE(Record().AddDiamodPoints(std::numeric_limits<int>::min(), false));
+    EXPECT_EQ(Asset().DiamodPoints, 5);
 }
 
 TEST_F(RecordManagerTest, PuzzleSteps) {
