@@ -113,13 +113,16 @@ Cell* Card::GetCell(int col, int row) {
 const Cell* Card::GetCell(int col, int row) const { return const_cast<Card*>(this)->GetCell(col, row); }
 
 uint32_t Card::DaubMask() const {
+    // Asked on every daub of every card: the usual 5 x 5 grid is read without branches.
     uint32_t mask = 0;
     const size_t rows = std::min<size_t>(cellsData.size(), 5);
     for (size_t r = 0; r < rows; ++r) {
         const auto& line = cellsData[r];
+        const Cell* cells = line.data();
         const size_t cols = std::min<size_t>(line.size(), 5);
-        for (size_t c = 0; c < cols; ++c)
-            if (line[c].Lighten) mask |= 1u << (c + r * 5);
+        uint32_t bits = 0;
+        for (size_t c = 0; c < cols; ++c) bits |= static_cast<uint32_t>(cells[c].Lighten) << c;
+        mask |= bits << (r * 5);
     }
     return mask;
 }
