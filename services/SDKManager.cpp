@@ -9,6 +9,7 @@
 #include "engine/Guarded.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/TextUtil.h"
 #include "host/HostPlatform.h"
 #include "host/UserLocale.h"
 #include "services/ServiceSettings.h"
@@ -16,27 +17,7 @@
 namespace services {
 namespace {
 constexpr size_t kMaxMessageBytes = 64 * 1024;
-constexpr int kMaxNesting = 32;
-
-// Whether the JSON text nests arrays and objects deeper than kMaxNesting (strings skipped).
-bool NestsTooDeep(const std::string& text) {
-    int depth = 0;
-    bool inString = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > kMaxNesting) return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
+constexpr size_t kMaxNesting = 32;
 
 int32_t CodeOf(const nlohmann::json& message) {
     const auto it = message.find("code");
@@ -96,7 +77,7 @@ void SDKManager::RemoveEvent(const std::string& tag) { _sdkEvents.erase(tag); }
 
 void SDKManager::AndroidToGame(const std::string& json) {
     if (json.empty()) return;
-    if (json.size() > kMaxMessageBytes || NestsTooDeep(json)) {
+    if (json.size() > kMaxMessageBytes || engine::JsonNestingDepth(json) > kMaxNesting) {
         engine::Log::Warning("SDKManager: host message ignored (too large or nested too deep)");
         return;
     }
