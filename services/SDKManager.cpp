@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/TextUtil.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/TextUtil.h"
 #include "host/HostPlatform.h"
 #include "host/UserLocale.h"
 #include "services/ServiceSettings.h"
