@@ -138,13 +138,7 @@ TEST_F(Sound, SwitchesActOnVolumesAndTheLoadedTrack) {
 
 namespace {
 // The game's own clips under resources/Audio/.
-class ShippedSounds : public testing_support::EngineTest {
-protected:
-    void TearDown() override {
-        SoundManager::ResetSettingsForTest();
-        EngineTest::TearDown();
-    }
-};
+class ShippedSounds : public testing_support::EngineTest {};
 }  // namespace
 
 TEST_F(ShippedSounds, EveryNameTheGamePlaysIsAFileInBothVoices) {
