@@ -68,6 +68,12 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             auto v = value(a);
             if (!v) return std::nullopt;
             cl.screenshot = *v;
+        } else if (a == "--scene") {
+            auto v = value(a);
+            if (!v || v->empty()) { if (error.empty()) error = "--scene needs a scene name"; return std::nullopt; }
+            cl.scene = *v;
+        } else if (a == "--developer") {
+            cl.developer = true;
         } else if (!cl.subcommand.empty()) {
             cl.subcommandArgs.push_back(a);  // the subcommand reads its own flags
         } else {
@@ -90,6 +96,8 @@ std::string CommandLine::Usage() {
            "  --resources DIR     load resources from DIR\n"
            "  --seed N            seed the game's uniform random generator\n"
            "  --screenshot FILE   save the frame shown at the end of the run as a PNG\n"
+           "  --scene NAME        start in a developer scene instead of the game (listed below)\n"
+           "  --developer         turn the developer keys and buttons on\n"
            "  --help              show this text\n";
 }
 

@@ -11,6 +11,7 @@
 #include "app/WindowLoop.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
+#include "framework/startup/AppConst.h"
 
 namespace {
 volatile std::sig_atomic_t interrupted = 0;
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     app::CommandLine cl = std::move(*parsed);
     if (cl.help) {
         std::fputs(app::CommandLine::Usage().c_str(), stdout);
+        std::fputs(app::DeveloperSceneHelp().c_str(), stdout);
         std::fputs(app::SubcommandHelp().c_str(), stdout);
         return 0;
     }
@@ -58,7 +60,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quindle: %s (try --headless)\n", error.c_str());
         return 1;
     }
-    app::LoadFirstScene(engine);
+    if (cl.developer) framework::AppConst::DeveloperTools = true;
+    if (!app::LoadFirstScene(engine, cl.scene, error)) {
+        std::fprintf(stderr, "quindle: %s\n%s", error.c_str(), app::DeveloperSceneHelp().c_str());
+        return 2;
+    }
     app::RunFrames(engine, cl, &interrupted, [&] { window.RunFrame(engine); });
     const bool saved = window.Finish();
     app::EndRun(engine);

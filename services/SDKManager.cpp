@@ -1,10 +1,12 @@
 #include "services/SDKManager.h"
 
 #include <exception>
+#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Application.h"
+#include "engine/Guard.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "host/HostPlatform.h"
@@ -109,13 +111,8 @@ void SDKManager::AndroidToGame(const std::string& json) {
     std::optional<std::string> data;
     if (const auto it = message.find("data"); it != message.end() && it->is_string()) data = it->get<std::string>();
     const SdkEvent callback = handler->second;  // a handler may replace its own registration
-    try {
-        callback(code, data);
-    } catch (const std::exception& e) {
-        engine::Log::Error("SDKManager: handler of \"" + tag + "\" failed: " + e.what());
-    } catch (...) {
-        engine::Log::Error("SDKManager: handler of \"" + tag + "\" failed with an unknown error");
-    }
+    const std::string what = "Inbox handler of \"" + tag + "\"";
+    engine::Guard(what.c_str(), this, [&] { callback(code, data); });
 }
 
 host::HostValue SDKManager::CallHost(const std::string& method, const host::HostArgs& args) {
@@ -189,6 +186,31 @@ void SDKManager::SetExceptionHandler(const std::string& infoSavePath) {
     } catch (const std::exception& e) {
         engine::Log::Warning(e.what());
     }
+}
+
+std::string SDKManager::GetFilePathToWWWPath(const std::string& path) {
+    if (path.find("file://") != std::string::npos) return path;
+    return "file:///" + (path.rfind('/', 0) == 0 ? path.substr(1) : path);
+}
+
+void SDKManager::LoadHeadPic(std::function<void(std::shared_ptr<const WebSprite>)> callback,
+                             const std::string& avaterName) {
+    if (avaterName.empty() || avaterName.find('/') != std::string::npos || avaterName == "..") return;
+    const auto file = engine::Application::PersistentDataPath() / avaterName;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return;
+    WWWResouceMannager::Instance()->LoadSprite(GetFilePathToWWWPath(file.string()), std::move(callback));
+}
+
+void SDKManager::LocalCoustomHeadPic(PictureCallback callback, const std::string& avaterName) {
+    const std::string path = (engine::Application::PersistentDataPath() / avaterName).string();
+    TakePhoto(2, path, [callback, avaterName] {
+        LoadHeadPic(
+            [callback](std::shared_ptr<const WebSprite> picture) {
+                if (picture && callback) callback(true, picture);
+            },
+            avaterName);
+    });
 }
 
 void SDKManager::DoReciveTakePhotoMessage(int32_t code, const std::optional<std::string>& data) {

@@ -138,6 +138,7 @@ TEST_F(Sound, SwitchesActOnVolumesAndTheLoadedTrack) {
 
 namespace {
 // The game's own clips under resources/Audio/.
+// The sound settings are hooks of the engine, so every test's new engine starts without them.
 class ShippedSounds : public testing_support::EngineTest {};
 }  // namespace
 
