@@ -42,7 +42,8 @@ public:
         for (const auto& [component, h] : handlers) {
             if (!alive) break;
             if (component->IsDestroyed() || !component->Enabled()) continue;
-            GuardWith([&] { call(*h); }, [&] { return "UI event handler on " + go->Path() + " failed"; });
+            T* handler = h;  // a structured binding cannot be captured by clang 14
+            GuardWith([&] { call(*handler); }, [&] { return "UI event handler on " + go->Path() + " failed"; });
         }
         return true;
     }
