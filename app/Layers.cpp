@@ -6,7 +6,9 @@
 #include "data/RegisterData.h"
 #include "engine/RegisterEngine.h"
 #include "framework/startup/RegisterFramework.h"
+#include "goose/RegisterGoose.h"
 #include "services/RegisterServices.h"
+#include "screens/RegisterScreens.h"
 
 namespace app {
 namespace {
@@ -17,6 +19,8 @@ constexpr std::array kLayers{
     Layer{"data", data::RegisterData},
     Layer{"core", core::RegisterCore},
     Layer{"services", services::RegisterServices},
+    Layer{"screens", screens::RegisterScreens},
+    Layer{"goose", goose::RegisterGoose},
 };
 }  // namespace
 

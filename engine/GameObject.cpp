@@ -5,7 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Layout.h"
-#include "engine/Guarded.h"
+#include "engine/Guard.h"
 #include "engine/Log.h"
 #include "engine/ui/UiRoles.h"
 
@@ -75,11 +75,11 @@ void GameObject::ActivateComponents() {
         if (c->IsDestroyed()) continue;
         if (!c->awoken_) {
             c->awoken_ = true;
-            Guarded("Awake", *c, [&] { c->Awake(); });
+            Guard("Awake", c, [&] { c->Awake(); });
         }
         if (c->enabled_ && !c->enabledCalled_ && activeInHierarchy_ && !c->IsDestroyed()) {
             c->enabledCalled_ = true;
-            Guarded("OnEnable", *c, [&] { c->OnEnable(); });
+            Guard("OnEnable", c, [&] { c->OnEnable(); });
         }
     }
 }
@@ -91,7 +91,7 @@ void GameObject::DeactivateComponents() {
         if (engine) engine->StopCoroutines(c);
         if (c->enabledCalled_ && !c->IsDestroyed()) {
             c->enabledCalled_ = false;
-            Guarded("OnDisable", *c, [&] { c->OnDisable(); });
+            Guard("OnDisable", c, [&] { c->OnDisable(); });
         }
     }
 }
@@ -262,10 +262,10 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     if (Engine* engine = Engine::TryCurrent()) engine->RegisterComponent(c);
     if (activeInHierarchy_) {
         c->awoken_ = true;
-        Guarded("Awake", *c, [&] { c->Awake(); });
+        Guard("Awake", c, [&] { c->Awake(); });
         if (c->enabled_ && activeInHierarchy_ && !c->IsDestroyed()) {
             c->enabledCalled_ = true;
-            Guarded("OnEnable", *c, [&] { c->OnEnable(); });
+            Guard("OnEnable", c, [&] { c->OnEnable(); });
         }
     }
 }
@@ -277,15 +277,9 @@ void GameObject::SendMessage(std::string_view method, const std::string& argumen
     for (auto& target : targets) {
         Component* c = target.Get();
         if (!c) continue;
-        try {
-            c->DeliverMessage(method, argument, received);
-        } catch (const std::exception& e) {
-            received = true;
-            Log::Error("SendMessage " + std::string(method) + " to " + Path() + " failed: " + e.what());
-        } catch (...) {
-            received = true;
-            Log::Error("SendMessage " + std::string(method) + " to " + Path() + " failed with an unknown error");
-        }
+        const bool delivered = GuardWith([&] { c->DeliverMessage(method, argument, received); },
+                                         [&] { return "SendMessage " + std::string(method) + " to " + Path() + " failed"; });
+        if (!delivered) received = true;
     }
     if (!received && requireReceiver)
         Log::Warning("SendMessage " + std::string(method) + " has no receiver on " + Path());
@@ -295,7 +289,7 @@ void GameObject::Notify(std::string_view notice) {
     std::vector<Ref<Component>> targets;
     for (const auto& c : components_) targets.emplace_back(c.get());
     for (auto& target : targets)
-        if (Component* c = target.Get()) Guarded("OnNotice", *c, [&] { c->OnNotice(notice); });
+        if (Component* c = target.Get()) Guard("OnNotice", c, [&] { c->OnNotice(notice); });
 }
 
 GameObject* GameObject::Instantiate(const GameObject& original, GameObject* parent, bool worldPositionStays) {

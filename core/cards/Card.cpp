@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/cards/BoardNumbers.h"
 #include "core/rules/CoreServices.h"
 #include "core/rules/GameCore.h"
 #include "data/RecordManager.h"
@@ -82,12 +83,12 @@ void Card::PrepareCellDataMode(const std::vector<int>& cellData, const std::vect
         if (fodder != ObjectType::None && food > 0) PlaceItems(candidates, fodder, food);
     }
 
-    std::array<bool, 76> onCard{};
+    std::array<bool, kBallSlots> onCard{};
     for (int number : _cellNumberList)
-        if (number >= 1 && number <= 75) onCard[static_cast<size_t>(number)] = true;
+        if (number >= 1 && number <= kHighestBall) onCard[static_cast<size_t>(number)] = true;
     exclusiveCellIdAllNum.clear();
-    exclusiveCellIdAllNum.reserve(75);
-    for (int n = 1; n <= 75; ++n)
+    exclusiveCellIdAllNum.reserve(kHighestBall);
+    for (int n = 1; n <= kHighestBall; ++n)
         if (!onCard[static_cast<size_t>(n)]) exclusiveCellIdAllNum.push_back(n);
 }
 

@@ -18,7 +18,7 @@ public:
         std::vector<int> planned;   // bingos planned per card
         std::vector<int> bingos;    // bingos counted per card
         int ballsCalled = 0;
-        int chips = 0;
+        int64_t chips = 0;
     };
 
     // Plays a round on a fresh rules object of the mode (round settings as they stand).
