@@ -8,6 +8,7 @@
 //   OnDestroy    once, when destroyed (after OnDisable)
 //   OnApplicationFocus / OnApplicationPause / OnApplicationQuit   application events
 // Constructors must not touch gameObject(): it is set just after construction.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -79,6 +80,7 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class ComponentRegistry;
+    friend class UiRoles;
 
     void DeliverMessage(std::string_view method, const std::string& argument, bool& received);
 
@@ -90,6 +92,9 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
     bool wantsStart_ = true;
+    // The UI kit's classification of this component's type (UiRoles), once it has asked.
+    mutable uint32_t uiRoles_ = kRolesUnknown;
+    static constexpr uint32_t kRolesUnknown = 0xFFFFFFFFu;
 };
 
 }  // namespace engine

@@ -14,8 +14,9 @@ Rect RectTransform::ParentLocalRect() const {
     return {0, 0, 0, 0};
 }
 
-Rect RectTransform::LocalRect() const {
-    const Rect pr = ParentLocalRect();
+Rect RectTransform::LocalRect() const { return LocalRectIn(ParentLocalRect()); }
+
+Rect RectTransform::LocalRectIn(const Rect& pr) const {
     const Vector2 span = Vector2::Scale(pr.Size(), anchorMax_ - anchorMin_);
     const Vector2 size = span + sizeDelta_;
     return {-size.x * pivot_.x, -size.y * pivot_.y, size.x, size.y};
@@ -27,8 +28,9 @@ void RectTransform::SetSize(Vector2 size) {
     sizeDelta_ = size - span;
 }
 
-Vector2 RectTransform::LocalPosition() const {
-    const Rect pr = ParentLocalRect();
+Vector2 RectTransform::LocalPosition() const { return LocalPositionIn(ParentLocalRect()); }
+
+Vector2 RectTransform::LocalPositionIn(const Rect& pr) const {
     const Vector2 minPos = pr.Min() + Vector2::Scale(pr.Size(), anchorMin_);
     const Vector2 maxPos = pr.Min() + Vector2::Scale(pr.Size(), anchorMax_);
     const Vector2 reference = minPos + Vector2::Scale(maxPos - minPos, pivot_);
@@ -44,9 +46,28 @@ Matrix2D RectTransform::LocalMatrix() const {
 }
 
 Matrix2D RectTransform::WorldMatrix() const {
-    const Matrix2D local = LocalMatrix();
-    if (RectTransform* parent = ParentRect()) return parent->WorldMatrix() * local;
-    return local;
+    // Walks down from the root once, each level's rectangle computed from its parent's, so a
+    // deep object costs its depth rather than its depth squared.
+    constexpr int kMaxDepth = 64;
+    const RectTransform* chain[kMaxDepth];
+    int depth = 0;
+    for (const RectTransform* t = this; t; t = t->ParentRect()) {
+        if (depth == kMaxDepth) {
+            const RectTransform* parent = ParentRect();
+            return parent->WorldMatrix() * LocalMatrix();
+        }
+        chain[depth++] = t;
+    }
+    Rect parentRect{0, 0, 0, 0};
+    const RectTransform* top = chain[depth - 1];
+    Matrix2D m = Matrix2D::TRS(top->LocalPositionIn(parentRect), top->localRotation_, top->localScale_);
+    parentRect = top->LocalRectIn(parentRect);
+    for (int i = depth - 2; i >= 0; --i) {
+        const RectTransform* t = chain[i];
+        m = m * Matrix2D::TRS(t->LocalPositionIn(parentRect), t->localRotation_, t->localScale_);
+        parentRect = t->LocalRectIn(parentRect);
+    }
+    return m;
 }
 
 Vector2 RectTransform::Position() const {

@@ -54,6 +54,9 @@ public:
 
 private:
     Rect ParentLocalRect() const;
+    // The local rectangle and local position inside a parent rectangle.
+    Rect LocalRectIn(const Rect& parentRect) const;
+    Vector2 LocalPositionIn(const Rect& parentRect) const;
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

@@ -33,12 +33,14 @@ uint32_t Compute(const Component& c) {
 }  // namespace
 
 uint32_t UiRoles::Of(const Component& component) {
+    if (component.uiRoles_ != Component::kRolesUnknown) return component.uiRoles_;
     // Keyed by the address of the dynamic type's type_info; a type seen under two addresses
     // only gets two entries.
     static std::unordered_map<const std::type_info*, uint32_t> cache;
     const std::type_info* type = &typeid(component);
     auto it = cache.find(type);
     if (it == cache.end()) it = cache.emplace(type, Compute(component)).first;
+    component.uiRoles_ = it->second;
     return it->second;
 }
 
