@@ -72,6 +72,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             auto v = value(a);
             if (!v || v->empty()) { if (error.empty()) error = "--scene needs a scene name"; return std::nullopt; }
             cl.scene = *v;
+        } else if (a == "--developer") {
+            cl.developer = true;
         } else if (!cl.subcommand.empty()) {
             cl.subcommandArgs.push_back(a);  // the subcommand reads its own flags
         } else {
@@ -94,10 +96,8 @@ std::string CommandLine::Usage() {
            "  --resources DIR     load resources from DIR\n"
            "  --seed N            seed the game's uniform random generator\n"
            "  --screenshot FILE   save the frame shown at the end of the run as a PNG\n"
-           "  --scene NAME        open a developer scene instead of the game:\n"
-           "                      card-test[:CARDS[:small|big[:auto]]]  the planner test panel with\n"
-           "                      live cards; with CARDS (1, 2, 4 or 6) a round is built at start,\n"
-           "                      small|big sets the card size, auto daubs called numbers\n"
+           "  --scene NAME        start in a developer scene instead of the game (listed below)\n"
+           "  --developer         turn the developer keys and buttons on\n"
            "  --help              show this text\n";
 }
 

@@ -10,10 +10,11 @@ class Engine;
 
 namespace app {
 
-void LoadFirstScene(engine::Engine& engine);
-// Loads a developer scene by its command-line name; false (with `error` set) for an unknown
-// name or bad options.
-bool LoadDeveloperScene(engine::Engine& engine, const std::string& scene, std::string& error);
+// Loads the game's first scene, or the named developer scene ("name" or "name:options"); false,
+// with `error` set, for an unknown scene or bad options.
+bool LoadFirstScene(engine::Engine& engine, const std::string& developerScene, std::string& error);
+// The developer scenes, one line each, for --help.
+std::string DeveloperSceneHelp();
 // False when the game's start-up stopped itself (missing or unreadable tables, ...).
 bool StartUpSucceeded();
 int RunSubcommand(const std::string& name, const std::vector<std::string>& args);

@@ -6,6 +6,8 @@
 #include "data/RegisterData.h"
 #include "engine/RegisterEngine.h"
 #include "framework/startup/RegisterFramework.h"
+#include "goose/RegisterGoose.h"
+#include "services/RegisterServices.h"
 #include "screens/RegisterScreens.h"
 
 namespace app {
@@ -16,7 +18,9 @@ constexpr std::array kLayers{
     Layer{"framework", framework::RegisterFramework},
     Layer{"data", data::RegisterData},
     Layer{"core", core::RegisterCore},
+    Layer{"services", services::RegisterServices},
     Layer{"screens", screens::RegisterScreens},
+    Layer{"goose", goose::RegisterGoose},
 };
 }  // namespace
 

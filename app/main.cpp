@@ -9,7 +9,9 @@
 #include "app/GameSetup.h"
 #include "app/Layers.h"
 #include "app/WindowLoop.h"
+#include "engine/DataFolder.h"
 #include "engine/Engine.h"
+#include "framework/startup/AppConst.h"
 
 namespace {
 volatile std::sig_atomic_t interrupted = 0;
@@ -26,6 +28,7 @@ int main(int argc, char** argv) {
     app::CommandLine cl = std::move(*parsed);
     if (cl.help) {
         std::fputs(app::CommandLine::Usage().c_str(), stdout);
+        std::fputs(app::DeveloperSceneHelp().c_str(), stdout);
         std::fputs(app::SubcommandHelp().c_str(), stdout);
         return 0;
     }
@@ -34,9 +37,17 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
+    // The data folder is claimed before anything else touches it, and held to the very end
+    // (the engine saves on its way out).
+    auto dataFolder = engine::DataFolder::Claim(cl.dataDir, error);
+    if (!dataFolder) {
+        std::fprintf(stderr, "quindle: %s\n", error.c_str());
+        return 1;
+    }
+
     engine::EngineOptions options;
     options.headless = cl.headless;
-    options.dataDir = cl.dataDir;
+    options.dataDir = dataFolder->Path();
     options.resourceDir = cl.resourceDir;
     options.seed = cl.seed;
     engine::Engine engine(options);
@@ -49,10 +60,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quindle: %s (try --headless)\n", error.c_str());
         return 1;
     }
-    if (cl.scene.empty()) {
-        app::LoadFirstScene(engine);
-    } else if (!app::LoadDeveloperScene(engine, cl.scene, error)) {
-        std::fprintf(stderr, "quindle: %s\n", error.c_str());
+    if (cl.developer) framework::AppConst::DeveloperTools = true;
+    if (!app::LoadFirstScene(engine, cl.scene, error)) {
+        std::fprintf(stderr, "quindle: %s\n%s", error.c_str(), app::DeveloperSceneHelp().c_str());
         return 2;
     }
     app::RunFrames(engine, cl, &interrupted, [&] { window.RunFrame(engine); });

@@ -87,14 +87,12 @@ private:
     GameObject* owner_ = nullptr;
     std::vector<std::pair<std::string, MessageHandler>> messageHandlers_;
     std::string typeName_;
+    uint32_t uiRoles_ = 0;  // what the component is to the UI kit, set when it is added
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
     bool wantsStart_ = true;
-    // The UI kit's classification of this component's type (UiRoles), once it has asked.
-    mutable uint32_t uiRoles_ = kRolesUnknown;
-    static constexpr uint32_t kRolesUnknown = 0xFFFFFFFFu;
 };
 
 }  // namespace engine

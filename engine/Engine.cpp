@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/Application.h"
-#include "engine/Guarded.h"
+#include "engine/Guard.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
@@ -64,7 +64,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     if (options_.seed) Random::InitState(*options_.seed);
     Application::Configure(options_.dataDir, options_.headless);
     Resources::SetRoot(options_.resourceDir);
-    if (options_.openPreferences) PlayerPrefs::Open(Application::PersistentDataPath() / "prefs.json");
+    if (options_.openPreferences && !Application::PersistentDataPath().empty())
+        PlayerPrefs::Open(Application::PersistentDataPath() / "prefs.json");
 }
 
 Engine::~Engine() {
@@ -114,6 +115,7 @@ void Engine::RunFrame() {
     RunStage(FrameStage::Tweens);
     RunStage(FrameStage::Animation);
     RunCoroutines(CoPhase::EndOfFrame);
+    RunStage(FrameStage::AfterFrame);
     FinishFrame();
     inFrame_ = false;
     RunStage(FrameStage::Render);
@@ -142,13 +144,7 @@ void Engine::RunStage(FrameStage stage) {
             entry.removed = true;
             continue;
         }
-        try {
-            entry.run();
-        } catch (const std::exception& e) {
-            Log::Error(std::string("Frame stage failed: ") + e.what());
-        } catch (...) {
-            Log::Error("Frame stage failed with an unknown error");
-        }
+        Guard("Frame stage", nullptr, entry.run);
     }
     std::erase_if(stages_, [](const auto& s) { return s->removed; });
 }
@@ -163,7 +159,7 @@ void Engine::RunFixedSteps() {
         const size_t count = components_.size();
         for (size_t i = 0; i < count; ++i) {
             Component* c = components_[i];
-            if (c && c->started_ && c->IsActiveAndEnabled()) Guarded("FixedUpdate", *c, [&] { c->FixedUpdate(); });
+            if (c && c->started_ && c->IsActiveAndEnabled()) Guard("FixedUpdate", c, [&] { c->FixedUpdate(); });
         }
         RunCoroutines(CoPhase::Fixed);
     }
@@ -184,7 +180,7 @@ void Engine::RunStarts() {
                 continue;
             }
             c->started_ = true;
-            Guarded("Start", *c, [&] { c->Start(); });
+            Guard("Start", c, [&] { c->Start(); });
         }
     }
     waiting.insert(waiting.end(), unstarted_.begin(), unstarted_.end());
@@ -195,7 +191,7 @@ void Engine::RunUpdates() {
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->IsActiveAndEnabled()) Guarded("Update", *c, [&] { c->Update(); });
+        if (c && c->started_ && c->IsActiveAndEnabled()) Guard("Update", c, [&] { c->Update(); });
     }
 }
 
@@ -203,7 +199,7 @@ void Engine::RunLateUpdates() {
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->IsActiveAndEnabled()) Guarded("LateUpdate", *c, [&] { c->LateUpdate(); });
+        if (c && c->started_ && c->IsActiveAndEnabled()) Guard("LateUpdate", c, [&] { c->LateUpdate(); });
     }
 }
 
@@ -283,7 +279,7 @@ void Engine::Broadcast(const std::function<void(Component&)>& call) {
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c && c->awoken_ && c->IsActiveAndEnabled()) Guarded("Application event", *c, [&] { call(*c); });
+        if (c && c->awoken_ && c->IsActiveAndEnabled()) Guard("Application event", c, [&] { call(*c); });
     }
 }
 
@@ -379,7 +375,7 @@ void Engine::DestroyGameObject(GameObject* object) {
             if (c->destroying_) continue;
             c->destroying_ = true;
             StopCoroutines(c);
-            if (c->awoken_) Guarded("OnDestroy", *c, [&] { c->OnDestroy(); });
+            if (c->awoken_) Guard("OnDestroy", c, [&] { c->OnDestroy(); });
         }
     }
     for (GameObject* g : subtree) {
@@ -406,9 +402,9 @@ void Engine::DestroyComponent(Component* component) {
     StopCoroutines(component);
     if (component->enabledCalled_) {
         component->enabledCalled_ = false;
-        Guarded("OnDisable", *component, [&] { component->OnDisable(); });
+        Guard("OnDisable", component, [&] { component->OnDisable(); });
     }
-    if (component->awoken_) Guarded("OnDestroy", *component, [&] { component->OnDestroy(); });
+    if (component->awoken_) Guard("OnDestroy", component, [&] { component->OnDestroy(); });
     StopCoroutines(component);
     component->MarkGone();
     auto& list = owner->components_;
@@ -510,26 +506,18 @@ bool WaitIsOver(detail::Wait& wait, int phase, const TimeState& t) {
 }
 }  // namespace
 
-void Engine::LogCoroutineFailure(const CoroutineEntry& entry, const std::exception_ptr& error) {
-    const std::string where = entry.OwnerAlive() ? entry.owner->gameObject()->Path() : std::string("a destroyed object");
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        Log::Error("Coroutine " + entry.name + " failed on " + where + ": " + e.what());
-    } catch (...) {
-        Log::Error("Coroutine " + entry.name + " failed on " + where + " with an unknown error");
-    }
+std::string Engine::CoroutineFailureHead(const CoroutineEntry& entry) {
+    const std::string where = entry.OwnerAlive() ? PathOf(entry.owner) : std::string("a destroyed object");
+    return "Coroutine " + entry.name + " failed on " + where;
 }
 
 bool Engine::WaitIsOverGuarded(CoroutineEntry& entry, detail::Wait& wait, int phase) {
-    try {
-        return WaitIsOver(wait, phase, time_);
-    } catch (...) {
-        // A condition that throws ends its coroutine.
-        LogCoroutineFailure(entry, std::current_exception());
-        entry.stopped = true;
-        return false;
-    }
+    bool over = false;
+    const bool ran = GuardWith([&] { over = WaitIsOver(wait, phase, time_); },
+                               [&] { return CoroutineFailureHead(entry); });
+    // A condition that throws ends its coroutine.
+    if (!ran) entry.stopped = true;
+    return ran && over;
 }
 
 void Engine::StepCoroutine(CoroutineEntry& entry, CoPhase phase) {
@@ -560,7 +548,7 @@ void Engine::StepCoroutine(CoroutineEntry& entry, CoPhase phase) {
         if (auto error = promise.error) {
             // A failure anywhere in the chain ends the whole coroutine, as it would a plain
             // function call stack.
-            LogCoroutineFailure(entry, error);
+            LogFailure(CoroutineFailureHead(entry), error);
             entry.stopped = true;
             break;
         }

@@ -14,23 +14,59 @@ Rect RectTransform::ParentLocalRect() const {
     return {0, 0, 0, 0};
 }
 
-Rect RectTransform::LocalRect() const { return LocalRectIn(ParentLocalRect()); }
+// A valid cache implies valid caches up the chain (a transform computes its parent's first),
+// so an invalid transform has only invalid descendants and the walks below stop there.
+void RectTransform::InvalidateGeometry() {
+    if (!rectValid_ && !matrixValid_) return;
+    rectValid_ = false;
+    matrixValid_ = false;
+    if (const GameObject* go = gameObject())
+        for (size_t i = 0; i < go->ChildCount(); ++i) go->Child(i)->Rect().InvalidateGeometry();
+}
 
-Rect RectTransform::LocalRectIn(const Rect& pr) const {
+void RectTransform::InvalidateMatrices() {
+    if (!matrixValid_) return;
+    matrixValid_ = false;
+    if (const GameObject* go = gameObject())
+        for (size_t i = 0; i < go->ChildCount(); ++i) go->Child(i)->Rect().InvalidateMatrices();
+}
+
+void RectTransform::SetPlacement(Vector2& field, Vector2 value) {
+    if (field == value) return;
+    field = value;
+    InvalidateGeometry();
+}
+
+void RectTransform::SetLocalScale(Vector2 v) {
+    if (localScale_ == v) return;
+    localScale_ = v;
+    InvalidateMatrices();
+}
+
+void RectTransform::SetLocalRotation(float degrees) {
+    if (localRotation_ == degrees) return;
+    localRotation_ = degrees;
+    InvalidateMatrices();
+}
+
+Rect RectTransform::LocalRect() const {
+    if (rectValid_) return localRect_;
+    const Rect pr = ParentLocalRect();
     const Vector2 span = Vector2::Scale(pr.Size(), anchorMax_ - anchorMin_);
     const Vector2 size = span + sizeDelta_;
-    return {-size.x * pivot_.x, -size.y * pivot_.y, size.x, size.y};
+    localRect_ = {-size.x * pivot_.x, -size.y * pivot_.y, size.x, size.y};
+    rectValid_ = true;
+    return localRect_;
 }
 
 void RectTransform::SetSize(Vector2 size) {
     const Rect pr = ParentLocalRect();
     const Vector2 span = Vector2::Scale(pr.Size(), anchorMax_ - anchorMin_);
-    sizeDelta_ = size - span;
+    SetSizeDelta(size - span);
 }
 
-Vector2 RectTransform::LocalPosition() const { return LocalPositionIn(ParentLocalRect()); }
-
-Vector2 RectTransform::LocalPositionIn(const Rect& pr) const {
+Vector2 RectTransform::LocalPosition() const {
+    const Rect pr = ParentLocalRect();
     const Vector2 minPos = pr.Min() + Vector2::Scale(pr.Size(), anchorMin_);
     const Vector2 maxPos = pr.Min() + Vector2::Scale(pr.Size(), anchorMax_);
     const Vector2 reference = minPos + Vector2::Scale(maxPos - minPos, pivot_);
@@ -38,7 +74,7 @@ Vector2 RectTransform::LocalPositionIn(const Rect& pr) const {
 }
 
 void RectTransform::SetLocalPosition(Vector2 p) {
-    anchoredPosition_ += p - LocalPosition();
+    SetAnchoredPosition(anchoredPosition_ + (p - LocalPosition()));
 }
 
 Matrix2D RectTransform::LocalMatrix() const {
@@ -46,28 +82,12 @@ Matrix2D RectTransform::LocalMatrix() const {
 }
 
 Matrix2D RectTransform::WorldMatrix() const {
-    // Walks down from the root once, each level's rectangle computed from its parent's, so a
-    // deep object costs its depth rather than its depth squared.
-    constexpr int kMaxDepth = 64;
-    const RectTransform* chain[kMaxDepth];
-    int depth = 0;
-    for (const RectTransform* t = this; t; t = t->ParentRect()) {
-        if (depth == kMaxDepth) {
-            const RectTransform* parent = ParentRect();
-            return parent->WorldMatrix() * LocalMatrix();
-        }
-        chain[depth++] = t;
-    }
-    Rect parentRect{0, 0, 0, 0};
-    const RectTransform* top = chain[depth - 1];
-    Matrix2D m = Matrix2D::TRS(top->LocalPositionIn(parentRect), top->localRotation_, top->localScale_);
-    parentRect = top->LocalRectIn(parentRect);
-    for (int i = depth - 2; i >= 0; --i) {
-        const RectTransform* t = chain[i];
-        m = m * Matrix2D::TRS(t->LocalPositionIn(parentRect), t->localRotation_, t->localScale_);
-        parentRect = t->LocalRectIn(parentRect);
-    }
-    return m;
+    if (matrixValid_) return worldMatrix_;
+    const Matrix2D local = LocalMatrix();
+    RectTransform* parent = ParentRect();
+    worldMatrix_ = parent ? parent->WorldMatrix() * local : local;
+    matrixValid_ = true;
+    return worldMatrix_;
 }
 
 Vector2 RectTransform::Position() const {

@@ -3,9 +3,11 @@
 // is column + row x 5 (the centre is 12). The rules object owns its cards; views reach cells
 // through the rules object.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/cards/BoardNumbers.h"
 #include "core/cards/Cell.h"
 
 namespace core {
@@ -21,10 +23,10 @@ public:
     std::vector<int> _cellNumberList;           // the 25 numbers in position order
     std::vector<int> exclusiveCellIdAllNum;     // 1..75 not on the card, ascending
 
-    static int GetGetSiblingIndex(int row, int col) { return col + row * 5; }
+    static int GetGetSiblingIndex(int row, int col) { return col + row * kCardSide; }
     static void GetCellRowCol(int siblingIndex, int& row, int& col) {
-        row = siblingIndex / 5;
-        col = siblingIndex % 5;
+        row = siblingIndex / kCardSide;
+        col = siblingIndex % kCardSide;
     }
 
     // Fills the card from 25 numbers. Positions in isLightenList start daubed; positions in
@@ -37,6 +39,8 @@ public:
     // The cell at [row][col]; nullptr outside the card or before it is filled.
     Cell* GetCell(int col, int row);
     const Cell* GetCell(int col, int row) const;
+    // The daubed cells as a mask: bit p for position p (column + row x 5).
+    uint32_t DaubMask() const;
     // Daubed flags by [row][col].
     std::vector<std::vector<bool>> GetCellLighten() const;
     // Cells not daubed, column by column.

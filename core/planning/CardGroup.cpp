@@ -4,6 +4,7 @@
 #include <numeric>
 #include <string>
 
+#include "core/cards/BoardNumbers.h"
 #include "framework/helpers/ArrayHelper.h"
 #include "framework/managers/Debuger.h"
 
@@ -15,19 +16,27 @@ using framework::Debuger;
 CardGroup::CardGroup() { ResetWithBoardModel(); }
 
 void CardGroup::ResetWithBoardModel() {
-    dictColCellData.assign(5, {});
-    for (int c = 0; c < 5; ++c) {
+    dictColCellData.resize(kCardSide);
+    for (int c = 0; c < kCardSide; ++c) {
         auto& items = dictColCellData[static_cast<size_t>(c)];
-        items.resize(15);
-        for (int k = 0; k < 15; ++k) items[static_cast<size_t>(k)].cellNumber = c * 15 + k + 1;
+        items.resize(kBallsPerColumn);
+        for (int k = 0; k < kBallsPerColumn; ++k) {
+            items[static_cast<size_t>(k)] = CardItem{};
+            items[static_cast<size_t>(k)].cellNumber = c * kBallsPerColumn + k + 1;
+        }
     }
 }
 
+void CardGroup::Reset() {
+    CanClickId.clear();
+    ResetWithBoardModel();
+}
+
 void CardGroup::Creat25CellWithOutCallBall(ChannelBall& channelBall) {
-    for (int c = 0; c < 5; ++c) DoSplit(dictColCellData[static_cast<size_t>(c)], channelBall.GetColBalls(c), 5);
-    for (int c = 0; c < 5; ++c) {
+    for (int c = 0; c < kCardSide; ++c) DoSplit(dictColCellData[static_cast<size_t>(c)], channelBall.GetColBalls(c), kCardSide);
+    for (int c = 0; c < kCardSide; ++c) {
         auto& items = dictColCellData[static_cast<size_t>(c)];
-        for (size_t r = 0; r < items.size(); ++r) items[r].childId = c + static_cast<int>(r) * 5;
+        for (size_t r = 0; r < items.size(); ++r) items[r].childId = c + static_cast<int>(r) * kCardSide;
     }
 }
 
@@ -43,20 +52,25 @@ void CardGroup::DoSplit(std::vector<CardItem>& splitList, const std::vector<int>
 }
 
 std::vector<int> CardGroup::CellNumberList() const {
-    std::vector<int> numbers(25, -1);
+    std::vector<int> numbers(kCardCells, -1);
     for (const auto& items : dictColCellData)
         for (const auto& item : items)
-            if (item.childId >= 0 && item.childId < 25) numbers[static_cast<size_t>(item.childId)] = item.cellNumber;
+            if (item.childId >= 0 && item.childId < kCardCells) numbers[static_cast<size_t>(item.childId)] = item.cellNumber;
     return numbers;
 }
 
 std::vector<int> CardGroup::GetAllIdlePos() const {
     std::vector<int> idle;
-    idle.reserve(25);
+    GetAllIdlePos(idle);
+    return idle;
+}
+
+void CardGroup::GetAllIdlePos(std::vector<int>& out) const {
+    out.clear();
+    out.reserve(kCardCells);
     for (const auto& items : dictColCellData)
         for (const auto& item : items)
-            if (item.hitInfo == HitInfo::None) idle.push_back(item.childId);
-    return idle;
+            if (item.hitInfo == HitInfo::None) out.push_back(item.childId);
 }
 
 bool CardGroup::InCard(int col, int row) const {
@@ -93,10 +107,10 @@ void CardGroup::PutCellNumberReduceColId(int col, int row, int ballNumber) {
 }
 
 std::vector<int> CardGroup::GetRandomChildPos(int count) {
-    std::vector<int> positions(25);
+    std::vector<int> positions(kCardCells);
     std::iota(positions.begin(), positions.end(), 0);
     ArrayHelper::UpSet(positions);
-    if (count >= 0 && count < 25) positions.resize(static_cast<size_t>(count));
+    if (count >= 0 && count < kCardCells) positions.resize(static_cast<size_t>(count));
     return positions;
 }
 

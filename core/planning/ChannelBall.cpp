@@ -1,8 +1,10 @@
 #include "core/planning/ChannelBall.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
+#include "core/cards/BoardNumbers.h"
 #include "core/rules/GameCore.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -13,8 +15,8 @@ namespace core {
 using framework::RandTools;
 
 int ChannelBall::GetColId(int ballNumber) {
-    if (ballNumber < 1 || ballNumber > 75) return -1;
-    return (ballNumber - 1) / 15;
+    if (ballNumber < 1 || ballNumber > kHighestBall) return -1;
+    return (ballNumber - 1) / kBallsPerColumn;
 }
 
 void ChannelBall::CreatBalls(const std::vector<int>& ballNumber) {
@@ -27,6 +29,32 @@ void ChannelBall::CreatBalls(const std::vector<int>& ballNumber) {
             it = std::prev(dictColWithBalls.end());
         }
         it->second.push_back(ball);
+    }
+}
+
+void ChannelBall::RefillBalls(const std::vector<int>& ballNumber) {
+    for (auto* list : {&b, &ii, &n, &g, &o, &everyColPlanCount, &scratch_}) list->clear();
+    // The columns in first-use order (GetColId gives -1 to 4, so at most six of them).
+    std::array<int, 6> order{};
+    size_t columns = 0;
+    for (int ball : ballNumber) {
+        const int col = GetColId(ball);
+        if (std::find(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(columns), col) ==
+            order.begin() + static_cast<std::ptrdiff_t>(columns))
+            order[columns++] = col;
+    }
+    dictColWithBalls.resize(columns);
+    for (size_t i = 0; i < columns; ++i) {
+        dictColWithBalls[i].first = order[i];
+        dictColWithBalls[i].second.clear();
+    }
+    for (int ball : ballNumber) {
+        const int col = GetColId(ball);
+        for (auto& [column, balls] : dictColWithBalls)
+            if (column == col) {
+                balls.push_back(ball);
+                break;
+            }
     }
 }
 
@@ -60,10 +88,10 @@ const std::vector<int>* ChannelBall::Channel(int channelIndex) const {
 }
 
 void ChannelBall::ResetWithBoardModel() {
-    for (int c = 0; c < 5; ++c) {
+    for (int c = 0; c < kCardSide; ++c) {
         auto& list = *Channel(c);
-        list.resize(15);
-        std::iota(list.begin(), list.end(), c * 15 + 1);
+        list.resize(kBallsPerColumn);
+        std::iota(list.begin(), list.end(), c * kBallsPerColumn + 1);
     }
 }
 

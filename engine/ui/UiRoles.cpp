@@ -32,8 +32,7 @@ uint32_t Compute(const Component& c) {
 }
 }  // namespace
 
-uint32_t UiRoles::Of(const Component& component) {
-    if (component.uiRoles_ != Component::kRolesUnknown) return component.uiRoles_;
+void UiRoles::Assign(Component& component) {
     // Keyed by the address of the dynamic type's type_info; a type seen under two addresses
     // only gets two entries.
     static std::unordered_map<const std::type_info*, uint32_t> cache;
@@ -41,12 +40,6 @@ uint32_t UiRoles::Of(const Component& component) {
     auto it = cache.find(type);
     if (it == cache.end()) it = cache.emplace(type, Compute(component)).first;
     component.uiRoles_ = it->second;
-    return it->second;
-}
-
-uint32_t UiRoles::OfEnabled(const Component& component) {
-    if (component.IsDestroyed() || !component.Enabled()) return 0;
-    return Of(component);
 }
 
 }  // namespace engine

@@ -24,6 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "framework/startup/SysDefine.h"
 
 namespace framework {
 
@@ -50,7 +51,10 @@ public:
     }
     static bool IsStageBeenUnlock(int stageIndex);
     static std::pair<float, float> GetUpgradeNeedProcess(int aimLevel);
-    static bool IsValidSkinId(int skinId) { return skinId >= 101 && skinId <= 123; }
+    // The skins that can be bought: the ids after the default one up to the last shop skin.
+    static bool IsValidSkinId(int skinId) {
+        return skinId > SysDefine::ShopSkinIndexStart && skinId <= SysDefine::ShopSkinIndexEnd;
+    }
 
     // Paths.
     template <typename ObjectTypeT>

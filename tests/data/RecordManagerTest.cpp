@@ -4,12 +4,16 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <regex>
+#include <set>
+#include <sstream>
 
 #include "data/CSVManager.h"
 #include "data/IOHelper.h"
 #include "data/RecordManager.h"
+#include "data/RecordPrefs.h"
 #include "engine/FileUtil.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
@@ -280,3 +284,45 @@ TEST_F(RecordManagerTest, FirstRunSettingsAndTheirKeys) {
 }
 
 }  // namespace
+
+TEST(RecordPrefs, EveryKeyHasOneEntry) {
+    std::set<std::string_view> seen;
+    for (std::string_view key : RecordPrefs::AllKeys) {
+        EXPECT_FALSE(key.empty());
+        EXPECT_TRUE(seen.insert(key).second) << key << " is named twice";
+    }
+}
+
+TEST_F(RecordManagerTest, EachSettingReachesTheFileWhenItsEntrySays) {
+    struct Case {
+        const char* key;
+        PrefFlush flush;
+        std::function<void(RecordManager&)> write;
+    };
+    const Case cases[] = {
+        {"Option_OpenMusic", RecordPrefs::OpenMusic.flush, [](RecordManager& r) { r.SetOpenMusic(false); }},
+        {"Option_ForbiddenAds", RecordPrefs::ForbiddenAds.flush, [](RecordManager& r) { r.SetForbiddenAds(true); }},
+        {"Option_HitCards", RecordPrefs::HitCards.flush, [](RecordManager& r) { r.SetHitCards(9); }},
+        {"Option_OpenPoweroutsUIYet", RecordPrefs::OpenPoweroutsUIYet.flush,
+         [](RecordManager& r) { r.SetOpenPoweroutsUIYet(true); }},
+        {"Option_CustomaryStageIndex", RecordPrefs::CustomaryStageIndex.flush,
+         [](RecordManager& r) { r.SetCenterStageItemIndex(3); }},
+        {"4cardindexkey", RecordPrefs::CardIndexSuffix.flush, [](RecordManager& r) { r.SetCustomaryCardIndex(4, 2); }},
+        {"guidekey", RecordPrefs::FreeKey.flush, [](RecordManager& r) { r.SetKeyValue("guidekey", 1); }},
+    };
+    const fs::path file = DataDir() / "prefs.json";
+    const auto onDisk = [&](const char* key) {
+        std::stringstream text;
+        text << std::ifstream(file).rdbuf();
+        return text.str().find(std::string("\"") + key + "\"") != std::string::npos;
+    };
+    engine::PlayerPrefs::Save();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        ASSERT_FALSE(onDisk(c.key));
+        c.write(Record());
+        EXPECT_EQ(onDisk(c.key), c.flush == PrefFlush::Now);
+        engine::PlayerPrefs::Save();
+        EXPECT_TRUE(onDisk(c.key));
+    }
+}

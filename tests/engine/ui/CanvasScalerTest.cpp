@@ -23,7 +23,7 @@ TEST_P(CanvasScalerTest, SizesTheRootCanvasForTheScreen) {
     const Vector2 size = canvas->Rect().Size();
     EXPECT_NEAR(size.x, c.canvas.x, 0.05f);
     EXPECT_NEAR(size.y, c.canvas.y, 0.05f);
-    EXPECT_EQ(ui_->LastDrawList().canvasSize, size);
+    EXPECT_EQ(ui_->FrameDrawList().canvasSize, size);
     // The canvas spans (0, 0) to its size.
     Vector2 corners[4];
     canvas->Rect().GetWorldCorners(corners);
