@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CoreTestSupport.h"
+#include "core/devtools/CameraTest.h"
 #include "core/devtools/CardBingoTest.h"
 #include "core/devtools/CardTestScene.h"
 #include "core/rules/ClassicBingoType.h"
@@ -18,6 +19,7 @@
 #include "core/views/LC_CardBase.h"
 #include "core/views/LC_Cell.h"
 #include "data/RecordManager.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
@@ -342,6 +344,21 @@ TEST_F(CardViewsTest, PlannerPanelFieldsButtonsRunsAndStatistics) {
     panel->OnSetBgBtnClick();
     Engine().StepFrames(1);
     EXPECT_EQ(panel->_setBgBtnText->GetText(), "Open");
+}
+
+TEST_F(CardViewsTest, CameraKeepsTheReferenceWidthOnNarrowScreens) {
+    engine::GameObject* go = engine::GameObject::Create("Main Camera");
+    auto* camera = go->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(5.0f);
+    auto* fit = go->AddComponent<CameraTest>();
+    Engine().StepFrames(1);
+    fit->FitTo({2000, 1000});
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), 5.0f) << "2:1 is wider than the reference";
+    fit->FitTo({1600, 1200});
+    EXPECT_NEAR(camera->OrthographicSize(), 5.0f * (1334.0f / 750.0f) / (4.0f / 3.0f), 1e-4f);
+    camera->SetOrthographicSize(9.0f);
+    fit->FitTo({1600, 1200});
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), 9.0f) << "an unchanged screen is not refitted";
 }
 
 TEST_F(CardViewsTest, DeveloperSceneRoundDaubedByTapsCountsWhatTheCardsShow) {
