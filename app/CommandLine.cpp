@@ -44,12 +44,18 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
         } else if (a == "--frames") {
             auto v = value(a);
             int n = 0;
-            if (!v || !ParseNumber(*v, n) || n < 0) { if (error.empty()) error = "--frames needs a whole number"; return std::nullopt; }
+            if (!v || !ParseNumber(*v, n) || n < 0 || n > kMaxFrames) {
+                if (error.empty()) error = "--frames needs a whole number from 0 to " + std::to_string(kMaxFrames);
+                return std::nullopt;
+            }
             cl.frames = n;
         } else if (a == "--seconds") {
             auto v = value(a);
             double s = 0;
-            if (!v || !ParseNumber(*v, s) || s < 0) { if (error.empty()) error = "--seconds needs a number of seconds"; return std::nullopt; }
+            if (!v || !ParseNumber(*v, s) || s < 0 || s > kMaxSeconds) {
+                if (error.empty()) error = "--seconds needs a number of seconds from 0 to " + std::to_string(int(kMaxSeconds));
+                return std::nullopt;
+            }
             cl.seconds = s;
         } else if (a == "--seed") {
             auto v = value(a);
@@ -90,13 +96,13 @@ std::string CommandLine::Usage() {
            "\n"
            "Options:\n"
            "  --headless          run without a window, audio device or real clock\n"
-           "  --frames N          stop after N frames\n"
-           "  --seconds S         stop after S seconds of game time\n"
+           "  --frames N          stop after N frames (at most 5184000, a day at 60 frames a second)\n"
+           "  --seconds S         stop after S seconds of game time (at most 86400)\n"
            "  --data-dir DIR      keep the save file and preferences in DIR\n"
            "  --resources DIR     load resources from DIR\n"
            "  --seed N            seed the game's uniform random generator\n"
            "  --screenshot FILE   save the frame shown at the end of the run as a PNG\n"
-           "  --scene NAME        start in a developer scene (listed below) instead of the game\n"
+           "  --scene NAME        start in a developer scene instead of the game (listed below)\n"
            "  --developer         turn the developer keys and buttons on\n"
            "  --help              show this text\n";
 }

@@ -9,6 +9,10 @@
 namespace app {
 
 struct CommandLine {
+    // The longest run the flags accept: a day of game time.
+    static constexpr int kMaxFrames = 5'184'000;
+    static constexpr double kMaxSeconds = 86'400.0;
+
     bool headless = false;
     bool help = false;
     std::optional<int> frames;

@@ -5,9 +5,12 @@
 #include <iostream>
 
 #include "app/Gallery.h"
+#include "app/ServicesDemo.h"
+#include "core/devtools/CardTestScene.h"
 #include "core/devtools/CoreCommands.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/startup/AppStart.h"
 #include "goose/GooseTestScene.h"
 #include "host/DesktopHost.h"
@@ -15,27 +18,74 @@
 namespace app {
 
 namespace {
-// Developer scenes: each holds the entry component too, so the managers start as in the game.
+// The card test panel with live cards. The managers start at once, without the loading screen
+// and the lobby that follow them in the game.
+bool LoadCardTest(engine::Engine& engine, const std::string& scene, std::string& error) {
+    core::CardTestScene::Options options;
+    if (!core::CardTestScene::ParseOptions(scene, options, error)) return false;
+    engine.RegisterScene("CardTest", [options] {
+        auto* start = engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
+        start->SetEnabled(false);
+        start->InitManager();
+        engine::UiSystem::Install();
+        core::CardTestScene::Create(options);
+    });
+    engine.LoadScene("CardTest");
+    return true;
+}
+
+bool LoadGooseTest(engine::Engine& engine, const std::string& scene, std::string& error) {
+    if (scene != "goose-test") {
+        error = "goose-test takes no options: " + scene;
+        return false;
+    }
+    engine.RegisterScene("goose-test", &goose::GooseTestScene::Build);
+    engine.LoadScene("goose-test");
+    return true;
+}
+
+// The store and the ads tried by mouse through the game's facades, over the game's start-up.
+bool LoadServicesDemo(engine::Engine& engine, const std::string& scene, std::string& error) {
+    if (!ServicesDemo::Names(scene)) {
+        error = "no developer scene named " + scene;
+        return false;
+    }
+    engine.RegisterScene("Main", [scene] {
+        engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
+        ServicesDemo::Show(scene);
+    });
+    engine.LoadScene("Main");
+    return true;
+}
+
+// Developer scenes, named by the text before the first ':' of --scene; the loader gets the whole
+// text and reads its own options.
 struct DeveloperScene {
     const char* name;
     const char* help;
-    void (*build)();
+    bool (*load)(engine::Engine&, const std::string& scene, std::string& error);
 };
 constexpr DeveloperScene kDeveloperScenes[] = {
-    {"goose-test", "the goose screens, with buttons for eggs, fodder and days", &goose::GooseTestScene::Build},
+    {"card-test", "[:CARDS[:small|big[:auto]]] the planner test panel with live cards; with CARDS\n"
+                  "                      (1, 2, 4 or 6) a round is built at start, small|big sets the card\n"
+                  "                      size, auto daubs called numbers", &LoadCardTest},
+    {"goose-test", "the goose screens, with buttons for eggs, fodder and days", &LoadGooseTest},
+    {"services", "the store and the ads by mouse", &LoadServicesDemo},
+    {"services-buy", "the same, pressing its buy button by itself after 3 s", &LoadServicesDemo},
+    {"services-video", "the same, pressing its rewarded-video button", &LoadServicesDemo},
+    {"services-interstitial", "the same, pressing its interstitial button", &LoadServicesDemo},
+    {"services-earn", "the earn-chips panel", &LoadServicesDemo},
 };
 }  // namespace
 
-bool LoadFirstScene(engine::Engine& engine, const std::string& developerScene) {
+bool LoadFirstScene(engine::Engine& engine, const std::string& developerScene, std::string& error) {
     // On the desktop the host side is our own stand-in (bridge, billing store, ad network).
     host::DesktopHost::Install();
     if (!developerScene.empty()) {
-        for (const DeveloperScene& scene : kDeveloperScenes) {
-            if (developerScene != scene.name) continue;
-            engine.RegisterScene(scene.name, scene.build);
-            engine.LoadScene(scene.name);
-            return true;
-        }
+        const std::string name = developerScene.substr(0, developerScene.find(':'));
+        for (const DeveloperScene& scene : kDeveloperScenes)
+            if (name == scene.name) return scene.load(engine, developerScene, error);
+        error = "no developer scene named " + name;
         return false;
     }
     // The first scene holds the entry component; it starts the managers on its first frame.
@@ -51,7 +101,7 @@ std::string DeveloperSceneHelp() {
     std::string text = "\nDeveloper scenes (--scene NAME):\n";
     for (const DeveloperScene& scene : kDeveloperScenes) {
         std::string name = scene.name;
-        name.resize(std::max<size_t>(name.size() + 2, 20), ' ');
+        name.resize(std::max<size_t>(name.size() + 1, 20), ' ');
         text += "  " + name + scene.help + "\n";
     }
     return text;
@@ -59,9 +109,9 @@ std::string DeveloperSceneHelp() {
 
 bool StartUpSucceeded() { return !framework::AppStart::StartUpStopped(); }
 
-int RunSubcommand(const std::string& name, const std::vector<std::string>& args) {
-    if (name == "planner-sim") return core::CoreCommands::RunPlannerSim(args, std::cout, std::cerr);
-    if (name == "round-sim") return core::CoreCommands::RunRoundSim(args, std::cout, std::cerr);
+int RunSubcommand(const std::string& name, const std::vector<std::string>& args, const std::function<int()>& stopSignal) {
+    if (name == "planner-sim") return core::CoreCommands::RunPlannerSim(args, std::cout, std::cerr, stopSignal);
+    if (name == "round-sim") return core::CoreCommands::RunRoundSim(args, std::cout, std::cerr, stopSignal);
     std::fprintf(stderr, "quindle: unknown command %s\n", name.c_str());
     return 2;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What the executable knows of the game beyond its layers (app/Layers.h): which scene comes
 // first, and the developer subcommands.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,14 +11,15 @@ class Engine;
 
 namespace app {
 
-// Loads the game's first scene, or the named developer scene; false when there is no scene of
-// that name.
-bool LoadFirstScene(engine::Engine& engine, const std::string& developerScene = {});
+// Loads the game's first scene, or the named developer scene ("name" or "name:options"); false,
+// with `error` set, for an unknown scene or bad options.
+bool LoadFirstScene(engine::Engine& engine, const std::string& developerScene, std::string& error);
 // The developer scenes, one line each, for --help.
 std::string DeveloperSceneHelp();
 // False when the game's start-up stopped itself (missing or unreadable tables, ...).
 bool StartUpSucceeded();
-int RunSubcommand(const std::string& name, const std::vector<std::string>& args);
+// `stopSignal` gives the number of a signal that asks a long command to stop (0: none).
+int RunSubcommand(const std::string& name, const std::vector<std::string>& args, const std::function<int()>& stopSignal);
 std::string SubcommandHelp();
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "framework/startup/RegisterFramework.h"
 #include "goose/RegisterGoose.h"
 #include "services/RegisterServices.h"
+#include "screens/RegisterScreens.h"
 
 namespace app {
 namespace {
@@ -18,6 +19,7 @@ constexpr std::array kLayers{
     Layer{"data", data::RegisterData},
     Layer{"core", core::RegisterCore},
     Layer{"services", services::RegisterServices},
+    Layer{"screens", screens::RegisterScreens},
     Layer{"goose", goose::RegisterGoose},
 };
 }  // namespace

@@ -3,6 +3,7 @@
 // application first loses focus and then quits, as a phone does when the player leaves.
 #include <csignal>
 #include <cstdio>
+#include <optional>
 
 #include "app/CommandLine.h"
 #include "app/GameLoop.h"
@@ -15,7 +16,7 @@
 
 namespace {
 volatile std::sig_atomic_t interrupted = 0;
-void OnSignal(int) { interrupted = 1; }
+void OnSignal(int signal) { interrupted = signal; }  // which signal: the commands report it
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -37,23 +38,27 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
-    // The data folder is claimed before anything else touches it, and held to the very end
-    // (the engine saves on its way out).
-    auto dataFolder = engine::DataFolder::Claim(cl.dataDir, error);
-    if (!dataFolder) {
+    // The game, and a command given --data-dir, claim the data folder before anything else
+    // touches it and hold it to the very end (the engine saves on its way out). A command
+    // without --data-dir keeps its statistics in memory and leaves the player's folder alone.
+    const bool usesDataFolder = cl.subcommand.empty() || !cl.dataDir.empty();
+    std::optional<engine::DataFolder> dataFolder;
+    if (usesDataFolder && !(dataFolder = engine::DataFolder::Claim(cl.dataDir, error))) {
         std::fprintf(stderr, "quindle: %s\n", error.c_str());
         return 1;
     }
 
     engine::EngineOptions options;
     options.headless = cl.headless;
-    options.dataDir = dataFolder->Path();
+    options.dataDir = dataFolder ? dataFolder->Path() : cl.dataDir;
+    options.openPreferences = usesDataFolder;
     options.resourceDir = cl.resourceDir;
     options.seed = cl.seed;
     engine::Engine engine(options);
     app::RegisterLayers();
 
-    if (!cl.subcommand.empty()) return app::RunSubcommand(cl.subcommand, cl.subcommandArgs);
+    if (!cl.subcommand.empty())
+        return app::RunSubcommand(cl.subcommand, cl.subcommandArgs, [] { return static_cast<int>(interrupted); });
 
     app::WindowLoop window;
     if (!window.Open(cl, error)) {
@@ -61,8 +66,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (cl.developer) framework::AppConst::DeveloperTools = true;
-    if (!app::LoadFirstScene(engine, cl.scene)) {
-        std::fprintf(stderr, "quindle: no developer scene named %s\n%s", cl.scene.c_str(), app::DeveloperSceneHelp().c_str());
+    if (!app::LoadFirstScene(engine, cl.scene, error)) {
+        std::fprintf(stderr, "quindle: %s\n%s", error.c_str(), app::DeveloperSceneHelp().c_str());
         return 2;
     }
     app::RunFrames(engine, cl, &interrupted, [&] { window.RunFrame(engine); });

@@ -4,11 +4,13 @@
 
 #include "core/rules/GameCoreClassic.h"
 #include "core/rules/GameCoreFactory.h"
+#include "core/views/RegisterCoreViews.h"
 
 namespace core {
 
 void RegisterCore() {
     GameCoreFactory::Register("GameCoreClassic", [] { return std::make_shared<GameCoreClassic>(); });
+    RegisterCoreViews();
 }
 
 }  // namespace core

@@ -2,16 +2,44 @@
 // Developer measurements of the win planner: a simulation run that plans many rounds for one
 // stage and card count and reports the planned bingos per card, and a card-building run that only
 // builds cards. Both run the real planner, so the room's stored statistics change as in play.
-// The tool's panel (its fields and buttons) sits on top of these operations.
+// As a component it is the tool's panel ("Prefabs/DevTools/CardBingoTest"): stage, card-count
+// and round fields, the two runs, and the planner's running statistics whenever a round is
+// planned. The panel shows itself only while a host screen (the lobby, or the developer scene)
+// is open; it is never part of a normal game screen.
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/devtools/CardBingoTestCtrl_Base.h"
 #include "core/rules/GameCore.h"
+#include "engine/Delegate.h"
+#include "framework/managers/KeyValuesUpdate.h"
 
 namespace core {
 
-class CardBingoTest {
+class CardBingoTest : public CardBingoTestCtrl_Base {
 public:
+    int stageId = 0;
+    int playCards = 6;
+    int roundAmount = 10;
+    bool inRun = false;
+    // Runs after every card-building run (the developer scene shows the cards of a new round).
+    engine::MulticastDelegate<void()> onCardsBuilt;
+
+    // Whether a host screen is open; default: an active object named "LobbyPanel".
+    static inline std::function<bool()> HostScreenPresent;
+
+    // True when no run is in progress and all three fields hold integers.
+    bool CanPlay() const;
+    void OnAddPBtnClick() override;
+    void OnRedueBtnClick() override;
+    void OnStartButtonClick() override;
+    void OnCheckCreattButtonClick() override;
+    void OnSetBgBtnClick() override;
+    // The integer of a field's text, or nothing.
+    static std::optional<int> FieldInteger(const engine::InputField* field);
+
     // a / b x 100 cut toward zero to an integer, then / 100 (single precision): the quotient
     // cut to two decimals. Positive or negative infinity gives the smallest 32-bit integer,
     // not-a-number gives 0. `keep` is not used.
@@ -30,17 +58,37 @@ public:
     struct SimulationResult {
         bool created = false;      // the rules class could be made
         std::string text;          // the tool's result text
+        std::string errorText;     // shown for the one second before the text, when a plan failed
+        int roundsDone = 0;        // rounds planned before the run ended or was stopped
         int totalBingos = 0;       // grand sum of planned bingos
-        float plannedRate = 0.0f;  // GetRote(totalBingos, rounds x cards)
+        float plannedRate = 0.0f;  // GetRote(totalBingos, roundsDone x cards)
     };
-    // Plans `rounds` rounds of `cards` cards for stage and mode `stage`.
-    static SimulationResult RunSimulation(int stage, int cards, int rounds);
+    // Receives the result text piece by piece as the run makes it (the heading, one line per
+    // round, the totals), so that a long run can be followed while it goes.
+    using TextSink = std::function<void(const std::string& text)>;
+    // Plans `rounds` rounds of `cards` cards for stage and mode `stage`. With a sink the text
+    // goes there instead of into the result. `stop` is asked before every round; when it says
+    // yes the run ends there and the totals cover the rounds done.
+    static SimulationResult RunSimulation(int stage, int cards, int rounds, const TextSink& sink = {},
+                                          const std::function<bool()>& stop = {});
     // Builds `rounds` rounds of cards for stage and mode `stage`; false when the rules class is
     // unknown.
     static bool RunCardBuildingCheck(int stage, int cards, int rounds);
 
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
 private:
     static void SetUpRound(int stage, int cards);
+    void OnDebugRate(const framework::KeyValuesUpdate* payload);
+    engine::Coroutine RunSimulationShown(int stage, int cards, int rounds);
+    engine::Coroutine CheckCraet(int stage, int cards, int rounds);
+    int FieldOrZero(const engine::InputField* field) const { return FieldInteger(field).value_or(0); }
+    void SetResult(const std::string& content);
+    bool HostPresent() const;
 };
 
 }  // namespace core

@@ -40,12 +40,16 @@ TEST(CommandLineTest, RefusesBadFlagsWithAMessage) {
         {"--frames"},          {"--frames", "-1"},       {"--frames", "ten"},   {"--frames", "5x"},
         {"--seconds", "nan"},  {"--seconds", "inf"},     {"--seconds", "-2"},   {"--seed", "-1"},
         {"--seed", "99999999999"}, {"--data-dir", ""},   {"--bogus"},
+        // Runs that would never end in practice: 1e308 seconds of game time were accepted.
+        {"--seconds", "1e308"}, {"--seconds", "86400.5"}, {"--frames", "5184001"}, {"--frames", "2147483647"},
     };
     for (const auto& args : bad) {
         std::string error;
-        EXPECT_FALSE(ParseArgs(args, error)) << args[0];
+        EXPECT_FALSE(ParseArgs(args, error)) << args[0] << " " << (args.size() > 1 ? args[1] : "");
         EXPECT_FALSE(error.empty()) << args[0];
     }
+    std::string error;
+    EXPECT_TRUE(ParseArgs({"--seconds", "86400", "--frames", "5184000"}, error)) << error;
 }
 
 class GameLoopTest : public testing_support::EngineTest {};
