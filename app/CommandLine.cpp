@@ -68,6 +68,10 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             auto v = value(a);
             if (!v) return std::nullopt;
             cl.screenshot = *v;
+        } else if (a == "--scene") {
+            auto v = value(a);
+            if (!v || v->empty()) { if (error.empty()) error = "--scene needs a scene name"; return std::nullopt; }
+            cl.scene = *v;
         } else if (!cl.subcommand.empty()) {
             cl.subcommandArgs.push_back(a);  // the subcommand reads its own flags
         } else {
@@ -90,6 +94,10 @@ std::string CommandLine::Usage() {
            "  --resources DIR     load resources from DIR\n"
            "  --seed N            seed the game's uniform random generator\n"
            "  --screenshot FILE   save the frame shown at the end of the run as a PNG\n"
+           "  --scene NAME        open a developer scene instead of the game:\n"
+           "                      card-test[:CARDS[:small|big[:auto]]]  the planner test panel with\n"
+           "                      live cards; with CARDS (1, 2, 4 or 6) a round is built at start,\n"
+           "                      small|big sets the card size, auto daubs called numbers\n"
            "  --help              show this text\n";
 }
 

@@ -17,6 +17,7 @@ struct CommandLine {
     std::filesystem::path resourceDir;
     std::filesystem::path screenshot;       // empty: none; else the last frame is saved as PNG
     std::optional<uint32_t> seed;
+    std::string scene;                      // empty: the game; else a developer scene
     std::string subcommand;                 // empty: play the game
     std::vector<std::string> subcommandArgs;
 

@@ -4,37 +4,41 @@
 #include <iostream>
 
 #include "app/Gallery.h"
+#include "core/devtools/CardTestScene.h"
 #include "core/devtools/CoreCommands.h"
-#include "data/DataStartup.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/anim/RegisterAnimationComponents.h"
-#include "engine/ui/RegisterUiComponents.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/startup/AppStart.h"
-#include "framework/startup/RegisterFrameworkComponents.h"
 #include "host/DesktopHost.h"
-#include "services/ServicesStartup.h"
 
 namespace app {
 
-void RegisterAllComponents() {
-    engine::RegisterUiComponents();
-    engine::RegisterAnimationComponents();
-    framework::RegisterFrameworkComponents();
-    data::DataStartup::RegisterComponents();
-    services::ServicesStartup::RegisterComponents();
-}
-
 void LoadFirstScene(engine::Engine& engine) {
-    // The first scene holds the entry component; it starts the managers on its first frame.
-    data::DataStartup::RegisterStartSteps();
-    services::ServicesStartup::RegisterStartSteps();
+    // On the desktop the host side is our own stand-in (bridge, billing store, ad network).
     host::DesktopHost::Install();
+    // The first scene holds the entry component; it starts the managers on its first frame.
     engine.RegisterScene("Main", [] {
         engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
         ShowGallery();
     });
     engine.LoadScene("Main");
+}
+
+bool LoadDeveloperScene(engine::Engine& engine, const std::string& scene, std::string& error) {
+    core::CardTestScene::Options options;
+    if (!core::CardTestScene::ParseOptions(scene, options, error)) return false;
+    engine.RegisterScene("CardTest", [options] {
+        // The managers start at once, without the loading screen and the lobby that follow
+        // them in the game.
+        auto* start = engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
+        start->SetEnabled(false);
+        start->InitManager();
+        engine::UiSystem::Install();
+        core::CardTestScene::Create(options);
+    });
+    engine.LoadScene("CardTest");
+    return true;
 }
 
 bool StartUpSucceeded() { return !framework::AppStart::StartUpStopped(); }

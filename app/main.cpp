@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/GameLoop.h"
 #include "app/GameSetup.h"
+#include "app/Layers.h"
 #include "app/WindowLoop.h"
 #include "engine/Engine.h"
 
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
     options.resourceDir = cl.resourceDir;
     options.seed = cl.seed;
     engine::Engine engine(options);
-    app::RegisterAllComponents();
+    app::RegisterLayers();
 
     if (!cl.subcommand.empty()) return app::RunSubcommand(cl.subcommand, cl.subcommandArgs);
 
@@ -48,7 +49,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quindle: %s (try --headless)\n", error.c_str());
         return 1;
     }
-    app::LoadFirstScene(engine);
+    if (cl.scene.empty()) {
+        app::LoadFirstScene(engine);
+    } else if (!app::LoadDeveloperScene(engine, cl.scene, error)) {
+        std::fprintf(stderr, "quindle: %s\n", error.c_str());
+        return 2;
+    }
     app::RunFrames(engine, cl, &interrupted, [&] { window.RunFrame(engine); });
     const bool saved = window.Finish();
     app::EndRun(engine);

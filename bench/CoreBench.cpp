@@ -6,7 +6,9 @@
 
 #include <memory>
 
+#include "app/Layers.h"
 #include "core/rules/GameCoreClassic.h"
+#include "core/rules/RoundSettingsScope.h"
 #include "core/devtools/RoundSimulator.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
@@ -17,18 +19,19 @@ using data::GameMode;
 
 namespace {
 
-void SetUpSixCardRound() {
+// Stage 0 of Classic with six cards of 10 chips; the settings end with the returned scope.
+std::unique_ptr<RoundSettingsScope> SetUpSixCardRound() {
+    app::RegisterLayers();
     engine::PlayerPrefs::Close();
     engine::Random::InitState(7);
-    GameCore::ResetStaticData();
-    GameCore::currentThemeId = 0;
-    GameCore::currentThemeType = GameMode::Classic;
+    auto scope = std::make_unique<RoundSettingsScope>();
     GameCore::PlayCardNum = 6;
     GameCore::BetPerCard = 10;
+    return scope;
 }
 
 void BM_PlanAndFillSixCardRound(benchmark::State& state) {
-    SetUpSixCardRound();
+    const auto round = SetUpSixCardRound();
     for (auto _ : state) {
         auto core = std::make_shared<GameCoreClassic>();
         core->InitCore();
@@ -36,18 +39,16 @@ void BM_PlanAndFillSixCardRound(benchmark::State& state) {
         core->CreatCardCallBallData();
         benchmark::DoNotOptimize(core->planCallBallList.data());
     }
-    GameCore::Instance.reset();
 }
 BENCHMARK(BM_PlanAndFillSixCardRound)->Unit(benchmark::kMicrosecond);
 
 void BM_RoundSimTenThousandRounds(benchmark::State& state) {
-    SetUpSixCardRound();
+    const auto round = SetUpSixCardRound();
     for (auto _ : state) {
         int chips = 0;
         for (int i = 0; i < 10000; ++i) chips += RoundSimulator::PlayRound(GameMode::Classic)->chips;
         benchmark::DoNotOptimize(chips);
     }
-    GameCore::Instance.reset();
 }
 BENCHMARK(BM_RoundSimTenThousandRounds)->Unit(benchmark::kMillisecond)->Iterations(3);
 

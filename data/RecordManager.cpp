@@ -8,6 +8,7 @@
 #include "data/CSVManager.h"
 #include "data/IOHelper.h"
 #include "engine/Application.h"
+#include "engine/Engine.h"
 #include "engine/FileUtil.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
@@ -65,8 +66,9 @@ RecordManager::RecordManager() : hatchIntervalTime_(framework::SysDefine::HatchI
 }
 
 RecordManager::~RecordManager() {
-    if (subscribed_)
-        framework::AppStart::OnGloobalFocus.Remove(engine::Delegate<void(bool)>::Bind(this, &RecordManager::AutoSave));
+    // The subscription is held by the engine it was made in; once no engine runs it is gone.
+    if (subscribed_ && engine::Engine::TryCurrent())
+        framework::AppStart::OnGloobalFocus().Remove(engine::Delegate<void(bool)>::Bind(this, &RecordManager::AutoSave));
 }
 
 // ---- life cycle ----
@@ -77,8 +79,8 @@ void RecordManager::Init() {
     curSelectedSkin_ = kDefaultSkin;
     ReadRecord();
     const auto autoSave = engine::Delegate<void(bool)>::Bind(this, &RecordManager::AutoSave);
-    framework::AppStart::OnGloobalFocus.Remove(autoSave);
-    framework::AppStart::OnGloobalFocus.Add(autoSave);
+    framework::AppStart::OnGloobalFocus().Remove(autoSave);
+    framework::AppStart::OnGloobalFocus().Add(autoSave);
     subscribed_ = true;
 }
 

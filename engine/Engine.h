@@ -22,6 +22,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Coroutine.h"
@@ -103,6 +106,22 @@ public:
     // Raises OnApplicationQuit, saves the preference store and destroys every object.
     void Shutdown();
 
+    // State that the layers above keep per engine (the hooks and providers they fill at
+    // start-up): one T per engine, made on first use, destroyed with the engine after every
+    // object is gone, so that a new engine starts with fresh state. Outside any engine (tools
+    // that run none), one detached T serves. Not for per-frame use: it is a look-up.
+    template <typename T>
+    static T& Local() {
+        Engine* engine = TryCurrent();
+        if (!engine) {
+            static T detached;
+            return detached;
+        }
+        std::shared_ptr<void>& slot = engine->locals_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
     // Live components.
     template <typename T>
     T* FindObjectOfType(bool includeInactive = false) const {
@@ -166,6 +185,8 @@ private:
     void Bury(std::unique_ptr<Object> object);
 
     EngineOptions options_;
+    // Declared first so that it goes last: objects destroyed with the engine may still read it.
+    std::unordered_map<std::type_index, std::shared_ptr<void>> locals_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<VirtualClock> virtual_;
     double clockStart_ = 0;

@@ -12,9 +12,9 @@ namespace services {
 
 void ServicesStartup::RegisterStartSteps() {
     using framework::AppStart;
-    AppStart::SetInitStep("SDKManager", [] { SDKManager::Instance(); });
-    AppStart::SetInitStep("AdsSuperManager.Init", [] { AdsSuperManager::Instance()->Init(); });
-    AppStart::ShowInterAd = [](std::function<void()> continuation) {
+    AppStart::SetInitStep(framework::StartStep::SDKManager, [] { SDKManager::Instance(); });
+    AppStart::SetInitStep(framework::StartStep::AdsSuperManager_Init, [] { AdsSuperManager::Instance()->Init(); });
+    AppStart::Hooks().ShowInterAd = [](std::function<void()> continuation) {
         AdsSuperManager::Instance()->ShowInterAd(std::move(continuation));
     };
 }

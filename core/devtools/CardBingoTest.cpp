@@ -6,7 +6,11 @@
 #include <numeric>
 
 #include "core/rules/GameCoreFactory.h"
+#include "core/rules/RoundSettingsScope.h"
+#include "engine/GameObject.h"
 #include "framework/helpers/ArrayHelper.h"
+#include "framework/managers/MessageCenter.h"
+#include "framework/panels/UT_Helper.h"
 
 namespace core {
 
@@ -82,6 +86,7 @@ void CardBingoTest::SetUpRound(int stage, int cards) {
 
 CardBingoTest::SimulationResult CardBingoTest::RunSimulation(int stage, int cards, int rounds) {
     SimulationResult result;
+    const RoundSettingsScope roundSettings;  // this simulation's settings end with it
     SetUpRound(stage, cards);
     if (!GetGameCore(GameCore::currentThemeType)) return result;
     result.created = true;
@@ -93,7 +98,7 @@ CardBingoTest::SimulationResult CardBingoTest::RunSimulation(int stage, int card
         auto core = GameCoreFactory::CreateForMode(GameCore::currentThemeType);
         const std::vector<int> bingoWithCard = core ? core->DebugBingoCreatInfo() : std::vector<int>{};
         if (bingoWithCard.empty()) {
-            result.text = "Error  bingoWithCard==null do break ";
+            result.errorText = "Error  bingoWithCard==null do break ";
             break;
         }
         const int total = GetTotalNum(bingoWithCard);
@@ -119,6 +124,121 @@ bool CardBingoTest::RunCardBuildingCheck(int stage, int cards, int rounds) {
         core->CreatCardCallBallData();
     }
     return true;
+}
+
+// --- The panel ---
+
+std::optional<int> CardBingoTest::FieldInteger(const engine::InputField* field) {
+    if (!field) return std::nullopt;
+    const std::string& text = field->GetText();
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+void CardBingoTest::Awake() {
+    FindObjs();
+    InitUIEvent();
+    if (_stageInputField) _stageInputField->SetTextWithoutNotify(std::to_string(stageId));
+    if (_cardInputField) _cardInputField->SetTextWithoutNotify(std::to_string(playCards));
+    if (_roundInputField) _roundInputField->SetTextWithoutNotify(std::to_string(roundAmount));
+    SetResult("");
+}
+
+void CardBingoTest::Start() {
+    if (_lifeRate) _lifeRate->SetText("");
+    framework::MessageCenter::AddMsgListener(framework::MessageType::DebugRate,
+                                             engine::Delegate<void(const framework::KeyValuesUpdate*)>::Bind(this, &CardBingoTest::OnDebugRate));
+}
+
+void CardBingoTest::OnDestroy() {
+    framework::MessageCenter::RemoveMsgListener(framework::MessageType::DebugRate,
+                                                engine::Delegate<void(const framework::KeyValuesUpdate*)>::Bind(this, &CardBingoTest::OnDebugRate));
+}
+
+void CardBingoTest::OnDebugRate(const framework::KeyValuesUpdate* payload) {
+    if (!payload || !_lifeRate) return;
+    if (const auto* text = payload->ValuesAs<std::string>()) _lifeRate->SetText(*text);
+    else if (const auto* chars = payload->ValuesAs<const char*>()) _lifeRate->SetText(*chars ? *chars : "");
+}
+
+bool CardBingoTest::HostPresent() const {
+    if (HostScreenPresent) return HostScreenPresent();
+    return engine::GameObject::FindInScenes("LobbyPanel") != nullptr;
+}
+
+bool CardBingoTest::CanPlay() const {
+    return !inRun && FieldInteger(_stageInputField) && FieldInteger(_cardInputField) && FieldInteger(_roundInputField);
+}
+
+void CardBingoTest::Update() {
+    if (_stageTypeTexdt && _stageInputField) {
+        const std::string mode = GetRoomType(_stageInputField->GetText());
+        if (_stageTypeTexdt->GetText() != mode) _stageTypeTexdt->SetText(mode);
+    }
+    if (_startButton) _startButton->SetInteractable(CanPlay());
+    if (_setBgBtnText && _backGround)
+        _setBgBtnText->SetText(_backGround->gameObject()->ActiveInHierarchy() ? "Close" : "Open");
+    if (!HostPresent()) {
+        if (_setBgBtn) framework::UT_Helper::SetActive(_setBgBtn->gameObject(), false);
+        if (_backGround) framework::UT_Helper::SetActive(_backGround->gameObject(), false);
+    } else if (_setBgBtn) {
+        framework::UT_Helper::SetActive(_setBgBtn->gameObject(), true);
+    }
+}
+
+void CardBingoTest::OnAddPBtnClick() {
+    if (!_stageInputField) return;
+    const int value = FieldOrZero(_stageInputField);
+    _stageInputField->SetText(std::to_string(value >= 20 ? 21 : value + 1));
+}
+
+void CardBingoTest::OnRedueBtnClick() {
+    if (!_stageInputField) return;
+    _stageInputField->SetText(std::to_string(std::max(0, FieldOrZero(_stageInputField) - 1)));
+}
+
+void CardBingoTest::OnSetBgBtnClick() {
+    if (_backGround) _backGround->gameObject()->SetActive(!_backGround->gameObject()->ActiveSelf());
+}
+
+void CardBingoTest::SetResult(const std::string& content) {
+    if (_resultInfo) _resultInfo->SetText(content);
+}
+
+void CardBingoTest::OnStartButtonClick() {
+    if (inRun) return;
+    const int s = FieldOrZero(_stageInputField), c = FieldOrZero(_cardInputField), r = FieldOrZero(_roundInputField);
+    StartCoroutine([this, s, c, r]() -> engine::Coroutine { return RunSimulationShown(s, c, r); });
+}
+
+engine::Coroutine CardBingoTest::RunSimulationShown(int stage, int cards, int rounds) {
+    SetResult("Running...");
+    inRun = true;
+    const SimulationResult result = RunSimulation(stage, cards, rounds);
+    if (!result.errorText.empty()) SetResult(result.errorText);
+    co_await engine::WaitForSeconds{1.0f};
+    SetResult(result.text);
+    inRun = false;
+}
+
+void CardBingoTest::OnCheckCreattButtonClick() {
+    if (inRun) return;
+    const int s = FieldOrZero(_stageInputField), c = FieldOrZero(_cardInputField), r = FieldOrZero(_roundInputField);
+    StartCoroutine("CheckCraet", [this, s, c, r]() -> engine::Coroutine { return CheckCraet(s, c, r); });
+}
+
+engine::Coroutine CardBingoTest::CheckCraet(int stage, int cards, int rounds) {
+    SetResult("Running...");
+    inRun = true;
+    if (_stageInputField) _stageInputField->SetTextWithoutNotify(std::to_string(stage));
+    RunCardBuildingCheck(stage, cards, rounds);
+    co_await engine::WaitForSeconds{0.02f};
+    SetResult("...");
+    inRun = false;
+    onCardsBuilt.Invoke();
 }
 
 }  // namespace core

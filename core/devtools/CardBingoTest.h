@@ -2,16 +2,44 @@
 // Developer measurements of the win planner: a simulation run that plans many rounds for one
 // stage and card count and reports the planned bingos per card, and a card-building run that only
 // builds cards. Both run the real planner, so the room's stored statistics change as in play.
-// The tool's panel (its fields and buttons) sits on top of these operations.
+// As a component it is the tool's panel ("Prefabs/DevTools/CardBingoTest"): stage, card-count
+// and round fields, the two runs, and the planner's running statistics whenever a round is
+// planned. The panel shows itself only while a host screen (the lobby, or the developer scene)
+// is open; it is never part of a normal game screen.
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/devtools/CardBingoTestCtrl_Base.h"
 #include "core/rules/GameCore.h"
+#include "engine/Delegate.h"
+#include "framework/managers/KeyValuesUpdate.h"
 
 namespace core {
 
-class CardBingoTest {
+class CardBingoTest : public CardBingoTestCtrl_Base {
 public:
+    int stageId = 0;
+    int playCards = 6;
+    int roundAmount = 10;
+    bool inRun = false;
+    // Runs after every card-building run (the developer scene shows the cards of a new round).
+    engine::MulticastDelegate<void()> onCardsBuilt;
+
+    // Whether a host screen is open; default: an active object named "LobbyPanel".
+    static inline std::function<bool()> HostScreenPresent;
+
+    // True when no run is in progress and all three fields hold integers.
+    bool CanPlay() const;
+    void OnAddPBtnClick() override;
+    void OnRedueBtnClick() override;
+    void OnStartButtonClick() override;
+    void OnCheckCreattButtonClick() override;
+    void OnSetBgBtnClick() override;
+    // The integer of a field's text, or nothing.
+    static std::optional<int> FieldInteger(const engine::InputField* field);
+
     // a / b x 100 cut toward zero to an integer, then / 100 (single precision): the quotient
     // cut to two decimals. Positive or negative infinity gives the smallest 32-bit integer,
     // not-a-number gives 0. `keep` is not used.
@@ -30,6 +58,7 @@ public:
     struct SimulationResult {
         bool created = false;      // the rules class could be made
         std::string text;          // the tool's result text
+        std::string errorText;     // shown for the one second before the text, when a plan failed
         int totalBingos = 0;       // grand sum of planned bingos
         float plannedRate = 0.0f;  // GetRote(totalBingos, rounds x cards)
     };
@@ -39,8 +68,20 @@ public:
     // unknown.
     static bool RunCardBuildingCheck(int stage, int cards, int rounds);
 
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
 private:
     static void SetUpRound(int stage, int cards);
+    void OnDebugRate(const framework::KeyValuesUpdate* payload);
+    engine::Coroutine RunSimulationShown(int stage, int cards, int rounds);
+    engine::Coroutine CheckCraet(int stage, int cards, int rounds);
+    int FieldOrZero(const engine::InputField* field) const { return FieldInteger(field).value_or(0); }
+    void SetResult(const std::string& content);
+    bool HostPresent() const;
 };
 
 }  // namespace core

@@ -9,6 +9,7 @@
 
 #include "core/devtools/CardBingoTest.h"
 #include "core/rules/GameCore.h"
+#include "core/rules/RoundSettingsScope.h"
 #include "core/devtools/RoundSimulator.h"
 #include "data/CSVManager.h"
 #include "engine/Engine.h"
@@ -124,7 +125,7 @@ int CoreCommands::RunRoundSim(const std::vector<std::string>& args, std::ostream
         err << "quindle round-sim: no stage " << run->stage << " in the stage table\n";
         return 1;
     }
-    GameCore::ResetStaticData();
+    const RoundSettingsScope roundSettings;  // this command's settings end with it
     GameCore::currentThemeId = stage->id;
     GameCore::currentThemeType = stage->gametype;
     GameCore::PlayCardNum = run->cards;

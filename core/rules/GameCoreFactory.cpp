@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "core/rules/GameCoreClassic.h"
 #include "engine/Log.h"
 
 namespace core {
@@ -12,9 +11,7 @@ using data::GameModeName;
 
 namespace {
 std::map<std::string, GameCoreFactory::Factory>& Registry() {
-    static std::map<std::string, GameCoreFactory::Factory> registry = {
-        {"GameCoreClassic", [] { return std::make_shared<GameCoreClassic>(); }},
-    };
+    static std::map<std::string, GameCoreFactory::Factory> registry;
     return registry;
 }
 }  // namespace

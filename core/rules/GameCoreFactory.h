@@ -1,6 +1,6 @@
 #pragma once
-// The registry of rules classes by name: "GameCore" followed by a data::GameMode name. Classic is
-// known from the start; the modes register their classes at start-up. A name without an entry
+// The registry of rules classes by name: "GameCore" followed by a data::GameMode name. Each layer
+// registers its classes in its registration function (the round core Classic, the modes theirs). A name without an entry
 // is logged as "CreatFaild: <name>  ThemeType:<mode>" and gives nothing.
 #include <functional>
 #include <memory>

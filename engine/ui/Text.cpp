@@ -1,5 +1,8 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/RectTransform.h"
 #include "engine/ui/PropertyReader.h"
 #include "engine/ui/TextMeasurer.h"
@@ -45,7 +48,10 @@ void Text::AppendOwnItems(DrawList& list, const DrawContext& context) const {
     if (text_.empty()) return;
     DrawItem& item = AddItem(list, DrawItem::Kind::Text, context);
     item.text = text_;
-    item.fontSize = ResolvedFontSize();
+    // The quad is in canvas units, scaled with the object; the glyphs scale with it (rounded to
+    // whole pixels so that a scale tween reuses a few cached sizes).
+    const float scale = std::fabs(transform().LossyScale().y);
+    item.fontSize = scale == 1.0f ? ResolvedFontSize() : std::max(1.0f, std::round(ResolvedFontSize() * scale));
     item.fontStyle = style_;
     item.alignment = alignment_;
     item.wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/Coroutine.h"
+#include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "engine/tween/Tweens.h"
@@ -23,11 +24,11 @@ UT_Helper::GameFacts DefaultFacts() {
 }  // namespace
 
 UT_Helper::GameFacts& UT_Helper::Facts() {
-    static GameFacts facts = DefaultFacts();
-    return facts;
+    struct PerEngine {
+        GameFacts facts = DefaultFacts();
+    };
+    return engine::Engine::Local<PerEngine>().facts;
 }
-
-void UT_Helper::ResetFactsForTest() { Facts() = DefaultFacts(); }
 
 bool UT_Helper::IsStageBeenUnlock(int stageIndex) {
     const auto stage = Facts().Stage ? Facts().Stage(stageIndex) : std::nullopt;

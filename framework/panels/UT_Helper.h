@@ -4,7 +4,7 @@
 // rising texts and icons, and award icons that fly to a target. Stateless.
 //
 // The framework does not know the game data: what these helpers read of the tables, the record
-// and the preferences comes through Facts(), which the game data subsystem fills at start-up
+// and the preferences comes through Facts(), held per engine, which the game data subsystem fills in its registration
 // (a missing fact reads as "no row", level 0, an empty level table). Item kinds are the game's
 // ObjectType values; their names come from the ObjectTypeName function next to that type.
 #include <algorithm>
@@ -42,7 +42,6 @@ public:
         std::function<int(const std::string& key)> GetKeyValue;
     };
     static GameFacts& Facts();
-    static void ResetFactsForTest();
 
     // Game rules.
     static int GetBingoAwardChips(int bingoNum, int betNum) {

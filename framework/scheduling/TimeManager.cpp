@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "framework/scheduling/DateTime.h"
 #include "framework/managers/MessageCenter.h"
@@ -36,11 +37,19 @@ void TimeManager::FreshServerTime() {
     auto done = [ref = engine::MakeRef(this)](bool ok, const std::string& body) {
         if (TimeManager* self = ref.Get()) self->OnServerTimeReply(ok, body);
     };
-    if (!HttpGet) {
+    const HttpGetFn get = HttpGet();  // copied: the request may replace the helper
+    if (!get) {
         done(false, {});
         return;
     }
-    HttpGet(SysDefine::ServerTimeUrl, done);
+    get(SysDefine::ServerTimeUrl, done);
+}
+
+TimeManager::HttpGetFn& TimeManager::HttpGet() {
+    struct PerEngine {
+        HttpGetFn get;
+    };
+    return engine::Engine::Local<PerEngine>().get;
 }
 
 void TimeManager::OnServerTimeReply(bool ok, const std::string& body) {

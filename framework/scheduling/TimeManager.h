@@ -24,10 +24,10 @@ public:
     // non-empty reply is read as a date and time, stored in ServerTime, and
     // MsgType_ServerTimeFresh is sent. A transport error sets ServerTime to -1.
     void FreshServerTime();
-    // The web request helper: calls `done(ok, body)` on the main thread. Unset: every request
-    // fails as a transport error.
+    // The web request helper, held per engine: calls `done(ok, body)` on the main thread.
+    // Unset: every request fails as a transport error.
     using HttpGetFn = std::function<void(const std::string& url, std::function<void(bool ok, const std::string& body)> done)>;
-    static inline HttpGetFn HttpGet;
+    static HttpGetFn& HttpGet();
 
 protected:
     void Start() override { ServerTime = -1; }

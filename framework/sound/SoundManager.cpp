@@ -1,5 +1,6 @@
 #include "framework/sound/SoundManager.h"
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
@@ -31,11 +32,11 @@ std::shared_ptr<const engine::AudioClip> LoadFileClip(const std::string& path) {
 }  // namespace
 
 SoundManager::RecordSettings& SoundManager::Settings() {
-    static RecordSettings settings = DefaultSettings();
-    return settings;
+    struct PerEngine {
+        RecordSettings settings = DefaultSettings();
+    };
+    return engine::Engine::Local<PerEngine>().settings;
 }
-
-void SoundManager::ResetSettingsForTest() { Settings() = DefaultSettings(); }
 
 void SoundManager::Init() {
     if (Audio_BgMusic.empty()) ChooseBackgroundTrack();

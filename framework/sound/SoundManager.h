@@ -15,8 +15,9 @@ namespace framework {
 
 class SoundManager : public SingleObject<SoundManager> {
 public:
-    // The player-record settings the sound manager reads. The defaults read and write the same
-    // preference keys as the record; the record may plug in its own accessors.
+    // The player-record settings the sound manager reads, held per engine. The defaults read
+    // and write the same preference keys as the record; the record may plug in its own
+    // accessors.
     struct RecordSettings {
         std::function<int()> BackgroundIndex;
         std::function<void(int)> SetBackgroundIndex;
@@ -25,7 +26,6 @@ public:
         std::function<bool()> OpenSound;
     };
     static RecordSettings& Settings();
-    static void ResetSettingsForTest();
 
     std::string Audio_BgMusic;
 

@@ -13,36 +13,12 @@
 #include "framework/startup/AppConst.h"
 #include "framework/helpers/ArrayHelper.h"
 #include "framework/managers/Debuger.h"
-#include "framework/assets/ObjectPool.h"
-#include "framework/sound/SoundManager.h"
-#include "framework/scheduling/TimeManager.h"
 #include "framework/helpers/SomeExtend.h"
 
 namespace framework {
 namespace {
 // Where the player record keeps its save file, relative to the data folder.
 constexpr const char* kSaveFile = "Record/GameData.sav";
-
-// The fixed order; the framework's own managers carry their work, the others are filled in by
-// the subsystems that own them.
-std::vector<AppStart::InitStep> DefaultSteps() {
-    return {
-        {"SDKManager", {}},
-        {"RecordManager.Init", {}},
-        {"CSVManager.Init", {}},
-        {"ObjectPool.Init", [] { ObjectPool::Instance()->Init(); }},
-        {"RecordManager.ReadConfig", {}},
-        {"GuideManager.Init", {}},
-        {"SoundManager.Init", [] { SoundManager::Instance()->Init(); }},
-        {"TimeManager.Init", [] { TimeManager::Instance()->Init(); }},
-        {"SoundManager.SetBgOpenOrClose",
-         [] { SoundManager::Instance()->SetBgOpenOrClose(SoundManager::Settings().OpenMusic()); }},
-        {"SoundManager.SetEffectOpenOrClose",
-         [] { SoundManager::Instance()->SetEffectOpenOrClose(SoundManager::Settings().OpenSound()); }},
-        {"AdsSuperManager.Init", {}},
-        {"GooseryManager.Init", {}},
-    };
-}
 
 GameChannel ChannelFromJson(const nlohmann::json& value, GameChannel fallback) {
     if (value.is_number_integer()) {
@@ -60,34 +36,17 @@ GameChannel ChannelFromJson(const nlohmann::json& value, GameChannel fallback) {
 }
 }  // namespace
 
-std::vector<AppStart::InitStep>& AppStart::InitSteps() {
-    static std::vector<InitStep> steps = DefaultSteps();
-    return steps;
+AppStart::StartHooks& AppStart::Hooks() { return engine::Engine::Local<StartHooks>(); }
+
+void AppStart::SetInitStep(StartStep step, std::function<void()> run) {
+    Hooks().steps[static_cast<size_t>(step)] = std::move(run);
 }
 
-bool AppStart::SetInitStep(const std::string& name, std::function<void()> run) {
-    for (auto& step : InitSteps()) {
-        if (step.name == name) {
-            step.run = std::move(run);
-            return true;
-        }
-    }
-    engine::Log::Error("AppStart: no start-up step named " + name);
-    return false;
-}
-
-void AppStart::ResetForTest() {
-    InitSteps() = DefaultSteps();
-    OpenLoadingScreen = {};
-    ShowInterAd = {};
-    OpenLobby = {};
-    OnGloobalFocus.Clear();
-    startUpStopped_ = false;
-}
+bool AppStart::StartUpStopped() { return engine::Engine::Local<RunState>().startUpStopped; }
 
 void AppStart::StopStartUp(const std::string& reason) {
     engine::Log::Error("Start-up stopped: " + reason);
-    startUpStopped_ = true;
+    engine::Engine::Local<RunState>().startUpStopped = true;
     engine::Application::Quit();
 }
 
@@ -111,7 +70,8 @@ void AppStart::Awake() { engine::Engine::Current().DontDestroyOnLoad(gameObject(
 void AppStart::Start() { StartGo(); }
 
 void AppStart::StartGo() {
-    if (OpenLoadingScreen) OpenLoadingScreen([ref = engine::MakeRef(this)] {
+    const auto openLoadingScreen = Hooks().OpenLoadingScreen;  // copied: it may replace itself
+    if (openLoadingScreen) openLoadingScreen([ref = engine::MakeRef(this)] {
             if (AppStart* self = ref.Get()) self->OverLoading();
         });
     CopySwitches();
@@ -137,17 +97,23 @@ void AppStart::WipeSavedData() {
 }
 
 void AppStart::InitManager() {
-    for (const auto& step : InitSteps()) {
-        if (startUpStopped_) return;
-        SomeExtend::MyInvoke(step.run);
+    for (StartStep step : AllStartSteps()) {
+        if (StartUpStopped()) return;
+        // Copied: a step may replace its own work.
+        const std::function<void()> run = Hooks().steps[static_cast<size_t>(step)];
+        SomeExtend::MyInvoke(run);
     }
 }
 
 void AppStart::OverLoading() {
     if (overLoaded_) return;
     overLoaded_ = true;
-    auto continuation = [] { SomeExtend::MyInvoke(OpenLobby); };
-    if (ShowInterAd) ShowInterAd(continuation);
+    auto continuation = [] {
+        const std::function<void()> openLobby = Hooks().OpenLobby;
+        SomeExtend::MyInvoke(openLobby);
+    };
+    const std::function<void(std::function<void()>)> showInterAd = Hooks().ShowInterAd;
+    if (showInterAd) showInterAd(continuation);
     else continuation();
 }
 
@@ -176,7 +142,8 @@ int AppStart::Test() {
 }
 
 void AppStart::OnApplicationFocus(bool hasFocus) {
-    if (!OnGloobalFocus.IsEmpty()) OnGloobalFocus.Invoke(hasFocus);
+    auto& subscribers = OnGloobalFocus();
+    if (!subscribers.IsEmpty()) subscribers.Invoke(hasFocus);
 }
 
 }  // namespace framework

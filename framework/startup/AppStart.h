@@ -5,24 +5,24 @@
 // managers in their fixed order (InitManager). It raises OnGloobalFocus whenever the game gains
 // (true) or loses (false) focus.
 //
-// Subsystems built on top of the framework plug their parts in before the first frame: each
-// manager step of InitSteps() by name (SetInitStep), the loading screen (OpenLoadingScreen) and
-// the interstitial shown when loading ends (ShowInterAd).
+// Subsystems built on top of the framework plug their parts in through Hooks(), which is held
+// per engine (a new engine starts with none): the work of each start-up step (SetInitStep, by
+// StartStep), the loading screen, the interstitial shown when loading ends and the lobby that
+// follows. Each subsystem does this in its layer's registration function (docs/seams.md).
 #include <functional>
+#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Delegate.h"
 #include "framework/startup/GameChannel.h"
+#include "framework/startup/StartStep.h"
 
 namespace framework {
 
 class AppStart : public engine::Component {
 public:
-    // Subscribers to focus changes (the player record saves itself on it).
-    static inline engine::MulticastDelegate<void(bool)> OnGloobalFocus;
-
     // Switches of the build, given by the entry object's layout properties.
     bool openDebugerLog = false;
     bool ClearData = false;
@@ -31,33 +31,29 @@ public:
     bool CanClickCell = false;
     GameChannel gameChannel = GameChannel::Google;
 
-    // One step of the manager initialisation; a step without work is skipped.
-    struct InitStep {
-        std::string name;
-        std::function<void()> run;
+    // What the subsystems above plug into the start-up, one set per engine.
+    struct StartHooks {
+        // The work of each step, indexed by StartStep; a step without work is skipped.
+        std::array<std::function<void()>, kStartStepCount> steps;
+        // Opens the loading screen; it runs `finished` once its bar is done. Unset: no loading
+        // screen, and nothing finishes.
+        std::function<void(std::function<void()> finished)> OpenLoadingScreen;
+        // Shows an interstitial and runs `continuation` exactly once. Unset: the continuation
+        // runs at once.
+        std::function<void(std::function<void()> continuation)> ShowInterAd;
+        // What follows the loading screen (the lobby opening). Unset: nothing.
+        std::function<void()> OpenLobby;
+        // Subscribers to focus changes (the player record saves itself on it).
+        engine::MulticastDelegate<void(bool)> OnGloobalFocus;
     };
-    // The steps in their fixed order: "SDKManager", "RecordManager.Init", "CSVManager.Init",
-    // "ObjectPool.Init", "RecordManager.ReadConfig", "GuideManager.Init", "SoundManager.Init",
-    // "TimeManager.Init", "SoundManager.SetBgOpenOrClose", "SoundManager.SetEffectOpenOrClose",
-    // "AdsSuperManager.Init", "GooseryManager.Init".
-    static std::vector<InitStep>& InitSteps();
-    // Sets the work of the named step; false (and a log line) when there is no such step.
-    static bool SetInitStep(const std::string& name, std::function<void()> run);
-    // Restores the framework's own steps and clears every hook (tests).
-    static void ResetForTest();
+    static StartHooks& Hooks();
+    // Sets (or replaces) the work of one step.
+    static void SetInitStep(StartStep step, std::function<void()> run);
+    static engine::MulticastDelegate<void(bool)>& OnGloobalFocus() { return Hooks().OnGloobalFocus; }
     // Ends the manager start from inside a step when the game cannot run (missing tables, ...):
     // the reason is logged as an error, the remaining steps are skipped and the game quits.
     static void StopStartUp(const std::string& reason);
-    static bool StartUpStopped() { return startUpStopped_; }
-
-    // Opens the loading screen; it runs `finished` once its bar is done. Unset: no loading
-    // screen, and nothing finishes.
-    static inline std::function<void(std::function<void()> finished)> OpenLoadingScreen;
-    // Shows an interstitial and runs `continuation` exactly once. Unset: the continuation runs
-    // at once.
-    static inline std::function<void(std::function<void()> continuation)> ShowInterAd;
-    // What follows the loading screen (the lobby opening). Unset: nothing.
-    static inline std::function<void()> OpenLobby;
+    static bool StartUpStopped();
 
     void StartGo();
     void InitManager();
@@ -78,7 +74,9 @@ protected:
     void OnApplicationFocus(bool hasFocus) override;
 
 private:
-    static inline bool startUpStopped_ = false;
+    struct RunState {
+        bool startUpStopped = false;
+    };
     void CopySwitches();
     void WipeSavedData();
     bool overLoaded_ = false;

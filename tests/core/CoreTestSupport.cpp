@@ -5,7 +5,7 @@
 #include <random>
 
 #include "core/rules/ClassicBingoType.h"
-#include "core/rules/CoreServices.h"
+#include "core/RegisterCore.h"
 #include "core/rules/GameCoreFactory.h"
 #include "data/RecordManager.h"
 #include "engine/PlayerPrefs.h"
@@ -23,26 +23,17 @@ void CoreTest::SetUp() {
     options.dataDir = data_.Path();
     options.openPreferences = false;
     engine_ = std::make_unique<engine::Engine>(options);
+    RegisterCore();
     data::RecordManager::ResetForTest();
     engine::PlayerPrefs::Close();
-    GameCore::Instance.reset();
-    GameCore::ResetStaticData();
-    GameCore::currentThemeId = 0;
-    GameCore::currentThemeType = GameMode::Classic;
-    GameCore::PlayCardNum = 0;
-    GameCore::BetPerCard = 0;
-    GameCore::DefaultLightedNum = 0;
-    GameCore::currentBingoLimitCount = 4;
+    roundSettings_.emplace();
     Seed(1);
 }
 
 void CoreTest::TearDown() {
     engine::Random::SetSourceForTest({});
     engine::CryptoRandom::SetSourceForTest({});
-    CoreServices::SetFodderTypeProvider({});
-    CoreServices::SetGuideInGameProvider({});
-    GameCore::Instance.reset();
-    GameCore::ResetStaticData();
+    roundSettings_.reset();
     data::RecordManager::ResetForTest();
     engine::PlayerPrefs::Close();
     engine_.reset();

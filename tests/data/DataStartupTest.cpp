@@ -5,13 +5,14 @@
 #include <cstdlib>
 
 #include "data/CSVManager.h"
-#include "data/DataStartup.h"
+#include "data/RegisterData.h"
 #include "data/IOHelper.h"
 #include "data/RecordManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "framework/startup/AppStart.h"
+#include "framework/startup/RegisterFramework.h"
 #include "framework/panels/UT_Helper.h"
 #include "tests/support/TestEngine.h"
 
@@ -25,14 +26,12 @@ protected:
         EngineTest::SetUp();
         unsetenv("QUINDLE_SAVE_KEY");  // the shipped key setting
         data::RecordManager::ResetForTest();
-        AppStart::ResetForTest();
-        data::DataStartup::RegisterStartSteps();
-        AppStart::SetInitStep("ObjectPool.Init", [this] { laterStepRan_ = true; });
+        framework::RegisterFramework();
+        data::RegisterData();
+        AppStart::SetInitStep(framework::StartStep::ObjectPool_Init, [this] { laterStepRan_ = true; });
     }
     void TearDown() override {
         data::RecordManager::ResetForTest();
-        AppStart::ResetForTest();
-        framework::UT_Helper::ResetFactsForTest();
         engine::Resources::SetRoot({});
         engine::Resources::ClearCache();
         EngineTest::TearDown();

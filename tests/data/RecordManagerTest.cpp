@@ -33,7 +33,6 @@ protected:
     }
     void TearDown() override {
         RecordManager::ResetForTest();
-        framework::AppStart::ResetForTest();
         framework::MessageCenter::RemoveAllMsgListener();
         CSVManager::Instance().Init();  // undo replaced level tables
         unsetenv("QUINDLE_SAVE_KEY");
@@ -67,9 +66,9 @@ TEST_F(RecordManagerTest, FirstRunStartsWithANewRecordWrittenWhenFocusIsLost) {
     EXPECT_EQ(Asset().GoldenEggChips, 25);
     EXPECT_FALSE(fs::exists(SaveFile())) << "a new record is written by the first save";
 
-    framework::AppStart::OnGloobalFocus.Invoke(true);
+    framework::AppStart::OnGloobalFocus().Invoke(true);
     EXPECT_FALSE(fs::exists(SaveFile())) << "gaining focus writes nothing";
-    framework::AppStart::OnGloobalFocus.Invoke(false);
+    framework::AppStart::OnGloobalFocus().Invoke(false);
     ASSERT_TRUE(fs::exists(SaveFile()));
     EXPECT_EQ(IOHelper::GetData(SaveFile()).record.ToJsonText(), Asset().ToJsonText());
 }

@@ -14,7 +14,7 @@
 #include "framework/panels/BinderRegistry.h"
 #include "framework/panels/CtrlBinder.h"
 #include "framework/panels/MyUITools.h"
-#include "framework/startup/RegisterFrameworkComponents.h"
+#include "framework/startup/RegisterFramework.h"
 #include "framework/panels/UIEventTriggerListener.h"
 #include "tests/support/TestEngine.h"
 
@@ -80,7 +80,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::RegisterUiComponents();
-        RegisterFrameworkComponents();
+        RegisterFramework();
         layout_ = engine::Layout::Parse(kLayout, "Prefabs/UIPanel/DemoPanel");
         ASSERT_TRUE(layout_);
         root_ = engine::Layout::Instantiate(*layout_, nullptr);

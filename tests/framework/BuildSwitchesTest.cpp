@@ -26,12 +26,10 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         AppConst::ResetForTest();
-        AppStart::ResetForTest();
         Debuger::debugEnable = false;
     }
     void TearDown() override {
         AppConst::ResetForTest();
-        AppStart::ResetForTest();
         Debuger::debugEnable = false;
         EngineTest::TearDown();
     }
@@ -88,7 +86,7 @@ TEST_F(StartUp, FocusChangesReachSubscribersOnly) {
     (void)start;
     Engine().SetFocus(false);  // nobody subscribed yet: nothing happens
     std::vector<bool> seen;
-    AppStart::OnGloobalFocus.Add(engine::Delegate<void(bool)>::Lambda([&](bool f) { seen.push_back(f); }));
+    AppStart::OnGloobalFocus().Add(engine::Delegate<void(bool)>::Lambda([&](bool f) { seen.push_back(f); }));
     Engine().SetFocus(true);
     Engine().SetFocus(false);
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
@@ -102,9 +100,9 @@ TEST_F(StartUp, FirstFrameCopiesSwitchesWipesDataAndInitialisesInOrder) {
 
     std::vector<std::string> order;
     std::vector<std::string> expected;
-    for (const auto& step : AppStart::InitSteps()) {
-        expected.push_back(step.name);
-        AppStart::SetInitStep(step.name, [&order, name = step.name] {
+    for (StartStep step : AllStartSteps()) {
+        expected.push_back(StartStepName(step));
+        AppStart::SetInitStep(step, [&order, name = std::string(StartStepName(step))] {
             // Switches are copied and data wiped before any manager starts.
             EXPECT_TRUE(AppConst::DebugMode);
             EXPECT_EQ(AppConst::Channel, GameChannel::Amazon);
@@ -112,10 +110,9 @@ TEST_F(StartUp, FirstFrameCopiesSwitchesWipesDataAndInitialisesInOrder) {
             order.push_back(name);
         });
     }
-    EXPECT_FALSE(AppStart::SetInitStep("NoSuchManager", [] {}));
 
     bool loadingOpenedBeforeSwitches = false;
-    AppStart::OpenLoadingScreen = [&](std::function<void()>) { loadingOpenedBeforeSwitches = !AppConst::openAllLevel; };
+    AppStart::Hooks().OpenLoadingScreen = [&](std::function<void()>) { loadingOpenedBeforeSwitches = !AppConst::openAllLevel; };
 
     auto* entry = engine::GameObject::Create("Entry");
     auto* start = entry->AddComponent<AppStart>();
@@ -135,12 +132,12 @@ TEST_F(StartUp, FirstFrameCopiesSwitchesWipesDataAndInitialisesInOrder) {
 TEST_F(StartUp, LoadingFinishedShowsTheAdThenOpensTheLobbyOnce) {
     std::function<void()> finish;
     std::vector<std::string> events;
-    AppStart::OpenLoadingScreen = [&](std::function<void()> finished) { finish = std::move(finished); };
-    AppStart::ShowInterAd = [&](std::function<void()> continuation) {
+    AppStart::Hooks().OpenLoadingScreen = [&](std::function<void()> finished) { finish = std::move(finished); };
+    AppStart::Hooks().ShowInterAd = [&](std::function<void()> continuation) {
         events.push_back("ad");
         continuation();
     };
-    AppStart::OpenLobby = [&] { events.push_back("lobby"); };
+    AppStart::Hooks().OpenLobby = [&] { events.push_back("lobby"); };
     engine::GameObject::Create("Entry")->AddComponent<AppStart>();
     Engine().StepFrames(1);
     ASSERT_TRUE(finish);
@@ -148,6 +145,29 @@ TEST_F(StartUp, LoadingFinishedShowsTheAdThenOpensTheLobbyOnce) {
     finish();
     finish();
     EXPECT_EQ(events, (std::vector<std::string>{"ad", "lobby"}));
+}
+
+TEST(StartSteps, RunInTheFixedOrderOfTheManagerStart) {
+    std::vector<std::string> names;
+    for (StartStep step : AllStartSteps()) names.push_back(StartStepName(step));
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "SDKManager", "RecordManager.Init", "CSVManager.Init", "ObjectPool.Init",
+                         "RecordManager.ReadConfig", "GuideManager.Init", "SoundManager.Init", "TimeManager.Init",
+                         "SoundManager.SetBgOpenOrClose", "SoundManager.SetEffectOpenOrClose",
+                         "AdsSuperManager.Init", "GooseryManager.Init"}));
+}
+
+TEST_F(StartUp, HooksBelongToTheEngineThatSetThem) {
+    bool stale = false;
+    AppStart::SetInitStep(StartStep::GuideManager_Init, [&] { stale = true; });
+    AppStart::Hooks().OpenLobby = [&] { stale = true; };
+    AppStart::StopStartUp("first run only");
+    RestartEngine();
+    EXPECT_FALSE(AppStart::StartUpStopped());
+    EXPECT_FALSE(AppStart::Hooks().OpenLobby);
+    engine::GameObject::Create("Entry")->AddComponent<AppStart>();
+    Engine().StepFrames(1);
+    EXPECT_FALSE(stale);
 }
 
 TEST(AppStartSimulation, WalksReachTwelveOnlyThroughTheirSteps) {

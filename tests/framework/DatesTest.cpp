@@ -20,7 +20,6 @@ protected:
     }
     void TearDown() override {
         DateTime::SetNowForTest({});
-        TimeManager::HttpGet = {};
         MessageCenter::RemoveAllMsgListener();
         EngineTest::TearDown();
     }
@@ -72,7 +71,7 @@ TEST_F(Dates, ServerTimeReading) {
     std::string reply = "1970-01-02 00:00:10";
     bool ok = true;
     std::string asked;
-    TimeManager::HttpGet = [&](const std::string& url, auto done) {
+    TimeManager::HttpGet() = [&](const std::string& url, auto done) {
         asked = url;
         done(ok, reply);
     };

@@ -31,15 +31,10 @@ class Sound : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        SoundManager::ResetSettingsForTest();
         for (const char* f : {"Audio/daub.wav", "Audio/Male/go.wav", "Audio/bg_1.wav"})
             Write(f, TinyWav());
         files_.Use();
         engine::Audio::ClearHistory();
-    }
-    void TearDown() override {
-        SoundManager::ResetSettingsForTest();
-        EngineTest::TearDown();
     }
     void Write(const std::string& relative, const std::string& bytes) { files_.Write(relative, bytes); }
     // The clip file of the last effect request.

@@ -34,15 +34,10 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::RegisterUiComponents();
-        UT_Helper::ResetFactsForTest();
         files_.Write("Prefabs/FlyAwardIcon.json", R"({"name": "FlyAwardIcon", "components": [{"type": "Image"}]})");
         files_.Write("Prefabs/RiseText.json",
                      R"({"name": "RiseText", "children": [{"name": "Label", "components": [{"type": "Text"}]}]})");
         files_.Use();
-    }
-    void TearDown() override {
-        UT_Helper::ResetFactsForTest();
-        EngineTest::TearDown();
     }
     framework_test::TempResources files_;
 };

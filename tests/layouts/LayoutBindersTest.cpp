@@ -1,14 +1,15 @@
 // Every shipped layout loads, and every registered widget binder finds its nodes, with the
-// widget types it expects, in the layout it binds. The check grows as screens add binders.
+// widget types it expects, in the layout it binds. Every layer of app/Layers.cpp is registered,
+// so the check grows with each layer's binders.
 #include <gtest/gtest.h>
+
+#include "app/Layers.h"
 
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "engine/ui/RegisterUiComponents.h"
 #include "framework/panels/BinderRegistry.h"
-#include "framework/startup/RegisterFrameworkComponents.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -19,9 +20,7 @@ class Layouts : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::RegisterUiComponents();
-        framework::RegisterFrameworkComponents();
-        // Each subsystem's registration (components and binders) is added here as it lands.
+        app::RegisterLayers();  // every layer's components and binders
     }
 };
 }  // namespace

@@ -30,7 +30,6 @@ void ServicesTest::TearDown() {
     host::HostPlatform::Clear();
     services::ServiceSettings::Reload();
     framework::AppConst::ResetForTest();
-    framework::AppStart::ResetForTest();
     data::RecordManager::ResetForTest();
     unsetenv("QUINDLE_SAVE_KEY");
     EngineTest::TearDown();

@@ -1,4 +1,4 @@
-#include "framework/startup/RegisterFrameworkComponents.h"
+#include "framework/startup/RegisterFramework.h"
 
 #include "engine/ComponentRegistry.h"
 #include "framework/startup/AppStart.h"
@@ -15,7 +15,8 @@
 
 namespace framework {
 
-void RegisterFrameworkComponents() {
+namespace {
+void RegisterComponents() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<AppStart>("AppStart");
     ComponentRegistry::Register<CanvasTool>("CanvasTool");
@@ -28,6 +29,22 @@ void RegisterFrameworkComponents() {
     ComponentRegistry::Register<TimeManager>("TimeManager");
     ComponentRegistry::Register<Timer>("Timer");
     ComponentRegistry::Register<UIManager>("UIManager");
+}
+
+void RegisterStartSteps() {
+    AppStart::SetInitStep(StartStep::ObjectPool_Init, [] { ObjectPool::Instance()->Init(); });
+    AppStart::SetInitStep(StartStep::SoundManager_Init, [] { SoundManager::Instance()->Init(); });
+    AppStart::SetInitStep(StartStep::TimeManager_Init, [] { TimeManager::Instance()->Init(); });
+    AppStart::SetInitStep(StartStep::SoundManager_SetBgOpenOrClose,
+                          [] { SoundManager::Instance()->SetBgOpenOrClose(SoundManager::Settings().OpenMusic()); });
+    AppStart::SetInitStep(StartStep::SoundManager_SetEffectOpenOrClose,
+                          [] { SoundManager::Instance()->SetEffectOpenOrClose(SoundManager::Settings().OpenSound()); });
+}
+}  // namespace
+
+void RegisterFramework() {
+    RegisterComponents();
+    RegisterStartSteps();
 }
 
 }  // namespace framework

@@ -1,27 +1,28 @@
-#include "data/DataStartup.h"
+#include "data/RegisterData.h"
 
 #include "data/CSVManager.h"
 #include "data/JsonToExcleTest.h"
 #include "data/RecordManager.h"
 #include "engine/ComponentRegistry.h"
-#include "framework/startup/AppStart.h"
 #include "framework/panels/UT_Helper.h"
+#include "framework/startup/AppStart.h"
 
 namespace data {
+namespace {
+using framework::AppStart;
+using framework::StartStep;
 
-void DataStartup::RegisterStartSteps() {
-    using framework::AppStart;
-    AppStart::SetInitStep("RecordManager.Init", [] { RecordManager::Instance().Init(); });
-    AppStart::SetInitStep("CSVManager.Init", [] {
+void RegisterStartSteps() {
+    AppStart::SetInitStep(StartStep::RecordManager_Init, [] { RecordManager::Instance().Init(); });
+    AppStart::SetInitStep(StartStep::CSVManager_Init, [] {
         if (!CSVManager::Instance().Init())
             AppStart::StopStartUp("the configuration tables under resources/GameData/ExcleTable could not be loaded "
                                   "(see the lines above); rebuild them with quindle-tables");
     });
-    AppStart::SetInitStep("RecordManager.ReadConfig", [] { RecordManager::Instance().ReadConfig(); });
-    ProvideGameFacts();
+    AppStart::SetInitStep(StartStep::RecordManager_ReadConfig, [] { RecordManager::Instance().ReadConfig(); });
 }
 
-void DataStartup::ProvideGameFacts() {
+void ProvideGameFacts() {
     auto& facts = framework::UT_Helper::Facts();
     facts.Stage = [](int stageId) -> std::optional<framework::UT_Helper::StageFacts> {
         const auto* entry = CSVManager::Instance().CSVStageConfig.GetEntryPtr(stageId);
@@ -38,7 +39,12 @@ void DataStartup::ProvideGameFacts() {
     };
     facts.GetKeyValue = [](const std::string& key) { return RecordManager::Instance().GetKeyValue(key); };
 }
+}  // namespace
 
-void DataStartup::RegisterComponents() { engine::ComponentRegistry::Register<JsonToExcleTest>("JsonToExcleTest"); }
+void RegisterData() {
+    engine::ComponentRegistry::Register<JsonToExcleTest>("JsonToExcleTest");
+    RegisterStartSteps();
+    ProvideGameFacts();
+}
 
 }  // namespace data

@@ -1,0 +1,34 @@
+#include "app/Layers.h"
+
+#include <array>
+
+#include "core/RegisterCore.h"
+#include "data/RegisterData.h"
+#include "engine/RegisterEngine.h"
+#include "framework/startup/RegisterFramework.h"
+#include "services/ServicesStartup.h"
+
+namespace app {
+namespace {
+void RegisterServices() {
+    services::ServicesStartup::RegisterComponents();
+    services::ServicesStartup::RegisterStartSteps();
+}
+
+// A new layer adds its line here, after the layers it builds on.
+constexpr std::array kLayers{
+    Layer{"engine", engine::RegisterEngine},
+    Layer{"framework", framework::RegisterFramework},
+    Layer{"data", data::RegisterData},
+    Layer{"core", core::RegisterCore},
+    Layer{"services", RegisterServices},
+};
+}  // namespace
+
+std::span<const Layer> Layers() { return kLayers; }
+
+void RegisterLayers() {
+    for (const Layer& layer : kLayers) layer.Register();
+}
+
+}  // namespace app

@@ -1,0 +1,16 @@
+#include "core/RegisterCore.h"
+
+#include <memory>
+
+#include "core/rules/GameCoreClassic.h"
+#include "core/rules/GameCoreFactory.h"
+#include "core/views/RegisterCoreViews.h"
+
+namespace core {
+
+void RegisterCore() {
+    GameCoreFactory::Register("GameCoreClassic", [] { return std::make_shared<GameCoreClassic>(); });
+    RegisterCoreViews();
+}
+
+}  // namespace core
