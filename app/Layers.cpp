@@ -6,22 +6,17 @@
 #include "data/RegisterData.h"
 #include "engine/RegisterEngine.h"
 #include "framework/startup/RegisterFramework.h"
-#include "services/ServicesStartup.h"
+#include "services/RegisterServices.h"
 
 namespace app {
 namespace {
-void RegisterServices() {
-    services::ServicesStartup::RegisterComponents();
-    services::ServicesStartup::RegisterStartSteps();
-}
-
 // A new layer adds its line here, after the layers it builds on.
 constexpr std::array kLayers{
     Layer{"engine", engine::RegisterEngine},
     Layer{"framework", framework::RegisterFramework},
     Layer{"data", data::RegisterData},
     Layer{"core", core::RegisterCore},
-    Layer{"services", RegisterServices},
+    Layer{"services", services::RegisterServices},
 };
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "app/GameSetup.h"
 #include "app/Layers.h"
 #include "app/WindowLoop.h"
+#include "engine/DataFolder.h"
 #include "engine/Engine.h"
 
 namespace {
@@ -34,9 +35,17 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
+    // The data folder is claimed before anything else touches it, and held to the very end
+    // (the engine saves on its way out).
+    auto dataFolder = engine::DataFolder::Claim(cl.dataDir, error);
+    if (!dataFolder) {
+        std::fprintf(stderr, "quindle: %s\n", error.c_str());
+        return 1;
+    }
+
     engine::EngineOptions options;
     options.headless = cl.headless;
-    options.dataDir = cl.dataDir;
+    options.dataDir = dataFolder->Path();
     options.resourceDir = cl.resourceDir;
     options.seed = cl.seed;
     engine::Engine engine(options);

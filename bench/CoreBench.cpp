@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/Layers.h"
+#include "bench/AllocationCounter.h"
 #include "core/rules/GameCoreClassic.h"
 #include "core/rules/RoundSettingsScope.h"
 #include "core/devtools/RoundSimulator.h"
@@ -30,8 +31,14 @@ std::unique_ptr<RoundSettingsScope> SetUpSixCardRound() {
     return scope;
 }
 
+void ReportAllocations(benchmark::State& state, uint64_t before) {
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(bench::AllocationCounter::Count() - before),
+                                                  benchmark::Counter::kAvgIterations);
+}
+
 void BM_PlanAndFillSixCardRound(benchmark::State& state) {
     const auto round = SetUpSixCardRound();
+    const uint64_t before = bench::AllocationCounter::Count();
     for (auto _ : state) {
         auto core = std::make_shared<GameCoreClassic>();
         core->InitCore();
@@ -39,8 +46,19 @@ void BM_PlanAndFillSixCardRound(benchmark::State& state) {
         core->CreatCardCallBallData();
         benchmark::DoNotOptimize(core->planCallBallList.data());
     }
+    ReportAllocations(state, before);
 }
 BENCHMARK(BM_PlanAndFillSixCardRound)->Unit(benchmark::kMicrosecond);
+
+// One whole six-card round as round-sim plays it (plan, fill, call, daub, count, pay).
+void BM_PlaySixCardRound(benchmark::State& state) {
+    const auto round = SetUpSixCardRound();
+    const uint64_t before = bench::AllocationCounter::Count();
+    for (auto _ : state) benchmark::DoNotOptimize(RoundSimulator::PlayRound(GameMode::Classic)->chips);
+    ReportAllocations(state, before);
+    state.SetItemsProcessed(state.iterations() * 6);  // items = card-rounds
+}
+BENCHMARK(BM_PlaySixCardRound)->Unit(benchmark::kMicrosecond);
 
 void BM_RoundSimTenThousandRounds(benchmark::State& state) {
     const auto round = SetUpSixCardRound();

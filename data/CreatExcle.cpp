@@ -31,7 +31,7 @@ void WriteCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t col, const TableVa
     else if (const auto* d = std::get_if<double>(&value)) worksheet_write_number(sheet, row, col, *d, nullptr);
     else if (const auto* s = std::get_if<std::string>(&value)) worksheet_write_string(sheet, row, col, s->c_str(), nullptr);
     else if (std::holds_alternative<std::monostate>(value)) worksheet_write_string(sheet, row, col, "", nullptr);
-    else worksheet_write_string(sheet, row, col, JsonOf(value).dump().c_str(), nullptr);
+    else worksheet_write_string(sheet, row, col, JsonOf(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str(), nullptr);
 }
 }  // namespace
 

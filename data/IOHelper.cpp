@@ -2,13 +2,16 @@
 
 #include <openssl/evp.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 #include "engine/FileUtil.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/WrittenFiles.h"
 
 namespace data {
 
@@ -63,9 +66,9 @@ bool IOHelper::IsDirectoryExists(const fs::path& folder) {
 }
 
 void IOHelper::CreateDirectory(const fs::path& folder) {
-    std::error_code ec;
-    if (!IsDirectoryExists(folder)) fs::create_directories(folder, ec);
-    if (ec) engine::Log::Error("Could not create " + folder.string() + ": " + ec.message());
+    // The new folder's entry is flushed to disk, so that a save in it survives a crash.
+    if (!engine::FileUtil::CreateFolders(folder))
+        engine::Log::Error("Could not create " + folder.string() + ": " + std::strerror(errno));
 }
 
 void IOHelper::CreateFile(const fs::path& file, const std::string& content) {
@@ -75,6 +78,7 @@ void IOHelper::CreateFile(const fs::path& file, const std::string& content) {
 void IOHelper::DeleteFile(const fs::path& file) {
     std::error_code ec;
     fs::remove(file, ec);
+    engine::WrittenFiles::Forget(file);
 }
 
 std::optional<std::string> IOHelper::SecretKey() {
@@ -154,7 +158,11 @@ bool IOHelper::SetData(const fs::path& file, const CashAsset& record) {
         engine::Log::Error("Could not encipher the record for " + file.string());
         return false;
     }
-    return engine::FileUtil::WriteAtomically(file, text);
+    // The cipher is deterministic, so an unchanged record gives the bytes the file already holds.
+    if (engine::WrittenFiles::Unchanged(file, text)) return true;
+    if (!engine::FileUtil::WriteAtomically(file, text)) return false;
+    engine::WrittenFiles::Remember(file, text);
+    return true;
 }
 
 IOHelper::ReadResult IOHelper::GetData(const fs::path& file) {
@@ -178,6 +186,7 @@ IOHelper::ReadResult IOHelper::GetData(const fs::path& file) {
     } else if (CashAsset record; DeserializeObject(*plain, record, result.error)) {
         result.status = ReadStatus::Ok;
         result.record = std::move(record);
+        engine::WrittenFiles::Remember(file, *content);
     }
     return result;
 }

@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/DataFolder.h"
 #include "engine/Engine.h"
+#include "engine/FileUtil.h"
 #include "engine/Log.h"
 
 extern char** environ;
@@ -19,18 +21,12 @@ struct AppState {
     std::filesystem::path dataDir;
     bool headless = true;
     bool keepScreenOn = false;
+    bool configured = false;
     Application::UrlOpener opener;
 };
 AppState& State() {
     static AppState state;
     return state;
-}
-
-std::filesystem::path DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "quindle";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "quindle";
-    return std::filesystem::temp_directory_path() / "quindle";
 }
 
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
@@ -64,15 +60,19 @@ void SpawnOpener(const std::string& url) {
 
 void Application::Configure(const std::filesystem::path& dataDir, bool headless) {
     auto& s = State();
-    s.dataDir = dataDir.empty() ? DefaultDataDir() : dataDir;
+    s.configured = true;
+    s.dataDir = dataDir.empty() ? DataFolder::DefaultPath().value_or(std::filesystem::path()) : dataDir;
     s.headless = headless;
-    std::error_code ec;
-    std::filesystem::create_directories(s.dataDir, ec);
+    if (s.dataDir.empty()) {
+        Log::Error("No data folder: neither XDG_DATA_HOME nor HOME is set; nothing is saved");
+        return;
+    }
+    FileUtil::CreateFolders(s.dataDir);
 }
 
 const std::filesystem::path& Application::PersistentDataPath() {
     auto& s = State();
-    if (s.dataDir.empty()) Configure({}, s.headless);
+    if (s.dataDir.empty() && !s.configured) Configure({}, s.headless);
     return s.dataDir;
 }
 

@@ -10,7 +10,8 @@ namespace engine {
 class Application {
 public:
     // The app's private data folder: --data-dir, else $XDG_DATA_HOME/quindle, else
-    // ~/.local/share/quindle. Created on first use.
+    // ~/.local/share/quindle (DataFolder::DefaultPath). Created on first use. Empty, with an
+    // error logged, when neither variable is set: nothing is then saved.
     static const std::filesystem::path& PersistentDataPath();
     static bool IsHeadless();
 

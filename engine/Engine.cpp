@@ -64,7 +64,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     if (options_.seed) Random::InitState(*options_.seed);
     Application::Configure(options_.dataDir, options_.headless);
     Resources::SetRoot(options_.resourceDir);
-    if (options_.openPreferences) PlayerPrefs::Open(Application::PersistentDataPath() / "prefs.json");
+    if (options_.openPreferences && !Application::PersistentDataPath().empty())
+        PlayerPrefs::Open(Application::PersistentDataPath() / "prefs.json");
 }
 
 Engine::~Engine() {

@@ -1,13 +1,16 @@
 #include "engine/FileUtil.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <random>
+#include <vector>
 
 #include "engine/Log.h"
 
@@ -19,9 +22,28 @@ FileUtil::CrashHook& Hook() {
     return hook;
 }
 
-bool WriteAndSync(const fs::path& path, std::string_view contents) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
+FileUtil::FolderSyncObserver& SyncObserver() {
+    static FileUtil::FolderSyncObserver observer;
+    return observer;
+}
+
+// Creates the temporary file beside `path` under a name no other writer uses (process id, a
+// counter and random bits), exclusively and without following a link planted under that name.
+int CreateTemporary(const fs::path& path, fs::path& temp) {
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        char suffix[64];
+        std::snprintf(suffix, sizeof suffix, ".tmp-%ld-%u-%08x", static_cast<long>(::getpid()), counter.fetch_add(1),
+                      static_cast<unsigned>(std::random_device{}()));
+        temp = path;
+        temp += suffix;
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+bool WriteAndSync(int fd, std::string_view contents) {
     size_t written = 0;
     while (written < contents.size()) {
         const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
@@ -42,30 +64,70 @@ bool WriteAndSync(const fs::path& path, std::string_view contents) {
 }
 
 void SyncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+    if (auto& observer = SyncObserver()) observer(folder);
 }
+
+fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
 }  // namespace
 
 std::optional<std::string> FileUtil::ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return buffer.str();
+    // Not blocking, so that a pipe or device planted under the name cannot hang the reader;
+    // anything but a regular file counts as unreadable.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string out;
+    out.reserve(static_cast<size_t>(info.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        out.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return out;
+}
+
+bool FileUtil::CreateFolders(const fs::path& folder) {
+    std::error_code ec;
+    if (folder.empty() || fs::is_directory(folder, ec)) return true;
+    // The missing folders from the outermost in, each made durable in its parent folder.
+    std::vector<fs::path> missing;
+    for (fs::path p = folder; !p.empty() && !fs::exists(fs::symlink_status(p, ec)); p = p.parent_path()) {
+        missing.push_back(p);
+        if (p == p.parent_path()) break;
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        if (::mkdir(it->c_str(), 0700) != 0 && errno != EEXIST) return false;
+        SyncFolder(FolderOf(*it));
+    }
+    return fs::is_directory(folder, ec);
 }
 
 bool FileUtil::WriteAtomically(const fs::path& path, std::string_view contents) {
     std::error_code ec;
-    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-    fs::path temp = path;
-    temp += ".tmp";
-    if (!WriteAndSync(temp, contents)) {
+    if (path.has_parent_path() && !CreateFolders(path.parent_path())) {
+        Log::Error("Could not create " + path.parent_path().string() + ": " + std::strerror(errno));
+        return false;
+    }
+    fs::path temp;
+    const int fd = CreateTemporary(path, temp);
+    if (fd < 0 || !WriteAndSync(fd, contents)) {
         Log::Error("Could not write " + temp.string() + ": " + std::strerror(errno));
-        fs::remove(temp, ec);
+        if (fd >= 0) fs::remove(temp, ec);
         return false;
     }
     if (auto& hook = Hook(); hook && !hook(temp)) return false;
@@ -74,7 +136,7 @@ bool FileUtil::WriteAtomically(const fs::path& path, std::string_view contents) 
         fs::remove(temp, ec);
         return false;
     }
-    SyncFolder(path.has_parent_path() ? path.parent_path() : fs::path("."));
+    SyncFolder(FolderOf(path));
     return true;
 }
 
@@ -91,9 +153,12 @@ fs::path FileUtil::MoveAside(const fs::path& path) {
     }
     fs::rename(path, target, ec);
     if (ec) return {};
+    SyncFolder(FolderOf(path));  // the move itself must survive a crash
     return target;
 }
 
 void FileUtil::SetCrashHookForTest(CrashHook hook) { Hook() = std::move(hook); }
+
+void FileUtil::SetFolderSyncObserverForTest(FolderSyncObserver observer) { SyncObserver() = std::move(observer); }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/TextUtil.h"
 
 namespace engine {
 namespace {
@@ -167,11 +168,19 @@ size_t LayoutAsset::NodeCount() const { return CountNodes(*root_); }
 bool LayoutAsset::FirstReportOfUnknownType(const std::string& type) const { return reportedUnknown_.insert(type).second; }
 
 std::shared_ptr<const LayoutAsset> Layout::Parse(const std::string& text, const std::string& path) {
+    if (JsonNestingDepth(text) > kMaxNesting) {
+        Log::Error("Layout " + path + ": nested more than " + std::to_string(kMaxNesting) + " levels deep");
+        return nullptr;
+    }
     json doc;
     try {
         doc = json::parse(text);
     } catch (const json::parse_error& e) {
         Log::Error("Layout " + path + ": node \"" + NodeNameBefore(text, e.byte) + "\": not valid JSON (" + e.what() + ")");
+        return nullptr;
+    } catch (const json::exception& e) {
+        // A number too large for a double, ...: the parser names no position.
+        Log::Error("Layout " + path + ": not valid JSON (" + e.what() + ")");
         return nullptr;
     }
     try {

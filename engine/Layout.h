@@ -60,6 +60,10 @@ private:
 
 class Layout {
 public:
+    // Layout files whose JSON arrays and objects nest deeper than this are refused (a node
+    // takes two levels: itself and its "children" array, so nodes nest about 120 deep).
+    static constexpr size_t kMaxNesting = 256;
+
     // Parses layout JSON; logs and returns null when malformed. `path` names it in messages.
     static std::shared_ptr<const LayoutAsset> Parse(const std::string& text, const std::string& path);
 

@@ -10,6 +10,7 @@
 
 #include "engine/FileUtil.h"
 #include "engine/Log.h"
+#include "engine/WrittenFiles.h"
 
 namespace engine {
 namespace {
@@ -24,6 +25,12 @@ struct Store {
 Store& TheStore() {
     static Store store;
     return store;
+}
+
+// Open DeferredSaves scopes; kept apart from the store, which Open and Close replace.
+int& DeferDepth() {
+    static int depth = 0;
+    return depth;
 }
 
 template <typename T>
@@ -53,7 +60,9 @@ std::string Serialise(const std::map<std::string, Value>& values) {
         else if (auto f = std::get_if<float>(&value)) obj[key] = {{"f", *f}};
         else obj[key] = {{"s", std::get<std::string>(value)}};
     }
-    return out.dump();
+    // A string that is not UTF-8 is kept with replacement characters: Save() runs unguarded
+    // at shut-down and must not throw.
+    return out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 bool InIntRange(int64_t v) {
@@ -113,27 +122,51 @@ void PlayerPrefs::DeleteAll() {
 
 void PlayerPrefs::Save() {
     auto& store = TheStore();
-    if (!store.dirty || store.file.empty()) return;
-    if (FileUtil::WriteAtomically(store.file, Serialise(store.values))) store.dirty = false;
+    if (!store.dirty || store.file.empty() || DeferDepth() > 0) return;
+    const std::string text = Serialise(store.values);
+    // Values changed and changed back, or were set to what they were: the file already says it.
+    if (WrittenFiles::Unchanged(store.file, text)) {
+        store.dirty = false;
+        return;
+    }
+    if (!FileUtil::WriteAtomically(store.file, text)) return;
+    store.dirty = false;
+    WrittenFiles::Remember(store.file, text);
+}
+
+PlayerPrefs::DeferredSaves::DeferredSaves() { ++DeferDepth(); }
+
+PlayerPrefs::DeferredSaves::~DeferredSaves() {
+    if (DeferDepth() > 0 && --DeferDepth() == 0) Save();
 }
 
 void PlayerPrefs::Open(const std::filesystem::path& file) {
     auto& store = TheStore();
     store = Store{};
     store.file = file;
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return;  // no file yet: an empty store
     auto text = FileUtil::ReadAll(file);
-    if (!text) return;  // no file yet: an empty store
     std::map<std::string, Value> values;
-    if (Parse(*text, values)) {
+    if (text && Parse(*text, values)) {
         store.values = std::move(values);
+        // What the file holds, in the form Save() would write it.
+        WrittenFiles::Remember(file, Serialise(store.values));
         return;
     }
+    // A file that cannot be read (permissions, I/O error) or parsed is kept: moved aside when
+    // possible, else left where it is and never overwritten (the store stays in memory only).
     const auto aside = FileUtil::MoveAside(file);
-    Log::Error("Preference file " + file.string() + " is damaged; starting with defaults" +
-               (aside.empty() ? std::string(" (it could not be moved aside)") : " (kept as " + aside.string() + ")"));
+    if (aside.empty()) store.file.clear();
+    Log::Error("Preference file " + file.string() + (text ? " is damaged" : " cannot be read") +
+               "; starting with defaults" +
+               (aside.empty() ? std::string(" (it could not be moved aside; preferences are not saved this run)")
+                              : " (kept as " + aside.string() + ")"));
 }
 
 void PlayerPrefs::Close() { TheStore() = Store{}; }
+
+void PlayerPrefs::OpenInMemory() { Close(); }
 
 const std::filesystem::path& PlayerPrefs::FilePath() { return TheStore().file; }
 

@@ -3,18 +3,21 @@
 #include <openssl/rand.h>
 #include <sys/random.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <random>
 
 namespace engine {
 namespace {
-std::mt19937& Generator() {
-    static std::mt19937 generator{std::random_device{}()};
-    return generator;
-}
-Random::Source& TestSource() {
-    static Random::Source source;
-    return source;
+// The generator and its test replacement in one place, so a draw checks one static.
+struct UniformState {
+    std::mt19937 generator{std::random_device{}()};
+    Random::Source testSource;
+};
+UniformState& Uniform() {
+    static UniformState state;
+    return state;
 }
 CryptoRandom::Source& CryptoTestSource() {
     static CryptoRandom::Source source;
@@ -23,13 +26,16 @@ CryptoRandom::Source& CryptoTestSource() {
 }  // namespace
 
 uint32_t Random::Next() {
-    if (auto& source = TestSource()) return source();
-    return Generator()();
+    UniformState& state = Uniform();
+    if (state.testSource) [[unlikely]] return state.testSource();
+    return static_cast<uint32_t>(state.generator());
 }
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;
-    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
+    // The span of two ints fits in 32 bits, so the remainder is taken in 32 bits (the same
+    // value as in 64, in a cheaper division).
+    const auto span = static_cast<uint32_t>(static_cast<int64_t>(max) - min);
     return static_cast<int>(min + static_cast<int64_t>(Next() % span));
 }
 
@@ -41,15 +47,13 @@ float Random::Value() {
     return static_cast<float>(static_cast<double>(Next()) / 4294967295.0);
 }
 
-void Random::InitState(uint32_t seed) { Generator().seed(seed); }
+void Random::InitState(uint32_t seed) { Uniform().generator.seed(seed); }
 
-void Random::SetSourceForTest(Source source) { TestSource() = std::move(source); }
+void Random::SetSourceForTest(Source source) { Uniform().testSource = std::move(source); }
 
-void CryptoRandom::GetBytes(uint8_t* out, size_t count) {
-    if (auto& source = CryptoTestSource()) {
-        source(out, count);
-        return;
-    }
+namespace {
+// Fills `out` from the operating system's generator, OpenSSL's when that fails.
+void ReadSystemBytes(uint8_t* out, size_t count) {
     size_t done = 0;
     while (done < count) {
         const ssize_t n = getrandom(out + done, count - done, 0);
@@ -57,6 +61,45 @@ void CryptoRandom::GetBytes(uint8_t* out, size_t count) {
         done += static_cast<size_t>(n);
     }
     if (done < count) RAND_bytes(out + done, static_cast<int>(count - done));
+}
+
+// Bytes of the operating system's generator read one block at a time: the game draws four
+// bytes at a time, hundreds of times a round, and one system call per draw cost more than the
+// rest of the draw. Each byte is handed out once.
+struct SystemBlock {
+    std::array<uint8_t, 512> bytes{};
+    size_t next = 0;
+    bool filled = false;
+
+    void Take(uint8_t* out, size_t count) {
+        if (count >= bytes.size()) {
+            ReadSystemBytes(out, count);
+            return;
+        }
+        while (count > 0) {
+            if (!filled || next == bytes.size()) {
+                ReadSystemBytes(bytes.data(), bytes.size());
+                next = 0;
+                filled = true;
+            }
+            const size_t n = std::min(count, bytes.size() - next);
+            std::memcpy(out, bytes.data() + next, n);
+            std::memset(bytes.data() + next, 0, n);
+            next += n;
+            out += n;
+            count -= n;
+        }
+    }
+};
+}  // namespace
+
+void CryptoRandom::GetBytes(uint8_t* out, size_t count) {
+    if (auto& source = CryptoTestSource()) {
+        source(out, count);
+        return;
+    }
+    thread_local SystemBlock block;
+    block.Take(out, count);
 }
 
 void CryptoRandom::SetSourceForTest(Source source) { CryptoTestSource() = std::move(source); }

@@ -1,6 +1,7 @@
 #include "services/InAppPurchManager.h"
 
 #include "data/RecordManager.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "framework/startup/AppConst.h"
 #include "services/GoogleInAppPurchManager.h"
@@ -9,7 +10,14 @@ namespace services {
 namespace {
 constexpr int kFirstShopGoods = 1;
 constexpr int kLastShopGoods = 9;
+struct PurchaseHooks {
+    std::function<void(int)> restore;
+};
 }  // namespace
+
+std::function<void(int goodsId)>& InAppPurchManager::RestoreHandler() {
+    return engine::Engine::Local<PurchaseHooks>().restore;
+}
 
 void InAppPurchManager::Init() {
     if (purchManager) return;
@@ -32,18 +40,17 @@ void InAppPurchManager::Purch(int id, BuyCallback onBuyResult) {
 
 bool InAppPurchManager::PurchaseSuccessBack(int skuId) {
     if (skuId < kFirstShopGoods || skuId > kLastShopGoods) return false;
-    if (!RestoreHandler) {
+    if (!RestoreHandler()) {
         engine::Log::Warning("InAppPurchManager: goods " + std::to_string(skuId) +
                              " were confirmed with no buyer and no shop to restore them");
         return false;
     }
     data::RecordManager::Instance().SetForbiddenAds(true);
-    RestoreHandler(skuId);
+    RestoreHandler()(skuId);
     return true;
 }
 
 void InAppPurchManager::ResetForTest() {
-    RestoreHandler = {};
     if (InAppPurchManager* live = Existing()) live->purchManager.reset();
 }
 

@@ -31,9 +31,9 @@ public:
     // (the shop's restore) and switch interstitials off; returns whether the goods were granted.
     bool PurchaseSuccessBack(int skuId);
 
-    // Grants goods 1-9 confirmed with no buyer (the shop fills it with its restore). Unset: such
-    // goods are not granted and the store refunds them.
-    static inline std::function<void(int goodsId)> RestoreHandler;
+    // Grants goods 1-9 confirmed with no buyer (the shop fills it with its restore; held per
+    // engine). Unset: such goods are not granted and the store refunds them.
+    static std::function<void(int goodsId)>& RestoreHandler();
 
     std::unique_ptr<IPurchManager> purchManager;
 

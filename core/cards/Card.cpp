@@ -42,7 +42,8 @@ void Card::PrepareCellDataMode(const std::vector<int>& cellData, const std::vect
     const int rows = GameCore::BoardRowNum;
     cellsData.assign(static_cast<size_t>(rows), std::vector<Cell>(static_cast<size_t>(cols)));
 
-    std::vector<int> candidates;
+    thread_local std::vector<int> candidates;  // reused from card to card
+    candidates.clear();
     candidates.reserve(static_cast<size_t>(cols * rows));
     _cellNumberList.reserve(_cellNumberList.size() + static_cast<size_t>(cols * rows));
     for (int a = 0; a < cols * rows; ++a) {
@@ -109,6 +110,18 @@ Cell* Card::GetCell(int col, int row) {
 }
 
 const Cell* Card::GetCell(int col, int row) const { return const_cast<Card*>(this)->GetCell(col, row); }
+
+uint32_t Card::DaubMask() const {
+    uint32_t mask = 0;
+    const size_t rows = std::min<size_t>(cellsData.size(), 5);
+    for (size_t r = 0; r < rows; ++r) {
+        const auto& line = cellsData[r];
+        const size_t cols = std::min<size_t>(line.size(), 5);
+        for (size_t c = 0; c < cols; ++c)
+            if (line[c].Lighten) mask |= 1u << (c + r * 5);
+    }
+    return mask;
+}
 
 std::vector<std::vector<bool>> Card::GetCellLighten() const {
     std::vector<std::vector<bool>> grid;

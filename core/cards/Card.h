@@ -3,6 +3,7 @@
 // is column + row x 5 (the centre is 12). The rules object owns its cards; views reach cells
 // through the rules object.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
     // The cell at [row][col]; nullptr outside the card or before it is filled.
     Cell* GetCell(int col, int row);
     const Cell* GetCell(int col, int row) const;
+    // The daubed cells as a mask: bit p for position p (column + row x 5).
+    uint32_t DaubMask() const;
     // Daubed flags by [row][col].
     std::vector<std::vector<bool>> GetCellLighten() const;
     // Cells not daubed, column by column.

@@ -13,6 +13,7 @@
 #include "core/devtools/RoundSimulator.h"
 #include "data/CSVManager.h"
 #include "engine/Engine.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 
 namespace core {
@@ -89,11 +90,29 @@ private:
     bool active_ = false;
 };
 
+// Where a simulation keeps the planner's statistics. Without an explicit data folder they live
+// in a memory-only store, so a simulation neither reads nor changes the player's own room
+// statistics; with one they are loaded from it and written once, when the run ends, instead of
+// after every value the planner writes.
+class SimulationStore {
+public:
+    SimulationStore() {
+        const engine::Engine* current = engine::Engine::TryCurrent();
+        if (!current || current->Options().dataDir.empty()) engine::PlayerPrefs::OpenInMemory();
+    }
+    SimulationStore(const SimulationStore&) = delete;
+    SimulationStore& operator=(const SimulationStore&) = delete;
+
+private:
+    engine::PlayerPrefs::DeferredSaves deferred_;
+};
+
 }  // namespace
 
 int CoreCommands::RunPlannerSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const auto run = ParseRunArguments("planner-sim", args, err);
     if (!run) return 2;
+    const SimulationStore store;
     const auto result = CardBingoTest::RunSimulation(run->stage, run->cards, run->rounds);
     if (!result.created) {
         err << "quindle planner-sim: no rules class for mode " << GameModeName(static_cast<GameMode>(run->stage)) << "\n";
@@ -132,6 +151,7 @@ int CoreCommands::RunRoundSim(const std::vector<std::string>& args, std::ostream
     GameCore::BetPerCard = stage->betRange.empty() ? 0 : stage->betRange.front();
     GameCore::CostBets = GameCore::BetPerCard * run->cards;
 
+    const SimulationStore store;
     const SeededCryptoForRun seeded;
     for (int i = 0; i < run->rounds; ++i) {
         const auto outcome = RoundSimulator::PlayRound(stage->gametype);
@@ -158,9 +178,11 @@ int CoreCommands::RunRoundSim(const std::vector<std::string>& args, std::ostream
 std::string CoreCommands::Help() {
     return "\nRound core commands:\n"
            "  planner-sim --stage S --cards C --rounds R   simulate the win planner (S: mode number and\n"
-           "                                               stage id); writes the room statistics\n"
+           "                                               stage id)\n"
            "  round-sim --stage S --cards C --rounds R     play R rounds of stage S logically, one JSON\n"
-           "                                               line per round (--seed N seeds them)\n";
+           "                                               line per round (--seed N seeds them)\n"
+           "  Both keep the planner's room statistics in memory; with --data-dir DIR they start from\n"
+           "  DIR's preferences and are written there once, at the end of the run.\n";
 }
 
 }  // namespace core

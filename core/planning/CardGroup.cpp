@@ -15,12 +15,20 @@ using framework::Debuger;
 CardGroup::CardGroup() { ResetWithBoardModel(); }
 
 void CardGroup::ResetWithBoardModel() {
-    dictColCellData.assign(5, {});
+    dictColCellData.resize(5);
     for (int c = 0; c < 5; ++c) {
         auto& items = dictColCellData[static_cast<size_t>(c)];
         items.resize(15);
-        for (int k = 0; k < 15; ++k) items[static_cast<size_t>(k)].cellNumber = c * 15 + k + 1;
+        for (int k = 0; k < 15; ++k) {
+            items[static_cast<size_t>(k)] = CardItem{};
+            items[static_cast<size_t>(k)].cellNumber = c * 15 + k + 1;
+        }
     }
+}
+
+void CardGroup::Reset() {
+    CanClickId.clear();
+    ResetWithBoardModel();
 }
 
 void CardGroup::Creat25CellWithOutCallBall(ChannelBall& channelBall) {
@@ -52,11 +60,16 @@ std::vector<int> CardGroup::CellNumberList() const {
 
 std::vector<int> CardGroup::GetAllIdlePos() const {
     std::vector<int> idle;
-    idle.reserve(25);
+    GetAllIdlePos(idle);
+    return idle;
+}
+
+void CardGroup::GetAllIdlePos(std::vector<int>& out) const {
+    out.clear();
+    out.reserve(25);
     for (const auto& items : dictColCellData)
         for (const auto& item : items)
-            if (item.hitInfo == HitInfo::None) idle.push_back(item.childId);
-    return idle;
+            if (item.hitInfo == HitInfo::None) out.push_back(item.childId);
 }
 
 bool CardGroup::InCard(int col, int row) const {

@@ -17,6 +17,8 @@ public:
 
     // Every column gets its 15 numbers, ascending, none planned yet.
     void ResetWithBoardModel();
+    // Back to a new group (no planned positions, the full board), keeping the lists' storage.
+    void Reset();
     // Keeps 5 random numbers per column that are not planned and numbers their positions.
     void Creat25CellWithOutCallBall(ChannelBall& channelBall);
     // Removes the items of removeItems' numbers, shuffles, and cuts from the front to leftCount.
@@ -25,6 +27,8 @@ public:
     std::vector<int> CellNumberList() const;
     // Positions whose number is not planned, column by column.
     std::vector<int> GetAllIdlePos() const;
+    // The same into `out` (cleared first), reusing its storage.
+    void GetAllIdlePos(std::vector<int>& out) const;
     // Puts a planned ball at (col, row). Outside the card: an error line, nothing changes.
     void PutCellNumber(int col, int row, int ballNumber);
     // Puts a planned ball at row or the nearest row above it that has none yet.

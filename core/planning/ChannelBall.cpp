@@ -1,6 +1,7 @@
 #include "core/planning/ChannelBall.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 #include "core/rules/GameCore.h"
@@ -27,6 +28,32 @@ void ChannelBall::CreatBalls(const std::vector<int>& ballNumber) {
             it = std::prev(dictColWithBalls.end());
         }
         it->second.push_back(ball);
+    }
+}
+
+void ChannelBall::RefillBalls(const std::vector<int>& ballNumber) {
+    for (auto* list : {&b, &ii, &n, &g, &o, &everyColPlanCount, &scratch_}) list->clear();
+    // The columns in first-use order (GetColId gives -1 to 4, so at most six of them).
+    std::array<int, 6> order{};
+    size_t columns = 0;
+    for (int ball : ballNumber) {
+        const int col = GetColId(ball);
+        if (std::find(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(columns), col) ==
+            order.begin() + static_cast<std::ptrdiff_t>(columns))
+            order[columns++] = col;
+    }
+    dictColWithBalls.resize(columns);
+    for (size_t i = 0; i < columns; ++i) {
+        dictColWithBalls[i].first = order[i];
+        dictColWithBalls[i].second.clear();
+    }
+    for (int ball : ballNumber) {
+        const int col = GetColId(ball);
+        for (auto& [column, balls] : dictColWithBalls)
+            if (column == col) {
+                balls.push_back(ball);
+                break;
+            }
     }
 }
 

@@ -19,6 +19,9 @@ public:
 
     // Appends every ball to its column's list, making the list on first use.
     void CreatBalls(const std::vector<int>& ballNumber);
+    // Empties every list and does CreatBalls, reusing the lists' storage (a round's generator
+    // is refilled round after round).
+    void RefillBalls(const std::vector<int>& ballNumber);
     // The column's planned balls (the list itself). A column without balls logs an error and
     // gets an empty list.
     std::vector<int>& GetColBalls(int colId);

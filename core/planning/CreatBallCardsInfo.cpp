@@ -13,8 +13,13 @@ namespace core {
 using framework::ArrayHelper;
 using framework::Debuger;
 
-CreatBallCardsInfo::CreatBallCardsInfo(int cardAmount) : channelBall(CreateBallController::CrateBalls()) {
-    buildCardGrops.resize(static_cast<size_t>(std::max(0, cardAmount)));
+CreatBallCardsInfo::CreatBallCardsInfo(int cardAmount) { Reset(cardAmount); }
+
+void CreatBallCardsInfo::Reset(int cardAmount) {
+    CreateBallController::CrateBalls(channelBall);
+    const auto cards = static_cast<size_t>(std::max(0, cardAmount));
+    for (size_t i = 0; i < std::min(cards, buildCardGrops.size()); ++i) buildCardGrops[i].Reset();
+    buildCardGrops.resize(cards);
     for (auto& group : buildCardGrops) group.Creat25CellWithOutCallBall(channelBall);
 }
 
@@ -25,17 +30,15 @@ std::vector<int> CreatBallCardsInfo::GetBallList() const {
 }
 
 void CreatBallCardsInfo::TopUpWithFreePositions(const CardGroup& group, std::vector<int>& canClickPos,
-                                                const std::vector<int>& banPosClickPos,
-                                                int otherSelfClickPos) const {
-    std::vector<int> free = group.GetAllIdlePos();
+                                                const std::vector<int>& banPosClickPos, int otherSelfClickPos) {
+    std::vector<int>& free = freeScratch_;
+    group.GetAllIdlePos(free);
     ArrayHelper::Remove(free, canClickPos);
     ArrayHelper::Remove(free, banPosClickPos);
     ArrayHelper::UpSet(free);
     const int wanted = otherSelfClickPos - static_cast<int>(canClickPos.size());
-    for (int added = 0; added < wanted && !free.empty(); ++added) {
-        canClickPos.push_back(free.front());
-        free.erase(free.begin());
-    }
+    const size_t take = std::min(free.size(), static_cast<size_t>(std::max(0, wanted)));
+    canClickPos.insert(canClickPos.end(), free.begin(), free.begin() + static_cast<std::ptrdiff_t>(take));
 }
 
 void CreatBallCardsInfo::RefillPool() {

@@ -13,6 +13,11 @@ namespace core {
 class CreatBallCardsInfo {
 public:
     explicit CreatBallCardsInfo(int cardAmount);
+    // An empty generator that has drawn nothing yet.
+    CreatBallCardsInfo() = default;
+    // Draws a new round into this generator, as a new CreatBallCardsInfo(cardAmount) would,
+    // reusing the storage of the last round.
+    void Reset(int cardAmount);
 
     std::vector<CardGroup> buildCardGrops;
     ChannelBall channelBall;
@@ -33,9 +38,10 @@ private:
     // a card allocates nothing once the lists have grown.
     std::array<std::vector<int>, 5> pool_;
     std::vector<int> noBalls_;  // the pool of a position outside the card: always empty
+    std::vector<int> freeScratch_;  // the free positions of the card being topped up
     void RefillPool();
     void TopUpWithFreePositions(const CardGroup& group, std::vector<int>& canClickPos,
-                                const std::vector<int>& banPosClickPos, int otherSelfClickPos) const;
+                                const std::vector<int>& banPosClickPos, int otherSelfClickPos);
 };
 
 }  // namespace core

@@ -17,6 +17,10 @@ ChannelBall CreateBallController::CrateBalls() {
     return balls;
 }
 
+void CreateBallController::CrateBalls(ChannelBall& balls) {
+    balls.RefillBalls(CreateSystemCallNumber(GameCore::HatchBallDefaultNum));
+}
+
 namespace {
 bool Contains(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
@@ -27,11 +31,11 @@ std::vector<int> CreateBallController::CreateSystemCallNumber(int count) {
     static constexpr int kRanges[5][2] = {{1, 16}, {16, 31}, {31, 46}, {46, 61}, {61, 76}};
     std::vector<int> balls;
     balls.reserve(static_cast<size_t>(std::max(0, count)));
-    for (const auto& range : kRanges) {
-        const auto part = CreateNumbersForRange(range[0], range[1], count / 5, true);
-        balls.insert(balls.end(), part.begin(), part.end());
-    }
-    for (int number : CreateNumbersForRange(1, 76, 75, true)) {
+    for (const auto& range : kRanges) AppendNumbersForRange(range[0], range[1], count / 5, true, balls);
+    thread_local std::vector<int> anyColumn;  // reused from round to round
+    anyColumn.clear();
+    AppendNumbersForRange(1, 76, 75, true, anyColumn);
+    for (int number : anyColumn) {
         if (static_cast<int>(balls.size()) >= count) break;
         if (!Contains(balls, number)) balls.push_back(number);
     }
@@ -42,20 +46,29 @@ std::vector<int> CreateBallController::CreateSystemCallNumber(int count) {
 
 std::vector<int> CreateBallController::CreateNumbersForRange(int min, int max, int count, bool isfrehCanuseNuber) {
     std::vector<int> result;
-    if (max <= min) return result;
+    AppendNumbersForRange(min, max, count, isfrehCanuseNuber, result);
+    return result;
+}
+
+void CreateBallController::AppendNumbersForRange(int min, int max, int count, bool isfrehCanuseNuber,
+                                                 std::vector<int>& out) {
+    if (max <= min) return;
     if (isfrehCanuseNuber) canUseNumbers.clear();
+    const size_t first = out.size();
+    auto drawnSoFar = [&] { return static_cast<int>(out.size() - first); };
     auto inRange = [min, max](int x) { return x >= min && x < max; };
+    // Work lists reused from call to call (the range is small: at most 75 numbers).
+    thread_local std::vector<int> available;
+    thread_local std::vector<char> taken, drawn;
     auto takeAvailable = [&] {
-        std::vector<int> available;
-        available.reserve(canUseNumbers.size());
+        available.clear();
         for (int x : canUseNumbers)
             if (inRange(x)) available.push_back(x);
-        return available;
     };
-    // Numbers of the range already in the result (the range is small: at most 75 numbers).
-    std::vector<char> taken(static_cast<size_t>(max - min), 0);
+    // Numbers of the range already in the result.
+    taken.assign(static_cast<size_t>(max - min), 0);
     auto take = [&](int x) {
-        result.push_back(x);
+        out.push_back(x);
         taken[static_cast<size_t>(x - min)] = 1;
     };
     // Drops from the pool the numbers marked in `drop`.
@@ -63,26 +76,25 @@ std::vector<int> CreateBallController::CreateNumbersForRange(int min, int max, i
         std::erase_if(canUseNumbers, [&](int x) { return inRange(x) && drop[static_cast<size_t>(x - min)]; });
     };
 
-    std::vector<int> available = takeAvailable();
+    takeAvailable();
     count = std::min(count, max - min);
-    result.reserve(static_cast<size_t>(std::max(0, count)));
+    out.reserve(first + static_cast<size_t>(std::max(0, count)));
     if (static_cast<int>(available.size()) < count) {
         for (int x : available) take(x);
         dropFromPool(taken);
         for (int x = min; x < max; ++x) canUseNumbers.push_back(x);
         std::sort(canUseNumbers.begin(), canUseNumbers.end());
-        available = takeAvailable();
+        takeAvailable();
     }
     SomeExtend::RandomConfuse(available, 0);
-    std::vector<char> drawn(taken.size(), 0);
+    drawn.assign(taken.size(), 0);
     for (int x : available) {
-        if (static_cast<int>(result.size()) >= count) break;
+        if (drawnSoFar() >= count) break;
         if (taken[static_cast<size_t>(x - min)]) continue;
         take(x);
         drawn[static_cast<size_t>(x - min)] = 1;
     }
     dropFromPool(drawn);
-    return result;
 }
 
 }  // namespace core

@@ -12,10 +12,14 @@ class CreateBallController {
 public:
     // A new ChannelBall holding CreateSystemCallNumber(HatchBallDefaultNum).
     static ChannelBall CrateBalls();
+    // The same draw into `balls`, reusing its storage.
+    static void CrateBalls(ChannelBall& balls);
     // count different balls: count / 5 of every column, the rest from any column, shuffled twice.
     static std::vector<int> CreateSystemCallNumber(int count);
     // count different numbers of [min, max) (count is cut to max - min).
     static std::vector<int> CreateNumbersForRange(int min, int max, int count, bool isfrehCanuseNuber);
+    // The same numbers appended to `out`.
+    static void AppendNumbersForRange(int min, int max, int count, bool isfrehCanuseNuber, std::vector<int>& out);
 
     static std::vector<int> canUseNumbers;
 };

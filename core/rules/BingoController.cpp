@@ -63,15 +63,18 @@ void BingoController::Init(int cardCount, GameMode gameMode, int themeId) {
     currentCardCount = cardCount;
     currentGameMode = gameMode;
     currentRoomKey = RoomKey(cardCount, gameMode, themeId);
+    nobingoKey_ = currentRoomKey + "NobingoCotninue";
+    lifeRoundKey_ = currentRoomKey + "LifeTotalRound";
+    lifeRateKey_ = currentRoomKey + "LifeTotalRate";
 }
 
-int BingoController::NobingoCotninue() const { return engine::PlayerPrefs::GetInt(currentRoomKey + "NobingoCotninue", 0); }
-void BingoController::NobingoCotninue(int value) const { WriteInt(currentRoomKey + "NobingoCotninue", value); }
-int BingoController::LifeTotalRound() const { return engine::PlayerPrefs::GetInt(currentRoomKey + "LifeTotalRound", 0); }
-void BingoController::LifeTotalRound(int value) const { WriteInt(currentRoomKey + "LifeTotalRound", value); }
-float BingoController::LifeTotalRate() const { return engine::PlayerPrefs::GetFloat(currentRoomKey + "LifeTotalRate", 0.0f); }
+int BingoController::NobingoCotninue() const { return engine::PlayerPrefs::GetInt(nobingoKey_, 0); }
+void BingoController::NobingoCotninue(int value) const { WriteInt(nobingoKey_, value); }
+int BingoController::LifeTotalRound() const { return engine::PlayerPrefs::GetInt(lifeRoundKey_, 0); }
+void BingoController::LifeTotalRound(int value) const { WriteInt(lifeRoundKey_, value); }
+float BingoController::LifeTotalRate() const { return engine::PlayerPrefs::GetFloat(lifeRateKey_, 0.0f); }
 void BingoController::LifeTotalRate(float value) const {
-    engine::PlayerPrefs::SetFloat(currentRoomKey + "LifeTotalRate", value);
+    engine::PlayerPrefs::SetFloat(lifeRateKey_, value);
     engine::PlayerPrefs::Save();
 }
 

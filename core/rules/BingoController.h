@@ -48,6 +48,10 @@ private:
     void SendStatistics() const;
     void RestartAfterHundredRounds() const;
     int RoundsPlayed() const;
+
+    // The room's three preference keys, made once by Init (the planner reads and writes them
+    // several times a round).
+    std::string nobingoKey_, lifeRoundKey_, lifeRateKey_;
 };
 
 }  // namespace core

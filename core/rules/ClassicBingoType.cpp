@@ -84,22 +84,29 @@ std::vector<int> ClassicBingoType::GetClassicBingoCellIndexInfo(const std::strin
     return positions;
 }
 
-int ClassicBingoType::CheckForBingoCount(const std::vector<int>& cellsPos) {
-    // The 13 position lists, computed from the names (not from the callers' cache).
-    static const std::vector<std::vector<int>> patterns = [] {
-        std::vector<std::vector<int>> all;
-        for (const auto& name : BingoClassicTypes()) all.push_back(GetClassicBingoCellIndexInfo(name));
+int ClassicBingoType::CheckForBingoCount(const std::vector<int>& cellsPos) { return CountComplete(MaskOf(cellsPos)); }
+
+const std::array<uint32_t, ClassicBingoType::kPatternCount>& ClassicBingoType::PatternMasks() {
+    // From the names' position lists (not from the callers' cache).
+    static const std::array<uint32_t, kPatternCount> masks = [] {
+        std::array<uint32_t, kPatternCount> all{};
+        const auto& names = BingoClassicTypes();
+        for (size_t i = 0; i < all.size(); ++i) all[i] = MaskOf(GetClassicBingoCellIndexInfo(names[i]));
         return all;
     }();
-    std::array<bool, 25> present{};
-    for (int p : cellsPos)
-        if (p >= 0 && p < 25) present[static_cast<size_t>(p)] = true;
+    return masks;
+}
+
+uint32_t ClassicBingoType::MaskOf(const std::vector<int>& positions) {
+    uint32_t mask = 0;
+    for (int p : positions)
+        if (p >= 0 && p < 25) mask |= 1u << p;
+    return mask;
+}
+
+int ClassicBingoType::CountComplete(uint32_t mask) {
     int count = 0;
-    for (const auto& positions : patterns) {
-        bool complete = !positions.empty();
-        for (int p : positions) complete = complete && p >= 0 && p < 25 && present[static_cast<size_t>(p)];
-        if (complete) ++count;
-    }
+    for (uint32_t pattern : PatternMasks()) count += pattern != 0 && (mask & pattern) == pattern;
     return count;
 }
 

@@ -2,7 +2,10 @@
 // The 13 classic winning patterns as lists of card positions (column + row x 5). Names that
 // begin with "col" are horizontal lines (row N), names that begin with "row" are vertical lines
 // (column N); "corner" is the four corners. Position lists are computed once per name and
-// cached; callers always get their own copy.
+// cached; callers always get their own copy. Each pattern is also a 25-bit mask (bit p for
+// position p), checked against a card's daub mask; the names stay for texts and logs.
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,14 @@ public:
     static std::vector<int> GetClassicBingoCellIndexInfo(const std::string& keyStr);
     // How many of the 13 patterns have all their positions in cellsPos.
     static int CheckForBingoCount(const std::vector<int>& cellsPos);
+
+    static constexpr int kPatternCount = 13;
+    // The masks of the 13 patterns, in the order of BingoClassicTypes().
+    static const std::array<uint32_t, kPatternCount>& PatternMasks();
+    // The positions 0..24 of the list as a mask (others are left out).
+    static uint32_t MaskOf(const std::vector<int>& positions);
+    // How many of the 13 patterns are complete in the mask.
+    static int CountComplete(uint32_t mask);
 };
 
 }  // namespace core

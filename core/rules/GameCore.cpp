@@ -1,6 +1,7 @@
 #include "core/rules/GameCore.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 #include "core/rules/BingoController.h"
@@ -65,7 +66,9 @@ void GameCore::CreatCardCallBallData() {
 
 void GameCore::CalulateCardAndBallInfo() {
     const int n = std::max(0, PlayCardNum);
-    CreatBallCardsInfo info(n);
+    // One generator serves round after round, so its lists keep their storage.
+    thread_local CreatBallCardsInfo info;
+    info.Reset(n);
     planCallBallList = info.GetBallList();
     cardDataList.clear();
     cardDataList.reserve(static_cast<size_t>(n));
@@ -131,10 +134,9 @@ int GameCore::CheckOverlapMaxOneBingoType(const std::vector<int>& newBingoCellPo
     if (currentPushedBingoPos.empty()) return 1;
     // The centre is daubed when the card is built, so it counts as covered: without it two
     // chosen lines could leave a third pattern through the centre complete but unplanned.
-    std::vector<int> all = newBingoCellPos;
-    all.insert(all.end(), currentPushedBingoPos.begin(), currentPushedBingoPos.end());
-    all.push_back(kCentre);
-    return ClassicBingoType::CheckForBingoCount(all);
+    const uint32_t covered = ClassicBingoType::MaskOf(newBingoCellPos) | ClassicBingoType::MaskOf(currentPushedBingoPos) |
+                             (1u << kCentre);
+    return ClassicBingoType::CountComplete(covered);
 }
 
 std::vector<int> GameCore::CaluateForbiddenBingoPos(const std::vector<int>& selectedBingoPos,
@@ -142,18 +144,23 @@ std::vector<int> GameCore::CaluateForbiddenBingoPos(const std::vector<int>& sele
                                                     int everyLineRemove) {
     std::vector<int> banned;
     banned.reserve(forbiddenBingoType.size());
-    std::vector<int> cells;
-    cells.reserve(5);
+    const uint32_t selected = ClassicBingoType::MaskOf(selectedBingoPos);
     for (const auto& name : forbiddenBingoType) {
-        cells.clear();
-        for (int p : ClassicBingoType::CellIndexOf(name))
-            if (p != kCentre) cells.push_back(p);
+        // The pattern's cells without the centre, in pattern order (at most 5 of them).
+        const std::vector<int>& positions = ClassicBingoType::CellIndexOf(name);
+        std::array<int, 25> cells{};
+        size_t left = 0;
+        for (int p : positions)
+            if (p != kCentre && left < cells.size()) cells[left++] = p;
         int taken = 0;
-        while (taken < everyLineRemove && !cells.empty()) {
-            const int pick = engine::Random::Range(0, static_cast<int>(cells.size()));
+        while (taken < everyLineRemove && left > 0) {
+            const int pick = engine::Random::Range(0, static_cast<int>(left));
             const int position = cells[static_cast<size_t>(pick)];
-            cells.erase(cells.begin() + pick);
-            if (Contains(selectedBingoPos, position)) continue;
+            std::copy(cells.begin() + pick + 1, cells.begin() + static_cast<std::ptrdiff_t>(left), cells.begin() + pick);
+            --left;
+            const bool isSelected = position >= 0 && position < 25 ? (selected >> position) & 1u
+                                                                  : Contains(selectedBingoPos, position);
+            if (isSelected) continue;
             ++taken;
             if (!Contains(banned, position)) banned.push_back(position);
         }
@@ -266,24 +273,20 @@ int GameCore::CheckNewBingoWithClassic(int cardIndex) {
     Card* card = GetCardData(cardIndex);
     if (!card || !cardBingoPosRecor) return 0;
     std::vector<std::string>& recorded = (*cardBingoPosRecor)[cardIndex];
+    const uint32_t daubed = card->DaubMask();
+    const auto& masks = ClassicBingoType::PatternMasks();
+    const auto& names = ClassicBingoType::BingoClassicTypes();
     int count = 0;
-    for (const auto& name : ClassicBingoType::BingoClassicTypes()) {
+    for (size_t i = 0; i < masks.size(); ++i) {
+        if (masks[i] == 0 || (daubed & masks[i]) != masks[i]) continue;  // not complete (the common case)
+        const std::string& name = names[i];
         if (std::find(recorded.begin(), recorded.end(), name) != recorded.end()) continue;
         const std::vector<int>& positions = ClassicBingoType::CellIndexOf(name);
-        if (positions.empty()) {
-            Debuger::Log("获取位置错误: " + name, kLogRed);
-            continue;
-        }
-        std::vector<Cell*> cells;
         for (int p : positions) {
             int row = 0, col = 0;
             Card::GetCellRowCol(p, row, col);
-            Cell* cell = card->GetCell(col, row);
-            if (!cell || !cell->Lighten) break;
-            cells.push_back(cell);
+            card->GetCell(col, row)->Bingo = true;  // daubed, so it exists
         }
-        if (cells.size() != positions.size()) continue;
-        for (Cell* cell : cells) cell->Bingo = true;
         if (positions.size() == 4)
             if (Cell* centre = card->GetCell(2, 2)) centre->Bingo = true;
         recorded.push_back(name);

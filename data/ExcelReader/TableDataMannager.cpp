@@ -139,7 +139,13 @@ bool TableDataMannager::ReadRows(const std::string& sheet, const std::string& da
                                  const RowTypeBase& type, ParsedTable& out) {
     try {
         ByteReader reader(data);
-        for (int row = 1; reader.Remaining() > 0; ++row) out.rows.push_back(ReadRow(reader, type, tableName, row));
+        for (int row = 1; reader.Remaining() > 0; ++row) {
+            const size_t start = reader.ReadPos();
+            out.rows.push_back(ReadRow(reader, type, tableName, row));
+            // A table without columns reads rows of no bytes: without this the loop never ends.
+            if (reader.ReadPos() == start)
+                throw RowFailure("row " + std::to_string(row) + " of " + tableName + " reads no bytes (the table has no columns)");
+        }
         return true;
     } catch (const std::exception& e) {
         Report(e.what());

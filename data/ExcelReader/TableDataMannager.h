@@ -6,7 +6,8 @@
 // key, 1-byte type key and value entries.
 //
 // Failures while reading never leave the reader: they are reported to OnException (when set)
-// and the sheet yields no table. Errors of the description itself are thrown by InitConfig.
+// and the sheet yields no table (a table without columns, whose rows would read no bytes, is
+// such a failure). Errors of the description itself are thrown by InitConfig.
 // The game uses one reader for the run (SingleSysObj<TableDataMannager>::I()); tests make their own.
 #include <any>
 #include <functional>

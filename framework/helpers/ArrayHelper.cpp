@@ -12,7 +12,7 @@ std::string JsonTextForm(const nlohmann::json& value) {
     if (value.is_string()) return value.get<std::string>();
     if (value.is_boolean()) return value.get<bool>() ? "True" : "False";
     if (value.is_null()) return "";
-    return value.dump();
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 bool ParseInt32(std::string_view text, int& out) {

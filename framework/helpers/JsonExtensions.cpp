@@ -57,9 +57,11 @@ std::optional<Json> JsonExtensions::DecodeArrayJosn(const std::string& json) {
 }
 
 std::string JsonExtensions::ToJson(const Json& obj, bool indent, bool sortKey) {
+    // Text that is not UTF-8 is written with replacement characters instead of throwing.
+    constexpr auto replace = nlohmann::json::error_handler_t::replace;
     const int width = indent ? 4 : -1;
-    if (sortKey) return nlohmann::json::parse(obj.dump()).dump(width);
-    return obj.dump(width);
+    if (sortKey) return nlohmann::json::parse(obj.dump(-1, ' ', false, replace)).dump(width);
+    return obj.dump(width, ' ', false, replace);
 }
 
 std::string JsonExtensions::ToJson(const std::map<std::string, std::string>& obj, bool indent, bool sortKey) {

@@ -21,6 +21,7 @@ public:
     static std::optional<nlohmann::ordered_json> ArrayListFromJson(const std::string& json) { return DecodeArrayJosn(json); }
 
     // JSON text, indented when indent, with object keys sorted when sortKey (else in order).
+    // Bytes that are not UTF-8 are written as replacement characters (U+FFFD).
     static std::string ToJson(const nlohmann::ordered_json& obj, bool indent = false, bool sortKey = false);
     static std::string ToJson(const std::map<std::string, std::string>& obj, bool indent = false, bool sortKey = false);
     static std::string ToJson(const std::vector<nlohmann::ordered_json>& list, bool indent = false, bool sortKey = false);

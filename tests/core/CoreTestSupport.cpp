@@ -51,6 +51,14 @@ void CoreTest::RestartEngineWithSeed(uint32_t seed) {
     engine_ = std::make_unique<engine::Engine>(options);
 }
 
+void CoreTest::RestartEngineWithoutDataFolder() {
+    engine_.reset();
+    engine::EngineOptions options;
+    options.headless = true;
+    options.openPreferences = false;
+    engine_ = std::make_unique<engine::Engine>(options);
+}
+
 void CoreTest::Seed(uint32_t seed) {
     engine::Random::SetSourceForTest({});
     engine::Random::InitState(seed);

@@ -26,6 +26,9 @@ protected:
     // A new engine on the same data folder, started as `quindle --seed N` starts it; the
     // cryptographic source is the operating system's again.
     void RestartEngineWithSeed(uint32_t seed);
+    // A new engine started as `quindle` starts without --data-dir (on the user's data folder).
+    void RestartEngineWithoutDataFolder();
+    const std::filesystem::path& DataDir() const { return data_.Path(); }
     // Seeds both random sources.
     static void Seed(uint32_t seed);
     // The next cryptographic draws give exactly these 32-bit values, then zeros.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -12,6 +14,7 @@
 #include "core/devtools/CardBingoTest.h"
 #include "core/planning/CardData.h"
 #include "core/devtools/CoreCommands.h"
+#include "engine/FileUtil.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 
@@ -134,6 +137,44 @@ TEST_F(DeveloperToolsTest, SeededRoundSimRepeatsItsRounds) {
     const std::string first = run(11);
     EXPECT_EQ(run(11), first);
     EXPECT_NE(run(12), first);
+}
+
+TEST_F(DeveloperToolsTest, SimulationsKeepTheirStatisticsInMemoryOrWriteThemOnceAtTheEnd) {
+    const std::string roundsKey = BingoController::RoomKey(6, GameMode::Classic, 0) + "LifeTotalRound";
+    const std::vector<std::string> fiveRounds = {"--stage", "0", "--cards", "6", "--rounds", "5"};
+    int writes = 0;
+    engine::FileUtil::SetCrashHookForTest([&](const std::filesystem::path&) {
+        ++writes;
+        return true;
+    });
+
+    // With a data folder: the statistics start from its preferences and are written once.
+    const auto prefsFile = DataDir() / "prefs.json";
+    engine::PlayerPrefs::Open(prefsFile);
+    std::ostringstream out, err;
+    ASSERT_EQ(CoreCommands::RunRoundSim(fiveRounds, out, err), 0) << err.str();
+    EXPECT_EQ(writes, 1);
+    engine::PlayerPrefs::Open(prefsFile);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(roundsKey), 30);
+    ASSERT_EQ(CoreCommands::RunPlannerSim(fiveRounds, out, err), 0) << err.str();
+    EXPECT_EQ(writes, 2);
+    engine::PlayerPrefs::Open(prefsFile);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(roundsKey), 60);
+
+    // Without one: a memory-only store that starts empty on every run and is never written.
+    testing_support::TempDir home;
+    setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
+    RestartEngineWithoutDataFolder();
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_EQ(CoreCommands::RunRoundSim(fiveRounds, out, err), 0) << err.str();
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(roundsKey), 30);
+        EXPECT_TRUE(engine::PlayerPrefs::FilePath().empty());
+    }
+    unsetenv("XDG_DATA_HOME");
+    engine::FileUtil::SetCrashHookForTest({});
+    EXPECT_EQ(writes, 2);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(home.Path()))
+        EXPECT_FALSE(entry.is_regular_file()) << entry.path();
 }
 
 class ColumnGeneratorTest : public CoreTest {};

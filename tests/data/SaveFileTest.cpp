@@ -163,3 +163,41 @@ TEST_F(SaveFileTest, ShippedKeySettingIsUsableAndABadKeyDisablesSaving) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(SaveFileTest, AnUnchangedRecordIsNotWrittenAgain) {
+    int writes = 0;
+    engine::FileUtil::SetCrashHookForTest([&](const fs::path&) {
+        ++writes;
+        return true;
+    });
+    CashAsset record = NewRecord();
+    ASSERT_TRUE(IOHelper::SetData(file_, record));
+    ASSERT_TRUE(IOHelper::SetData(file_, record));
+    EXPECT_EQ(writes, 1);
+
+    // A new run reads the file and saves the same record at start and at exit: no writes.
+    ASSERT_EQ(IOHelper::GetData(file_).status, IOHelper::ReadStatus::Ok);
+    ASSERT_TRUE(IOHelper::SetData(file_, record));
+    EXPECT_EQ(writes, 1);
+
+    record.Chips += 5;
+    ASSERT_TRUE(IOHelper::SetData(file_, record));
+    EXPECT_EQ(writes, 2);
+
+    // Deleted (by the data wipe or by hand) or damaged behind its back: written again.
+    IOHelper::DeleteFile(file_);
+    ASSERT_TRUE(IOHelper::SetData(file_, record));
+    EXPECT_EQ(writes, 3);
+    fs::remove(file_);
+    ASSERT_TRUE(IOHelper::SetData(file_, record));
+    EXPECT_EQ(writes, 4);
+    WriteRaw("damaged");
+    ASSERT_TRUE(IOHelper::SetData(file_, record));
+    EXPECT_EQ(writes, 5);
+    engine::FileUtil::SetCrashHookForTest({});
+    const auto read = IOHelper::GetData(file_);
+    ASSERT_EQ(read.status, IOHelper::ReadStatus::Ok);
+    EXPECT_EQ(read.record.Chips, record.Chips);
+}
+}  // namespace

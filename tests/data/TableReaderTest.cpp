@@ -212,6 +212,8 @@ TEST(TableReader, ColumnsThatDoNotFitTheRowTypeFailTheSheet) {
         {R"(<col name="name" type="int"/>)", oneInt.Data(), "read field date type error  [field:name] with [class:SampleRow] at [row:1] [column:1] [value:5] [valueType:int] [fieldType:int] \r\n "},
         {R"(<col name="id" type="char"/>)", oneChar.Data(), "read field date error!  field:id  class:SampleRow  configType:char row:1  isArray:False  count:1"},
         {R"(<col name="id" type="Nested"/>)", oneInt.Data(), "read field date error!  field:id"},
+        // Found by fuzzing: a table without columns read rows of no bytes for ever.
+        {"", oneInt.Data(), "row 1 of SampleRow reads no bytes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.columns);

@@ -1,6 +1,10 @@
 // Application services and the two random sources.
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include <climits>
+
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -85,6 +89,26 @@ TEST_F(ApplicationTest, QuitAndKeepAwakeAreRecorded) {
     Application::SetKeepScreenOn(false);
     EXPECT_TRUE(Application::IsHeadless());
     EXPECT_FALSE(Application::Version().empty());
+}
+
+TEST_F(ApplicationTest, IntegerRangesAreTheRawDrawModuloTheSpan) {
+    // The remainder is taken in 32 bits; it must equal raw % span for every draw, also at the
+    // extremes of both.
+    std::mt19937 raws(5);
+    uint32_t raw = 0;
+    Random::SetSourceForTest([&] { return raw; });
+    const std::pair<int, int> ranges[] = {{0, 1},  {0, 2},       {0, 3},        {-2, 3},      {0, 7},      {0, 25},
+                                          {1, 76}, {0, 1 << 30}, {INT_MIN, 0},  {-1, INT_MAX}, {INT_MIN, INT_MAX}};
+    const uint32_t edges[] = {0u, 1u, 2u, 74u, 75u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFEu, 0xFFFFFFFFu};
+    for (int round = 0; round < 2000; ++round) {
+        for (const auto& [min, max] : ranges) {
+            const auto span = static_cast<uint32_t>(static_cast<int64_t>(max) - min);
+            raw = round < 9 ? edges[round] : static_cast<uint32_t>(raws());
+            ASSERT_EQ(Random::Range(min, max), static_cast<int>(min + static_cast<int64_t>(raw % span)))
+                << raw << " in [" << min << ", " << max << ")";
+        }
+    }
+    Random::SetSourceForTest({});
 }
 
 TEST_F(ApplicationTest, UniformGeneratorRangesSeedAndTestSeam) {

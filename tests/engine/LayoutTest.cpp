@@ -173,6 +173,37 @@ TEST_F(LayoutTest, MalformedLayoutsLogOneLineNamingFileAndNodeAndCreateNothing) 
     EXPECT_EQ(Engine().ActiveScene().RootCount(), 0u);
 }
 
+// Inputs found by fuzzing the loader: each used to abort the game (a number that does not fit a
+// double threw out of the parser) or overflow the stack (recursive node parsing).
+TEST_F(LayoutTest, OverflowingNumbersAndDeepNestingAreRefusedWithOneLine) {
+    std::string deepNodes = R"({"name":"n")";
+    for (int i = 0; i < 20000; ++i) deepNodes += R"(,"children":[{"name":"n")";
+    for (int i = 0; i < 20000; ++i) deepNodes += "}]";
+    deepNodes += "}";
+    const std::string deepArrays = R"({"name":"a","components":[{"type":"X","v":)" + std::string(20000, '[') +
+                                   std::string(20000, ']') + "}]}";
+    const std::vector<std::string> cases = {R"({"name":"a","rotation":1e400})", "[1e400]", deepNodes, deepArrays};
+    for (size_t n = 0; n < cases.size(); ++n) Write("Prefabs/Fuzz" + std::to_string(n) + ".json", cases[n]);
+    UseResources();
+    for (size_t n = 0; n < cases.size(); ++n) {
+        const std::string path = "Prefabs/Fuzz" + std::to_string(n);
+        engine::LogCapture log;
+        EXPECT_EQ(Layout::Instantiate(path, nullptr), nullptr) << path;
+        ASSERT_EQ(log.Lines().size(), 1u) << path;
+        EXPECT_NE(log.Lines()[0].find(path), std::string::npos) << log.Lines()[0];
+    }
+    EXPECT_EQ(Engine().ActiveScene().RootCount(), 0u);
+
+    // The limit leaves room for real layouts: 100 nested nodes load.
+    std::string nested = R"({"name":"n")";
+    for (int i = 0; i < 100; ++i) nested += R"(,"children":[{"name":"n")";
+    for (int i = 0; i < 100; ++i) nested += "}]";
+    nested += "}";
+    const auto layout = Layout::Parse(nested, "Nested");
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->NodeCount(), 101u);
+}
+
 TEST_F(LayoutTest, UnknownComponentTypesAreLoggedOnceAndLeftOut) {
     Write("Prefabs/Odd.json", R"({"name": "Odd", "components": [{"type": "NoSuchWidget"}, {"type": "LayoutLabel"}],
         "children": [{"name": "Kid", "components": [{"type": "NoSuchWidget"}]}]})");

@@ -2,6 +2,8 @@
 // damaged files.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <fstream>
 #include <string>
@@ -112,6 +114,35 @@ TEST_F(PlayerPrefsTest, ADamagedFileGivesDefaultsIsKeptAsideAndLoggedOnce) {
     }
 }
 
+// A file that exists but cannot be read used to count as "no file yet" and was replaced by
+// defaults at the next save, losing the player's id, name and settings.
+TEST_F(PlayerPrefsTest, AFileThatCannotBeReadIsKeptAndNeverOverwritten) {
+    ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0);  // exists, yet reading it gives nothing
+    engine::LogCapture log;
+    RestartEngine();
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find(File().string() + " cannot be read"), std::string::npos) << log.Lines()[0];
+    const auto aside = DamagedCopies();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(fs::is_fifo(aside[0])) << "the unreadable file itself is kept";
+    PlayerPrefs::SetString("name", "Ann");
+    PlayerPrefs::Save();
+    PlayerPrefs::Open(File());
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "Ann");
+}
+
+// SetString with text that is not UTF-8 made Save() throw, and Save runs unguarded at
+// shut-down: the game aborted.
+TEST_F(PlayerPrefsTest, TextThatIsNotUtf8IsSavedWithReplacementCharacters) {
+    PlayerPrefs::SetString("k", "Bob\xff");
+    PlayerPrefs::SetInt("level", 3);
+    EXPECT_NO_THROW(PlayerPrefs::Save());
+    PlayerPrefs::Open(File());
+    EXPECT_EQ(PlayerPrefs::GetString("k"), "Bob\xEF\xBF\xBD");
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), 3);
+    EXPECT_TRUE(DamagedCopies().empty());
+}
+
 TEST_F(PlayerPrefsTest, NonFiniteFloatsAreRefusedSoTheFileStaysReadable) {
     PlayerPrefs::SetFloat("speed", 1.5f);
     engine::LogCapture log;
@@ -127,3 +158,80 @@ TEST_F(PlayerPrefsTest, NonFiniteFloatsAreRefusedSoTheFileStaysReadable) {
 }
 
 }  // namespace
+
+// Counts the atomic writes that reach the rename (the crash hook sees every one).
+class WriteCounter {
+public:
+    WriteCounter() {
+        FileUtil::SetCrashHookForTest([this](const fs::path&) {
+            ++writes;
+            return true;
+        });
+    }
+    ~WriteCounter() { FileUtil::SetCrashHookForTest({}); }
+    int writes = 0;
+};
+
+TEST_F(PlayerPrefsTest, SaveWritesOnlyWhenTheContentsDiffer) {
+    PlayerPrefs::SetInt("level", 1);
+    PlayerPrefs::Save();
+    WriteCounter counter;
+    PlayerPrefs::SetInt("level", 2);
+    PlayerPrefs::SetInt("level", 1);  // changed and changed back
+    PlayerPrefs::Save();
+    PlayerPrefs::SetInt("extra", 5);
+    PlayerPrefs::DeleteKey("extra");
+    PlayerPrefs::Save();
+    EXPECT_EQ(counter.writes, 0);
+
+    PlayerPrefs::SetInt("level", 2);
+    PlayerPrefs::Save();
+    EXPECT_EQ(counter.writes, 1);
+
+    // A file removed or rewritten behind the store's back is written again.
+    fs::remove(File());
+    PlayerPrefs::SetInt("level", 3);
+    PlayerPrefs::SetInt("level", 2);
+    PlayerPrefs::Save();
+    EXPECT_EQ(counter.writes, 2);
+    EXPECT_EQ(Read(File()).find("\"level\":{\"i\":2}") != std::string::npos, true) << Read(File());
+    std::ofstream(File(), std::ios::trunc) << "{}";
+    PlayerPrefs::SetInt("level", 9);
+    PlayerPrefs::SetInt("level", 2);
+    PlayerPrefs::Save();
+    EXPECT_EQ(counter.writes, 3);
+
+    // A new run that changes nothing writes nothing, at start or at exit.
+    RestartEngine();
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), 2);
+    PlayerPrefs::SetInt("level", 2);
+    PlayerPrefs::Save();
+    RestartEngine();
+    EXPECT_EQ(counter.writes, 3);
+}
+
+TEST_F(PlayerPrefsTest, DeferredSavesWriteOnceWhenTheLastScopeEnds) {
+    WriteCounter counter;
+    {
+        const PlayerPrefs::DeferredSaves outer;
+        {
+            const PlayerPrefs::DeferredSaves inner;
+            for (int i = 0; i < 10; ++i) {
+                PlayerPrefs::SetInt("round", i);
+                PlayerPrefs::Save();
+            }
+        }
+        EXPECT_EQ(counter.writes, 0);
+        EXPECT_EQ(Read(File()), "<missing>");
+    }
+    EXPECT_EQ(counter.writes, 1);
+    PlayerPrefs::Open(File());
+    EXPECT_EQ(PlayerPrefs::GetInt("round"), 9);
+
+    PlayerPrefs::OpenInMemory();
+    PlayerPrefs::SetInt("round", 42);
+    PlayerPrefs::Save();
+    EXPECT_EQ(PlayerPrefs::GetInt("round"), 42);
+    EXPECT_EQ(counter.writes, 1);
+    EXPECT_TRUE(PlayerPrefs::FilePath().empty());
+}

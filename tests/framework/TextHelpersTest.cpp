@@ -82,6 +82,10 @@ TEST(JsonExtensions, DecodingKeepsTheKindAsked) {
     ASSERT_TRUE(JsonExtensions::DecodeArrayJosn("[1,2]"));
     EXPECT_EQ(JsonExtensions::ToJson(nlohmann::ordered_json{{"b", 1}, {"a", 2}}), R"({"b":1,"a":2})");
     EXPECT_EQ(JsonExtensions::ToJson(nlohmann::ordered_json{{"b", 1}, {"a", 2}}, false, true), R"({"a":2,"b":1})");
+    // Text that is not UTF-8 used to throw out of ToJson, which promises not to.
+    const nlohmann::ordered_json bad = {{"name", "Bob\xff"}};
+    EXPECT_EQ(JsonExtensions::ToJson(bad), "{\"name\":\"Bob\xEF\xBF\xBD\"}");
+    EXPECT_EQ(JsonExtensions::ToJson(bad, true, true), "{\n    \"name\": \"Bob\xEF\xBF\xBD\"\n}");
 }
 
 TEST(JsonExtensions, TypedGettersAndTheirDefaults) {

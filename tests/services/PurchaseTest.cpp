@@ -24,7 +24,7 @@ class PurchaseTest : public services_test::ServicesTest {
 protected:
     void SetUp() override {
         ServicesTest::SetUp();
-        InAppPurchManager::RestoreHandler = [this](int goods) { restored.push_back(goods); };
+        InAppPurchManager::RestoreHandler() = [this](int goods) { restored.push_back(goods); };
         services::SDKManager::Instance();
     }
     InAppPurchManager& Shop() { return *InAppPurchManager::Instance(); }

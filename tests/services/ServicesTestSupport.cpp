@@ -5,7 +5,6 @@
 #include "data/RecordManager.h"
 #include "framework/scheduling/SchudleManger.h"
 #include "framework/startup/AppConst.h"
-#include "framework/startup/AppStart.h"
 #include "host/HostPlatform.h"
 #include "services/AdsSuperManager.h"
 #include "services/InAppPurchManager.h"

@@ -1,4 +1,4 @@
-#include "services/ServicesStartup.h"
+#include "services/RegisterServices.h"
 
 #include "engine/ComponentRegistry.h"
 #include "framework/startup/AppStart.h"
@@ -9,23 +9,35 @@
 #include "services/SDKManager.h"
 
 namespace services {
+namespace {
+using framework::AppStart;
+using framework::StartStep;
 
-void ServicesStartup::RegisterStartSteps() {
-    using framework::AppStart;
-    AppStart::SetInitStep(framework::StartStep::SDKManager, [] { SDKManager::Instance(); });
-    AppStart::SetInitStep(framework::StartStep::AdsSuperManager_Init, [] { AdsSuperManager::Instance()->Init(); });
-    AppStart::Hooks().ShowInterAd = [](std::function<void()> continuation) {
-        AdsSuperManager::Instance()->ShowInterAd(std::move(continuation));
-    };
-}
-
-void ServicesStartup::RegisterComponents() {
+void RegisterComponents() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<SDKManager>("SDKManager");
     ComponentRegistry::Register<AdsSuperManager>("AdsSuperManager");
     ComponentRegistry::Register<InAppPurchManager>("InAppPurchManager");
     ComponentRegistry::Register<GoogleAdMobController>("GoogleAdMobController");
     ComponentRegistry::Register<ChartboostController>("ChartboostController");
+}
+
+void RegisterStartSteps() {
+    AppStart::SetInitStep(StartStep::SDKManager, [] { SDKManager::Instance(); });
+    AppStart::SetInitStep(StartStep::AdsSuperManager_Init, [] { AdsSuperManager::Instance()->Init(); });
+}
+
+void ProvideHooks() {
+    AppStart::Hooks().ShowInterAd = [](std::function<void()> continuation) {
+        AdsSuperManager::Instance()->ShowInterAd(std::move(continuation));
+    };
+}
+}  // namespace
+
+void RegisterServices() {
+    RegisterComponents();
+    RegisterStartSteps();
+    ProvideHooks();
 }
 
 }  // namespace services
