@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 
+#include "app/CommandLine.h"
 #include "app/Gallery.h"
 #include "core/devtools/CardTestScene.h"
 #include "core/devtools/CoreCommands.h"
@@ -11,16 +13,27 @@
 #include "engine/ui/UiSystem.h"
 #include "framework/startup/AppStart.h"
 #include "host/DesktopHost.h"
+#include "screens/dev/AutoPlayBot.h"
+#include "screens/dev/PlayEntry.h"
 
 namespace app {
 
-void LoadFirstScene(engine::Engine& engine) {
+void LoadFirstScene(engine::Engine& engine, const CommandLine& cl) {
     // On the desktop the host side is our own stand-in (bridge, billing store, ad network).
     host::DesktopHost::Install();
+    std::optional<screens::DevRoundStarter::Choice> round;
+    if (cl.playStage) round = screens::DevRoundStarter::Choice{*cl.playStage, cl.playCards, cl.playStake};
+    std::optional<screens::AutoPlayBot::Options> bot;
+    if (cl.autoplayRounds) {
+        bot = screens::AutoPlayBot::Options{};
+        bot->rounds = *cl.autoplayRounds;
+        bot->report = cl.report;
+    }
     // The first scene holds the entry component; it starts the managers on its first frame.
-    engine.RegisterScene("Main", [] {
+    engine.RegisterScene("Main", [round, bot] {
         engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
-        ShowGallery();
+        if (round) screens::PlayEntry::BuildScene(*round, bot);
+        else ShowGallery();
     });
     engine.LoadScene("Main");
 }
@@ -42,6 +55,10 @@ bool LoadDeveloperScene(engine::Engine& engine, const std::string& scene, std::s
 }
 
 bool StartUpSucceeded() { return !framework::AppStart::StartUpStopped(); }
+
+bool DeveloperRunSucceeded() {
+    return !screens::PlayEntry::Failed() && !screens::AutoPlayBot::Failed() && screens::AutoPlayBot::Finished();
+}
 
 int RunSubcommand(const std::string& name, const std::vector<std::string>& args) {
     if (name == "planner-sim") return core::CoreCommands::RunPlannerSim(args, std::cout, std::cerr);

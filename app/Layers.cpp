@@ -6,6 +6,7 @@
 #include "data/RegisterData.h"
 #include "engine/RegisterEngine.h"
 #include "framework/startup/RegisterFramework.h"
+#include "screens/RegisterScreens.h"
 #include "services/RegisterServices.h"
 
 namespace app {
@@ -17,6 +18,7 @@ constexpr std::array kLayers{
     Layer{"data", data::RegisterData},
     Layer{"core", core::RegisterCore},
     Layer{"services", services::RegisterServices},
+    Layer{"screens", screens::RegisterScreens},
 };
 }  // namespace
 
