@@ -75,7 +75,11 @@ bool DevRoundStarter::StartRound(const Choice& choice) {
     record.SetCustomaryBetIndex(choice.stage, betIndex);
     record.AddChips(-cost, false);
     PushGameData(choice, betIndex, bet);
-    return framework::UIManager::Instance()->OpenUI(framework::UIPanelType::GamePanelNomal) != nullptr;
+    // The last round's screen may still be playing its closing animation: a new round gets a
+    // new screen, never the closing one.
+    auto* ui = framework::UIManager::Instance();
+    if (ui->IsClosing(framework::UIPanelType::GamePanelNomal)) ui->CloseQuick(framework::UIPanelType::GamePanelNomal);
+    return ui->OpenUI(framework::UIPanelType::GamePanelNomal) != nullptr;
 }
 
 void DevRoundStarter::PushGameData(const Choice& choice, int betIndex, int bet) {

@@ -10,7 +10,7 @@
 
 namespace screens {
 
-void PlayEntry::BuildScene(const DevRoundStarter::Choice& choice, std::optional<AutoPlayBot::Options> bot) {
+engine::GameObject* PlayEntry::BuildUiRoot() {
     engine::UiSystem::Install();
     engine::GameObject* canvas = engine::GameObject::Create("Canvas");
     canvas->AddComponent<engine::Canvas>();
@@ -20,6 +20,11 @@ void PlayEntry::BuildScene(const DevRoundStarter::Choice& choice, std::optional<
     engine::GameObject* root = engine::GameObject::Create("UIRoot", canvas);
     root->Rect().SetAnchors({0, 0}, {1, 1});
     root->Rect().SetSizeDelta({0, 0});
+    return root;
+}
+
+void PlayEntry::BuildScene(const DevRoundStarter::Choice& choice, std::optional<AutoPlayBot::Options> bot) {
+    BuildUiRoot();
     auto* entry = engine::GameObject::Create("PlayEntry")->AddComponent<PlayEntry>();
     entry->choice = choice;
     entry->bot = std::move(bot);

@@ -14,6 +14,8 @@ class PlayEntry : public engine::Component {
 public:
     // Builds the UI root and the entry object in the active scene.
     static void BuildScene(const DevRoundStarter::Choice& choice, std::optional<AutoPlayBot::Options> bot);
+    // The UI root the panel manager opens panels under ("Canvas/UIRoot"), with the UI system.
+    static engine::GameObject* BuildUiRoot();
     // The round could not be started (a bad choice, too few chips, no start-up).
     static bool Failed() { return failed_; }
 

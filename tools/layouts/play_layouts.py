@@ -249,7 +249,7 @@ def game_top_bar():
         button("TimeLeftJustEndBtn", "Common/btn_orange", "END", (300, 318), (160, 64), active=False),
         node("PosPool", (0, 0), (0, 0), children=[
             pos_set("BigCardMode", (-627, 328), (-520, 328), (-380, 312), 0, (300, 318), (-603, 232)),
-            pos_set("SmallCardMode", (-487, 330), (-492, 245), (-606, 262), -90, (-556, -322), (-492, 160)),
+            pos_set("SmallCardMode", (-487, 330), (-492, 245), (-606, 262), -90, (-546, -322), (-492, 160)),
             node("GameTopBarPos", (0, 0), (10, 10)),
         ]),
     ])
