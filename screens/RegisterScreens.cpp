@@ -18,6 +18,17 @@
 #include "screens/play/SelectPageShow.h"
 #include "screens/play/SubStatusBoard.h"
 #include "screens/play/SwinpCard.h"
+#include "screens/widgets/FlyText.h"
+#include "screens/widgets/FlyingObject.h"
+#include "screens/widgets/GapHintUI.h"
+#include "screens/widgets/GetAxis.h"
+#include "screens/widgets/HatchBallLighting.h"
+#include "screens/widgets/HookFill.h"
+#include "screens/widgets/LC_LoadingAnim.h"
+#include "screens/widgets/PointController.h"
+#include "screens/widgets/ShowStartUI.h"
+#include "screens/widgets/StarFliker.h"
+#include "screens/widgets/UpgradeOutLight.h"
 
 namespace screens {
 
@@ -48,6 +59,17 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<RotationController>("RotationController");
     ComponentRegistry::Register<DragRocket>("DragRocket");
     ComponentRegistry::Register<SummaryPlaceholder>("SummaryPlaceholder");
+    ComponentRegistry::Register<FlyingObject>("FlyingObject");
+    ComponentRegistry::Register<HatchBallLighting>("HatchBallLighting");
+    ComponentRegistry::Register<GapHintUI>("GapHintUI");
+    ComponentRegistry::Register<GetAxis>("GetAxis");
+    ComponentRegistry::Register<FlyText>("FlyText");
+    ComponentRegistry::Register<HookFill>("HookFill");
+    ComponentRegistry::Register<ShowStartUI>("ShowStartUI");
+    ComponentRegistry::Register<PointController>("PointController");
+    ComponentRegistry::Register<UpgradeOutLight>("UpgradeOutLight");
+    ComponentRegistry::Register<LC_LoadingAnim>("LC_LoadingAnim");
+    ComponentRegistry::Register<StarFliker>("StarFliker");
 }
 
 void RegisterBinders() {

@@ -345,12 +345,12 @@ def rocket_boost_panel():
             button("BuyRocketBtn", "Common/btn_green", "BUY  $1.99", (0, -130), (280, 84), font=32),
             button("CloseIntroduceRocket", "Common/btn_close", "", (292, 190), (64, 64)),
         ])])
-    entry = node("BuyRocketEntry", (592, 10), (130, 190), active=False, comps=[image("Play/entry_bg", sliced=True)],
+    entry = node("BuyRocketEntry", (560, 10), (116, 180), active=False, comps=[image("Play/entry_bg", sliced=True)],
                  children=[
                      node("Rocket", (0, 18), (110, 130), comps=[{"type": "Animator", "defaultState": "Bob", "states": [
                          {"name": "Bob", "length": 1.2, "loop": True, "tracks": [
                              {"path": "", "property": "position", "keys": [[0, 0, 18], [0.6, 0, 30], [1.2, 0, 18]]}]}]}],
-                          children=[button("EntryRocketBtn", "Play/rocket", "", (0, 0), (100, 130))]),
+                          children=[button("EntryRocketBtn", "Play/rocket", "", (0, 0), (92, 120))]),
                      label("Caption", "ROCKET", (0, -72), (120, 30), 22, "#FFD84A"),
                  ])
     fly = node("RocketFly", (0, -460), (130, 170), active=False, comps=[image("Play/rocket", preserveAspect=True)],
@@ -370,8 +370,18 @@ def summary_placeholder():
                                   ])])
 
 
-def write(name, layout):
-    path = os.path.join(ROOT, name + ".json")
+def fly_text():
+    # The text rises and fades over its one second of life.
+    rise = {"type": "Animator", "defaultState": "Rise", "states": [{"name": "Rise", "length": 1.0, "tracks": [
+        {"path": "", "property": "position", "keys": [[0, 0, 0], [1.0, 0, 70]]},
+        {"path": "", "property": "alpha", "keys": [[0, 1], [0.7, 1], [1.0, 0]]}]}]}
+    return node("FlyText", (0, 0), (300, 60), comps=[{"type": "FlyText"}], children=[
+        node("TextInfo", (0, 0), (300, 60), comps=[text("", 36, "#FFD84A"), outline("#6B1A3C", 3),
+                                                 {"type": "CanvasGroup", "blocksRaycasts": False}, rise])])
+
+
+def write(name, layout, folder=ROOT):
+    path = os.path.join(folder, name + ".json")
     with open(path, "w") as f:
         json.dump(layout, f, indent=1)
         f.write("\n")
@@ -385,6 +395,7 @@ def main():
     write("BuyExtraBall", buy_extra_ball())
     write("RocketBoostPanel", rocket_boost_panel())
     write("SummaryPlaceholder", summary_placeholder())
+    write("FlyText", fly_text(), os.path.join(ROOT, ".."))
 
 
 if __name__ == "__main__":
