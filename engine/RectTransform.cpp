@@ -44,9 +44,33 @@ Matrix2D RectTransform::LocalMatrix() const {
 }
 
 Matrix2D RectTransform::WorldMatrix() const {
-    const Matrix2D local = LocalMatrix();
-    if (RectTransform* parent = ParentRect()) return parent->WorldMatrix() * local;
-    return local;
+    // Each level's position and rectangle come from its parent's rectangle; walking down from the
+    // root computes every rectangle once instead of once per level below it, so the cost grows
+    // with the depth rather than with its square (the draw list asks this of every node).
+    constexpr size_t kMaxDepth = 64;
+    const RectTransform* chain[kMaxDepth];
+    size_t depth = 0;
+    for (const RectTransform* rt = this; rt; rt = rt->ParentRect()) {
+        if (depth == kMaxDepth) {
+            const Matrix2D local = LocalMatrix();
+            RectTransform* parent = ParentRect();
+            return parent ? parent->WorldMatrix() * local : local;
+        }
+        chain[depth++] = rt;
+    }
+    Rect parentRect{0, 0, 0, 0};
+    Matrix2D world;
+    for (size_t i = depth; i-- > 0;) {
+        const RectTransform& rt = *chain[i];
+        const Vector2 minPos = parentRect.Min() + Vector2::Scale(parentRect.Size(), rt.anchorMin_);
+        const Vector2 maxPos = parentRect.Min() + Vector2::Scale(parentRect.Size(), rt.anchorMax_);
+        const Vector2 position = minPos + Vector2::Scale(maxPos - minPos, rt.pivot_) + rt.anchoredPosition_;
+        const Matrix2D local = Matrix2D::TRS(position, rt.localRotation_, rt.localScale_);
+        world = i + 1 == depth ? local : world * local;
+        const Vector2 size = Vector2::Scale(parentRect.Size(), rt.anchorMax_ - rt.anchorMin_) + rt.sizeDelta_;
+        parentRect = {-size.x * rt.pivot_.x, -size.y * rt.pivot_.y, size.x, size.y};
+    }
+    return world;
 }
 
 Vector2 RectTransform::Position() const {
