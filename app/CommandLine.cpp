@@ -44,19 +44,25 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
         } else if (a == "--frames") {
             auto v = value(a);
             int n = 0;
-            if (!v || !ParseNumber(*v, n) || n < 0) { if (error.empty()) error = "--frames needs a whole number"; return std::nullopt; }
+            if (!v || !ParseNumber(*v, n) || n < 0 || n > kMaxFrames) {
+                if (error.empty()) error = "--frames needs a whole number from 0 to " + std::to_string(kMaxFrames);
+                return std::nullopt;
+            }
             cl.frames = n;
         } else if (a == "--seconds") {
             auto v = value(a);
             double s = 0;
-            if (!v || !ParseNumber(*v, s) || s < 0) { if (error.empty()) error = "--seconds needs a number of seconds"; return std::nullopt; }
+            if (!v || !ParseNumber(*v, s) || s < 0 || s > kMaxSeconds) {
+                if (error.empty()) error = "--seconds needs a number of seconds from 0 to " + std::to_string(int(kMaxSeconds));
+                return std::nullopt;
+            }
             cl.seconds = s;
         } else if (a == "--seed") {
             auto v = value(a);
             uint32_t s = 0;
             if (!v || !ParseNumber(*v, s)) { if (error.empty()) error = "--seed needs a whole number"; return std::nullopt; }
             cl.seed = s;
-        } else if (a == "--play" || a == "--cards" || a == "--stake" || a == "--autoplay") {
+        } else if (cl.subcommand.empty() && (a == "--play" || a == "--cards" || a == "--stake" || a == "--autoplay")) {
             auto v = value(a);
             int n = 0;
             if (!v || !ParseNumber(*v, n) || n < 0) { if (error.empty()) error = a + " needs a whole number"; return std::nullopt; }
@@ -64,7 +70,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             else if (a == "--cards") cl.playCards = n;
             else if (a == "--stake") cl.playStake = n;
             else cl.autoplayRounds = n;
-        } else if (a == "--report") {
+        } else if (cl.subcommand.empty() && a == "--report") {
             auto v = value(a);
             if (!v || v->empty()) { if (error.empty()) error = "--report needs a file"; return std::nullopt; }
             cl.report = *v;
@@ -84,6 +90,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             auto v = value(a);
             if (!v || v->empty()) { if (error.empty()) error = "--scene needs a scene name"; return std::nullopt; }
             cl.scene = *v;
+        } else if (a == "--developer") {
+            cl.developer = true;
         } else if (!cl.subcommand.empty()) {
             cl.subcommandArgs.push_back(a);  // the subcommand reads its own flags
         } else {
@@ -108,16 +116,14 @@ std::string CommandLine::Usage() {
            "\n"
            "Options:\n"
            "  --headless          run without a window, audio device or real clock\n"
-           "  --frames N          stop after N frames\n"
-           "  --seconds S         stop after S seconds of game time\n"
+           "  --frames N          stop after N frames (at most 5184000, a day at 60 frames a second)\n"
+           "  --seconds S         stop after S seconds of game time (at most 86400)\n"
            "  --data-dir DIR      keep the save file and preferences in DIR\n"
            "  --resources DIR     load resources from DIR\n"
            "  --seed N            seed the game's uniform random generator\n"
            "  --screenshot FILE   save the frame shown at the end of the run as a PNG\n"
-           "  --scene NAME        open a developer scene instead of the game:\n"
-           "                      card-test[:CARDS[:small|big[:auto]]]  the planner test panel with\n"
-           "                      live cards; with CARDS (1, 2, 4 or 6) a round is built at start,\n"
-           "                      small|big sets the card size, auto daubs called numbers\n"
+           "  --scene NAME        start in a developer scene instead of the game (listed below)\n"
+           "  --developer         turn the developer keys and buttons on\n"
            "  --help              show this text\n"
            "\n"
            "Developer entries:\n"

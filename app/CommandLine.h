@@ -9,6 +9,10 @@
 namespace app {
 
 struct CommandLine {
+    // The longest run the flags accept: a day of game time.
+    static constexpr int kMaxFrames = 5'184'000;
+    static constexpr double kMaxSeconds = 86'400.0;
+
     bool headless = false;
     bool help = false;
     std::optional<int> frames;
@@ -17,7 +21,8 @@ struct CommandLine {
     std::filesystem::path resourceDir;
     std::filesystem::path screenshot;       // empty: none; else the last frame is saved as PNG
     std::optional<uint32_t> seed;
-    std::string scene;                      // empty: the game; else a developer scene
+    std::string scene;                      // empty: the game's first scene
+    bool developer = false;                 // developer keys and buttons work
     // Developer entry: straight into a round (--play STAGE --cards N [--stake B]).
     std::optional<int> playStage;
     int playCards = 1;

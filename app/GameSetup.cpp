@@ -1,49 +1,33 @@
 #include "app/GameSetup.h"
 
+#include <algorithm>
+#include <optional>
 #include <cstdio>
 #include <iostream>
-#include <optional>
 
 #include "app/CommandLine.h"
 #include "app/Gallery.h"
+#include "app/ServicesDemo.h"
 #include "core/devtools/CardTestScene.h"
 #include "core/devtools/CoreCommands.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/startup/AppStart.h"
+#include "goose/GooseTestScene.h"
 #include "host/DesktopHost.h"
 #include "screens/dev/AutoPlayBot.h"
 #include "screens/dev/PlayEntry.h"
 
 namespace app {
 
-void LoadFirstScene(engine::Engine& engine, const CommandLine& cl) {
-    // On the desktop the host side is our own stand-in (bridge, billing store, ad network).
-    host::DesktopHost::Install();
-    std::optional<screens::DevRoundStarter::Choice> round;
-    if (cl.playStage) round = screens::DevRoundStarter::Choice{*cl.playStage, cl.playCards, cl.playStake};
-    std::optional<screens::AutoPlayBot::Options> bot;
-    if (cl.autoplayRounds) {
-        bot = screens::AutoPlayBot::Options{};
-        bot->rounds = *cl.autoplayRounds;
-        bot->report = cl.report;
-    }
-    // The first scene holds the entry component; it starts the managers on its first frame.
-    engine.RegisterScene("Main", [round, bot] {
-        engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
-        if (round) screens::PlayEntry::BuildScene(*round, bot);
-        else ShowGallery();
-    });
-    engine.LoadScene("Main");
-}
-
-bool LoadDeveloperScene(engine::Engine& engine, const std::string& scene, std::string& error) {
+namespace {
+// The card test panel with live cards. The managers start at once, without the loading screen
+// and the lobby that follow them in the game.
+bool LoadCardTest(engine::Engine& engine, const std::string& scene, std::string& error) {
     core::CardTestScene::Options options;
     if (!core::CardTestScene::ParseOptions(scene, options, error)) return false;
     engine.RegisterScene("CardTest", [options] {
-        // The managers start at once, without the loading screen and the lobby that follow
-        // them in the game.
         auto* start = engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
         start->SetEnabled(false);
         start->InitManager();
@@ -54,15 +38,105 @@ bool LoadDeveloperScene(engine::Engine& engine, const std::string& scene, std::s
     return true;
 }
 
-bool StartUpSucceeded() { return !framework::AppStart::StartUpStopped(); }
+bool LoadGooseTest(engine::Engine& engine, const std::string& scene, std::string& error) {
+    if (scene != "goose-test") {
+        error = "goose-test takes no options: " + scene;
+        return false;
+    }
+    engine.RegisterScene("goose-test", &goose::GooseTestScene::Build);
+    engine.LoadScene("goose-test");
+    return true;
+}
+
+// The store and the ads tried by mouse through the game's facades, over the game's start-up.
+bool LoadServicesDemo(engine::Engine& engine, const std::string& scene, std::string& error) {
+    if (!ServicesDemo::Names(scene)) {
+        error = "no developer scene named " + scene;
+        return false;
+    }
+    engine.RegisterScene("Main", [scene] {
+        engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
+        ServicesDemo::Show(scene);
+    });
+    engine.LoadScene("Main");
+    return true;
+}
+
+// Developer scenes, named by the text before the first ':' of --scene; the loader gets the whole
+// text and reads its own options.
+struct DeveloperScene {
+    const char* name;
+    const char* help;
+    bool (*load)(engine::Engine&, const std::string& scene, std::string& error);
+};
+constexpr DeveloperScene kDeveloperScenes[] = {
+    {"card-test", "[:CARDS[:small|big[:auto]]] the planner test panel with live cards; with CARDS\n"
+                  "                      (1, 2, 4 or 6) a round is built at start, small|big sets the card\n"
+                  "                      size, auto daubs called numbers", &LoadCardTest},
+    {"goose-test", "the goose screens, with buttons for eggs, fodder and days", &LoadGooseTest},
+    {"services", "the store and the ads by mouse", &LoadServicesDemo},
+    {"services-buy", "the same, pressing its buy button by itself after 3 s", &LoadServicesDemo},
+    {"services-video", "the same, pressing its rewarded-video button", &LoadServicesDemo},
+    {"services-interstitial", "the same, pressing its interstitial button", &LoadServicesDemo},
+    {"services-earn", "the earn-chips panel", &LoadServicesDemo},
+};
+}  // namespace
+
+bool LoadFirstScene(engine::Engine& engine, const std::string& developerScene, std::string& error) {
+    // On the desktop the host side is our own stand-in (bridge, billing store, ad network).
+    host::DesktopHost::Install();
+    if (!developerScene.empty()) {
+        const std::string name = developerScene.substr(0, developerScene.find(':'));
+        for (const DeveloperScene& scene : kDeveloperScenes)
+            if (name == scene.name) return scene.load(engine, developerScene, error);
+        error = "no developer scene named " + name;
+        return false;
+    }
+    // The first scene holds the entry component; it starts the managers on its first frame.
+    engine.RegisterScene("Main", [] {
+        engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
+        ShowGallery();
+    });
+    engine.LoadScene("Main");
+    return true;
+}
+
+void LoadPlayScene(engine::Engine& engine, const CommandLine& cl) {
+    host::DesktopHost::Install();
+    const screens::DevRoundStarter::Choice round{cl.playStage.value_or(0), cl.playCards, cl.playStake};
+    std::optional<screens::AutoPlayBot::Options> bot;
+    if (cl.autoplayRounds) {
+        bot = screens::AutoPlayBot::Options{};
+        bot->rounds = *cl.autoplayRounds;
+        bot->report = cl.report;
+    }
+    // The first scene holds the entry component; it starts the managers on its first frame.
+    engine.RegisterScene("Main", [round, bot] {
+        engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
+        screens::PlayEntry::BuildScene(round, bot);
+    });
+    engine.LoadScene("Main");
+}
 
 bool DeveloperRunSucceeded() {
     return !screens::PlayEntry::Failed() && !screens::AutoPlayBot::Failed() && screens::AutoPlayBot::Finished();
 }
 
-int RunSubcommand(const std::string& name, const std::vector<std::string>& args) {
-    if (name == "planner-sim") return core::CoreCommands::RunPlannerSim(args, std::cout, std::cerr);
-    if (name == "round-sim") return core::CoreCommands::RunRoundSim(args, std::cout, std::cerr);
+std::string DeveloperSceneHelp() {
+    std::string text = "\nDeveloper scenes (--scene NAME):\n";
+    for (const DeveloperScene& scene : kDeveloperScenes) {
+        std::string name = scene.name;
+        name.resize(std::max<size_t>(name.size() + 1, 20), ' ');
+        text += "  " + name + scene.help + "\n";
+    }
+    return text;
+}
+
+bool StartUpSucceeded() { return !framework::AppStart::StartUpStopped(); }
+
+int RunSubcommand(const std::string& name, const std::vector<std::string>& args, const std::function<int()>& stopSignal) {
+    if (name == "planner-sim") return core::CoreCommands::RunPlannerSim(args, std::cout, std::cerr, stopSignal);
+    if (name == "round-sim") return core::CoreCommands::RunRoundSim(args, std::cout, std::cerr, stopSignal);
     std::fprintf(stderr, "quindle: unknown command %s\n", name.c_str());
     return 2;
 }

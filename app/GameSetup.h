@@ -1,6 +1,7 @@
 #pragma once
 // What the executable knows of the game beyond its layers (app/Layers.h): which scene comes
 // first, and the developer subcommands.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,19 +11,21 @@ class Engine;
 
 namespace app {
 
+// Loads the game's first scene, or the named developer scene ("name" or "name:options"); false,
+// with `error` set, for an unknown scene or bad options.
+bool LoadFirstScene(engine::Engine& engine, const std::string& developerScene, std::string& error);
+// The developer scenes, one line each, for --help.
+std::string DeveloperSceneHelp();
 struct CommandLine;
-
-// The first scene: the gallery, or a round at once for the --play developer entry.
-void LoadFirstScene(engine::Engine& engine, const CommandLine& cl);
-// Loads a developer scene by its command-line name; false (with `error` set) for an unknown
-// name or bad options.
-bool LoadDeveloperScene(engine::Engine& engine, const std::string& scene, std::string& error);
+// The developer entry --play: a round at once (with --autoplay, the bot plays it).
+void LoadPlayScene(engine::Engine& engine, const CommandLine& cl);
 // False when the game's start-up stopped itself (missing or unreadable tables, ...).
 bool StartUpSucceeded();
 // False when a developer entry could not do its job (a round that could not start, an
 // autoplay that stalled or did not play every round).
 bool DeveloperRunSucceeded();
-int RunSubcommand(const std::string& name, const std::vector<std::string>& args);
+// `stopSignal` gives the number of a signal that asks a long command to stop (0: none).
+int RunSubcommand(const std::string& name, const std::vector<std::string>& args, const std::function<int()>& stopSignal);
 std::string SubcommandHelp();
 
 }  // namespace app

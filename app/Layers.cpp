@@ -6,8 +6,9 @@
 #include "data/RegisterData.h"
 #include "engine/RegisterEngine.h"
 #include "framework/startup/RegisterFramework.h"
-#include "screens/RegisterScreens.h"
+#include "goose/RegisterGoose.h"
 #include "services/RegisterServices.h"
+#include "screens/RegisterScreens.h"
 
 namespace app {
 namespace {
@@ -19,6 +20,7 @@ constexpr std::array kLayers{
     Layer{"core", core::RegisterCore},
     Layer{"services", services::RegisterServices},
     Layer{"screens", screens::RegisterScreens},
+    Layer{"goose", goose::RegisterGoose},
 };
 }  // namespace
 

@@ -13,11 +13,12 @@
 
 namespace app {
 namespace {
-// The list the UI built in the last frame (an empty canvas before there is a UI).
+// The list of the last frame run, built when first asked for (an empty canvas before there is
+// a UI). Only a window or a screenshot asks, so a plain headless run builds none.
 const engine::DrawList& LastFrame() {
     static const engine::DrawList empty;
-    const engine::UiSystem* ui = engine::UiSystem::Current();
-    return ui ? ui->LastDrawList() : empty;
+    engine::UiSystem* ui = engine::UiSystem::Current();
+    return ui ? ui->FrameDrawList() : empty;
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 // application first loses focus and then quits, as a phone does when the player leaves.
 #include <csignal>
 #include <cstdio>
+#include <optional>
 
 #include "app/CommandLine.h"
 #include "app/GameLoop.h"
@@ -11,10 +12,11 @@
 #include "app/WindowLoop.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
+#include "framework/startup/AppConst.h"
 
 namespace {
 volatile std::sig_atomic_t interrupted = 0;
-void OnSignal(int) { interrupted = 1; }
+void OnSignal(int signal) { interrupted = signal; }  // which signal: the commands report it
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -27,6 +29,7 @@ int main(int argc, char** argv) {
     app::CommandLine cl = std::move(*parsed);
     if (cl.help) {
         std::fputs(app::CommandLine::Usage().c_str(), stdout);
+        std::fputs(app::DeveloperSceneHelp().c_str(), stdout);
         std::fputs(app::SubcommandHelp().c_str(), stdout);
         return 0;
     }
@@ -36,33 +39,38 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
-    // The data folder is claimed before anything else touches it, and held to the very end
-    // (the engine saves on its way out).
-    auto dataFolder = engine::DataFolder::Claim(cl.dataDir, error);
-    if (!dataFolder) {
+    // The game, and a command given --data-dir, claim the data folder before anything else
+    // touches it and hold it to the very end (the engine saves on its way out). A command
+    // without --data-dir keeps its statistics in memory and leaves the player's folder alone.
+    const bool usesDataFolder = cl.subcommand.empty() || !cl.dataDir.empty();
+    std::optional<engine::DataFolder> dataFolder;
+    if (usesDataFolder && !(dataFolder = engine::DataFolder::Claim(cl.dataDir, error))) {
         std::fprintf(stderr, "quindle: %s\n", error.c_str());
         return 1;
     }
 
     engine::EngineOptions options;
     options.headless = cl.headless;
-    options.dataDir = dataFolder->Path();
+    options.dataDir = dataFolder ? dataFolder->Path() : cl.dataDir;
+    options.openPreferences = usesDataFolder;
     options.resourceDir = cl.resourceDir;
     options.seed = cl.seed;
     engine::Engine engine(options);
     app::RegisterLayers();
 
-    if (!cl.subcommand.empty()) return app::RunSubcommand(cl.subcommand, cl.subcommandArgs);
+    if (!cl.subcommand.empty())
+        return app::RunSubcommand(cl.subcommand, cl.subcommandArgs, [] { return static_cast<int>(interrupted); });
 
     app::WindowLoop window;
     if (!window.Open(cl, error)) {
         std::fprintf(stderr, "quindle: %s (try --headless)\n", error.c_str());
         return 1;
     }
-    if (cl.scene.empty()) {
-        app::LoadFirstScene(engine, cl);
-    } else if (!app::LoadDeveloperScene(engine, cl.scene, error)) {
-        std::fprintf(stderr, "quindle: %s\n", error.c_str());
+    if (cl.developer) framework::AppConst::DeveloperTools = true;
+    if (cl.playStage) {
+        app::LoadPlayScene(engine, cl);
+    } else if (!app::LoadFirstScene(engine, cl.scene, error)) {
+        std::fprintf(stderr, "quindle: %s\n%s", error.c_str(), app::DeveloperSceneHelp().c_str());
         return 2;
     }
     app::RunFrames(engine, cl, &interrupted, [&] { window.RunFrame(engine); });

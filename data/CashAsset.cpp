@@ -58,6 +58,34 @@ bool ReadInt(const json& v, int& out) {
     return true;
 }
 
+// A value from the file held to [min, max], so that the game's sums over it cannot overflow;
+// a value outside is logged and kept at the nearest bound.
+template <typename T>
+T Clamped(const std::string& name, T value, T min, T max) {
+    if (value >= min && value <= max) return value;
+    const T kept = value < min ? min : max;
+    engine::Log::Warning("GameData.sav: member " + name + " is out of range (" + std::to_string(value) + "); kept as " +
+                         std::to_string(kept));
+    return kept;
+}
+
+int ClampedCount(const std::string& name, int value) { return Clamped(name, value, 0, CashAsset::kMaxCount); }
+
+// Holds every number of a record just read to what the game can compute with.
+void ClampToPlayableRange(CashAsset& r) {
+    r.Chips = Clamped<int64_t>("Chips", r.Chips, 0, CashAsset::kMaxChips);
+    for (const IntMember& m : kLeadingInts) r.*m.member = ClampedCount(m.name, r.*m.member);
+    for (auto& [kind, count] : r.powerupsInventoryDict)
+        count = ClampedCount("powerupsInventoryDict." + ObjectTypeName(kind), count);
+    r.DiamodPoints = ClampedCount("DiamodPoints", r.DiamodPoints);
+    for (auto& [stage, item] : r.stagePuzzleData) {
+        const std::string at = "stagePuzzleData." + std::to_string(stage);
+        item.progessId = ClampedCount(at + ".progessId", item.progessId);
+        for (int& piece : item.targetAmount) piece = Clamped(at + ".targetAmount", piece, -1, CashAsset::kMaxCount);
+    }
+    for (const IntMember& m : kTrailingInts) r.*m.member = ClampedCount(m.name, r.*m.member);
+}
+
 // Calls read(value) for a member that is present and not null; logs when it fails.
 template <typename F>
 void Member(const json& obj, const std::string& name, F read) {
@@ -197,6 +225,7 @@ bool CashAsset::FromJson(const json& j, CashAsset& out) {
         return true;
     });
     for (const IntMember& m : kTrailingInts) Member(j, m.name, [&](const json& v) { return ReadInt(v, out.*m.member); });
+    ClampToPlayableRange(out);
     return true;
 }
 

@@ -17,6 +17,12 @@ namespace data {
 
 class CashAsset {
 public:
+    // The bounds of the numbers read from a save file (FromJson holds them there): chips from 0
+    // to kMaxChips, every count and the level from 0 to kMaxCount (puzzle pieces from -1, the
+    // empty slot), so that no sum the game makes over them can overflow.
+    static constexpr int64_t kMaxChips = 1'000'000'000'000'000;
+    static constexpr int kMaxCount = 1'000'000'000;
+
     // The power-up inventory keeps the order in which kinds were first added.
     using Inventory = std::vector<std::pair<ObjectType, int>>;
 
@@ -59,7 +65,8 @@ public:
     nlohmann::ordered_json ToJson() const;
     std::string ToJsonText() const { return ToJson().dump(); }
     // Reads a record from a JSON object; members of the wrong kind are logged and keep their
-    // defaults. Returns false when `json` is not an object.
+    // defaults, numbers out of bounds are logged and held to them. Returns false when `json` is
+    // not an object.
     static bool FromJson(const nlohmann::ordered_json& json, CashAsset& out);
 };
 

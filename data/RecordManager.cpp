@@ -7,6 +7,7 @@
 
 #include "data/CSVManager.h"
 #include "data/IOHelper.h"
+#include "data/RecordPrefs.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/FileUtil.h"
@@ -23,20 +24,50 @@ namespace data {
 namespace {
 using engine::PlayerPrefs;
 
-constexpr int kDefaultSkin = 100;
-constexpr int kSkinCount = 24;
 using framework::UT_Helper;
+using P = RecordPrefs;
 
-bool ReadBool(const char* key) { return PlayerPrefs::GetInt(key, 1) == 1; }
-void WriteFlushed(const std::string& key, int value) {
-    PlayerPrefs::SetInt(key, value);
-    PlayerPrefs::Save();
+constexpr int kDefaultSkin = framework::SysDefine::ShopSkinIndexDefault;
+constexpr int kSkinCount = framework::SysDefine::ShopSkinItemNum;
+
+// Reads and writes of the record's preferences, each by its entry of the key table; `key`
+// overrides the entry's key for the keys made from a prefix or suffix.
+std::string KeyOf(std::string_view key) { return std::string(key); }
+void FlushFor(PrefFlush flush) {
+    if (flush == PrefFlush::Now) PlayerPrefs::Save();
 }
+int Read(const P::IntPref& pref, const std::string& key) { return PlayerPrefs::GetInt(key, pref.fallback); }
+int Read(const P::IntPref& pref) { return Read(pref, KeyOf(pref.key)); }
+bool ReadFlag(const P::IntPref& pref) { return Read(pref) == 1; }
+float Read(const P::FloatPref& pref) { return PlayerPrefs::GetFloat(KeyOf(pref.key), pref.fallback); }
+std::string Read(const P::TextPref& pref) { return PlayerPrefs::GetString(KeyOf(pref.key), KeyOf(pref.fallback)); }
+void Write(const P::IntPref& pref, int value, const std::string& key) {
+    PlayerPrefs::SetInt(key, value);
+    FlushFor(pref.flush);
+}
+void Write(const P::IntPref& pref, int value) { Write(pref, value, KeyOf(pref.key)); }
+void Write(const P::FloatPref& pref, float value) {
+    PlayerPrefs::SetFloat(KeyOf(pref.key), value);
+    FlushFor(pref.flush);
+}
+void Write(const P::TextPref& pref, const std::string& value) {
+    PlayerPrefs::SetString(KeyOf(pref.key), value);
+    FlushFor(pref.flush);
+}
+std::string SkinKey(int index) { return KeyOf(P::SkinDataPrefix.key) + std::to_string(index); }
+std::string StageKey(int stageId, const P::IntPref& suffix) { return std::to_string(stageId) + KeyOf(suffix.key); }
 
 std::string NewUserId() {
     char text[8];
     std::snprintf(text, sizeof text, "%06d", engine::Random::Range(0, 1000000));
     return text;
+}
+
+// a + b held to the int range instead of wrapping round.
+int SaturatingAdd(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
 }
 
 std::optional<int64_t> ParseInt64(const std::string& text) {
@@ -138,27 +169,33 @@ bool RecordManager::AddChips(int64_t chipsChange, bool setMsg) {
 }
 
 bool RecordManager::AddDiamodPoints(int changeValue, bool /*setMsg*/) {
-    if (changeValue < 0 && m_kCashAsset.DiamodPoints + changeValue < 0) return false;
-    m_kCashAsset.DiamodPoints += changeValue;
+    if (changeValue < 0 && static_cast<int64_t>(m_kCashAsset.DiamodPoints) + changeValue < 0) return false;
+    m_kCashAsset.DiamodPoints = SaturatingAdd(m_kCashAsset.DiamodPoints, changeValue);
     return true;
 }
 
 // ---- experience and level ----
 
-void RecordManager::AddExp(int expPoints) { m_kCashAsset.PlayerExp += expPoints; }
+void RecordManager::AddExp(int expPoints) { m_kCashAsset.PlayerExp = SaturatingAdd(m_kCashAsset.PlayerExp, expPoints); }
 
 float RecordManager::GetLevelProgess() const {
     const auto& levels = CSVManager::playerLevelConfigs;
     if (!levels || levels->empty()) return 0.0f;
-    const size_t row = std::min<size_t>(static_cast<size_t>(std::max(m_kCashAsset.PlayerLevel + 1, 0)), levels->size() - 1);
+    const size_t row = static_cast<size_t>(
+        std::clamp<int64_t>(static_cast<int64_t>(m_kCashAsset.PlayerLevel) + 1, 0, static_cast<int64_t>(levels->size() - 1)));
     const float R = static_cast<float>((*levels)[row].condition_Round);
     const float X = static_cast<float>((*levels)[row].condition_xp);
-    if ((R <= 0 || X <= 0) && !reportedZeroRequirement_) {
-        reportedZeroRequirement_ = true;
-        engine::Log::Error("PlayerLevelConfig row " + std::to_string(row) + " has a requirement of 0 or less");
+    // A row that asks for nothing gives no progress at all: either term alone could otherwise
+    // reach a level-up (on every check).
+    if (R <= 0 || X <= 0) {
+        if (!reportedZeroRequirement_) {
+            reportedZeroRequirement_ = true;
+            engine::Log::Error("PlayerLevelConfig row " + std::to_string(row) + " has a requirement of 0 or less");
+        }
+        return 0.0f;
     }
-    const float rounds = R > 0 ? static_cast<float>(m_kCashAsset.playBingoRoundTimesForEXP) / R : 0.0f;
-    const float exp = X > 0 ? static_cast<float>(m_kCashAsset.PlayerExp) / X : 0.0f;
+    const float rounds = static_cast<float>(m_kCashAsset.playBingoRoundTimesForEXP) / R;
+    const float exp = static_cast<float>(m_kCashAsset.PlayerExp) / X;
     return std::clamp((rounds + exp) * 0.5f, 0.0f, 1.0f);
 }
 
@@ -166,7 +203,7 @@ bool RecordManager::CheckUpgrageProcess() {
     if (GetLevelProgess() < 1.0f) return false;
     m_kCashAsset.PlayerExp = 0;
     m_kCashAsset.playBingoRoundTimesForEXP = 0;
-    m_kCashAsset.PlayerLevel += 1;
+    m_kCashAsset.PlayerLevel = SaturatingAdd(m_kCashAsset.PlayerLevel, 1);
     PlayerPrefs::Save();
     WriteRecord();
     return true;
@@ -294,9 +331,8 @@ bool RecordManager::SetSkinData(int skinId, bool bought) {
 }
 
 void RecordManager::WriteConfig_SkinShop(bool bForce) {
-    PlayerPrefs::SetInt("Option_CurSelectSkinIndex", UT_Helper::IsValidSkinId(curSelectedSkin_) ? curSelectedSkin_ : kDefaultSkin);
-    for (int n = 0; n < kSkinCount; ++n)
-        PlayerPrefs::SetInt("Option_SkinDataPrefix" + std::to_string(n), skinData_[static_cast<size_t>(n)] ? 1 : 0);
+    Write(P::CurSelectSkinIndex, UT_Helper::IsValidSkinId(curSelectedSkin_) ? curSelectedSkin_ : kDefaultSkin);
+    for (int n = 0; n < kSkinCount; ++n) Write(P::SkinDataPrefix, skinData_[static_cast<size_t>(n)] ? 1 : 0, SkinKey(n));
     if (bForce) PlayerPrefs::Save();
 }
 
@@ -305,21 +341,21 @@ void RecordManager::WriteConfig() { PlayerPrefs::Save(); }
 // ---- settings ----
 
 void RecordManager::ReadConfig() {
-    openPoweroutsUIYet_ = PlayerPrefs::GetInt("Option_OpenPoweroutsUIYet", 0) != 0;
-    forbiddenAds_ = PlayerPrefs::GetInt("Option_ForbiddenAds", 0) != 0;
-    const std::string bonus = PlayerPrefs::GetString("Option_FreeBonusTime", "-1");
+    openPoweroutsUIYet_ = Read(P::OpenPoweroutsUIYet) != 0;
+    forbiddenAds_ = Read(P::ForbiddenAds) != 0;
+    const std::string bonus = Read(P::FreeBonusTime);
     const auto parsed = ParseInt64(bonus);
-    if (!parsed) engine::Log::Warning("Option_FreeBonusTime is not a number; using -1");
+    if (!parsed) engine::Log::Warning(KeyOf(P::FreeBonusTime.key) + " is not a number; using -1");
     SetFreeBonusTime(parsed.value_or(-1));
-    SetHatchIntervalTime(PlayerPrefs::GetFloat("Option_HatchIntervalTime", framework::SysDefine::HatchIntervalTimeDefault));
-    SetCurSelectedSkinIndex(PlayerPrefs::GetInt("Option_CurSelectSkinIndex", kDefaultSkin));
+    SetHatchIntervalTime(Read(P::HatchIntervalTime));
+    SetCurSelectedSkinIndex(Read(P::CurSelectSkinIndex));
     for (int n = 0; n < kSkinCount; ++n) {
-        const std::string key = "Option_SkinDataPrefix" + std::to_string(n);
-        if (PlayerPrefs::HasKey(key)) skinData_[static_cast<size_t>(n)] = PlayerPrefs::GetInt(key, 0) != 0;
+        const std::string key = SkinKey(n);
+        if (PlayerPrefs::HasKey(key)) skinData_[static_cast<size_t>(n)] = Read(P::SkinDataPrefix, key) != 0;
     }
-    SetUserId(PlayerPrefs::HasKey("Option_UserId") ? PlayerPrefs::GetString("Option_UserId") : NewUserId());
-    if (PlayerPrefs::HasKey("Option_UserName")) {
-        SetUserName(PlayerPrefs::GetString("Option_UserName"));
+    SetUserId(PlayerPrefs::HasKey(KeyOf(P::UserId.key)) ? Read(P::UserId) : NewUserId());
+    if (PlayerPrefs::HasKey(KeyOf(P::UserName.key))) {
+        SetUserName(Read(P::UserName));
     } else {
         if (userId_.empty()) SetUserId(NewUserId());
         SetUserName(framework::SysDefine::AssetDefaultUserNamePrefix + userId_);
@@ -328,71 +364,71 @@ void RecordManager::ReadConfig() {
 
 void RecordManager::SetOpenPoweroutsUIYet(bool value) {
     openPoweroutsUIYet_ = value;
-    PlayerPrefs::SetInt("Option_OpenPoweroutsUIYet", value ? 1 : 0);
+    Write(P::OpenPoweroutsUIYet, value ? 1 : 0);
 }
 
 void RecordManager::SetForbiddenAds(bool value) {
     forbiddenAds_ = value;
-    WriteFlushed("Option_ForbiddenAds", value ? 1 : 0);
+    Write(P::ForbiddenAds, value ? 1 : 0);
 }
 
 void RecordManager::SetFreeBonusTime(int64_t value) {
     freeBonusTime_ = value;
-    PlayerPrefs::SetString("Option_FreeBonusTime", std::to_string(value));
+    Write(P::FreeBonusTime, std::to_string(value));
 }
 
 void RecordManager::SetHatchIntervalTime(float value) {
     hatchIntervalTime_ = value;
-    PlayerPrefs::SetFloat("Option_HatchIntervalTime", value);
+    Write(P::HatchIntervalTime, value);
 }
 
 void RecordManager::SetUserId(const std::string& value) {
     userId_ = value;
-    PlayerPrefs::SetString("Option_UserId", value);
+    Write(P::UserId, value);
 }
 
 void RecordManager::SetUserName(const std::string& value) {
     userName_ = value;
-    PlayerPrefs::SetString("Option_UserName", value);
+    Write(P::UserName, value);
 }
 
-bool RecordManager::OpenMusic() const { return ReadBool("Option_OpenMusic"); }
-void RecordManager::SetOpenMusic(bool value) { WriteFlushed("Option_OpenMusic", value ? 1 : 0); }
-bool RecordManager::OpenSound() const { return ReadBool("Option_OpenSound"); }
-void RecordManager::SetOpenSound(bool value) { WriteFlushed("Option_OpenSound", value ? 1 : 0); }
-bool RecordManager::VoiceType() const { return ReadBool("Option_VoiceType"); }
-void RecordManager::SetVoiceType(bool value) { WriteFlushed("Option_VoiceType", value ? 1 : 0); }
-bool RecordManager::CardSizeMode() const { return ReadBool("Option_CardSizeMode"); }
-void RecordManager::SetCardSizeMode(bool value) { WriteFlushed("Option_CardSizeMode", value ? 1 : 0); }
-int RecordManager::BackgroundIndex() const { return PlayerPrefs::GetInt("BackgroundIndexkey", 1); }
-void RecordManager::SetBackgroundIndex(int value) { WriteFlushed("BackgroundIndexkey", value); }
-int RecordManager::PlayStageNumYet() const { return PlayerPrefs::GetInt("Option_PlayStageNumYet", 0); }
-void RecordManager::SetPlayStageNumYet(int value) { WriteFlushed("Option_PlayStageNumYet", value); }
-int RecordManager::HitCards() const { return PlayerPrefs::GetInt("Option_HitCards", 0); }
-void RecordManager::SetHitCards(int value) { WriteFlushed("Option_HitCards", value); }
-int RecordManager::PlayCards() const { return PlayerPrefs::GetInt("Option_PlayCards", 0); }
-void RecordManager::SetPlayCards(int value) { WriteFlushed("Option_PlayCards", value); }
-int RecordManager::RateState() const { return PlayerPrefs::GetInt("Option_RateState", 0); }
-void RecordManager::SetRateState(int value) { WriteFlushed("Option_RateState", value); }
-int RecordManager::Award_Chips_Amount() const { return PlayerPrefs::GetInt("awardchipsamountKey", 6); }
-void RecordManager::SetAward_Chips_Amount(int value) { WriteFlushed("awardchipsamountKey", value); }
-int RecordManager::CenterStageItemIndex() const { return PlayerPrefs::GetInt("Option_CustomaryStageIndex", 0); }
-void RecordManager::SetCenterStageItemIndex(int value) { PlayerPrefs::SetInt("Option_CustomaryStageIndex", value); }
+bool RecordManager::OpenMusic() const { return ReadFlag(P::OpenMusic); }
+void RecordManager::SetOpenMusic(bool value) { Write(P::OpenMusic, value ? 1 : 0); }
+bool RecordManager::OpenSound() const { return ReadFlag(P::OpenSound); }
+void RecordManager::SetOpenSound(bool value) { Write(P::OpenSound, value ? 1 : 0); }
+bool RecordManager::VoiceType() const { return ReadFlag(P::VoiceType); }
+void RecordManager::SetVoiceType(bool value) { Write(P::VoiceType, value ? 1 : 0); }
+bool RecordManager::CardSizeMode() const { return ReadFlag(P::CardSizeMode); }
+void RecordManager::SetCardSizeMode(bool value) { Write(P::CardSizeMode, value ? 1 : 0); }
+int RecordManager::BackgroundIndex() const { return Read(P::BackgroundIndex); }
+void RecordManager::SetBackgroundIndex(int value) { Write(P::BackgroundIndex, value); }
+int RecordManager::PlayStageNumYet() const { return Read(P::PlayStageNumYet); }
+void RecordManager::SetPlayStageNumYet(int value) { Write(P::PlayStageNumYet, value); }
+int RecordManager::HitCards() const { return Read(P::HitCards); }
+void RecordManager::SetHitCards(int value) { Write(P::HitCards, value); }
+int RecordManager::PlayCards() const { return Read(P::PlayCards); }
+void RecordManager::SetPlayCards(int value) { Write(P::PlayCards, value); }
+int RecordManager::RateState() const { return Read(P::RateState); }
+void RecordManager::SetRateState(int value) { Write(P::RateState, value); }
+int RecordManager::Award_Chips_Amount() const { return Read(P::AwardChipsAmount); }
+void RecordManager::SetAward_Chips_Amount(int value) { Write(P::AwardChipsAmount, value); }
+int RecordManager::CenterStageItemIndex() const { return Read(P::CustomaryStageIndex); }
+void RecordManager::SetCenterStageItemIndex(int value) { Write(P::CustomaryStageIndex, value); }
 
 int RecordManager::CustomaryBetIndex(int stageId) const {
-    return PlayerPrefs::GetInt(std::to_string(stageId) + "betindexkey", 1);
+    return Read(P::BetIndexSuffix, StageKey(stageId, P::BetIndexSuffix));
 }
 void RecordManager::SetCustomaryBetIndex(int stageId, int value) {
-    PlayerPrefs::SetInt(std::to_string(stageId) + "betindexkey", value);
+    Write(P::BetIndexSuffix, value, StageKey(stageId, P::BetIndexSuffix));
 }
 int RecordManager::CustomaryCardIndex(int stageId) const {
-    return PlayerPrefs::GetInt(std::to_string(stageId) + "cardindexkey", 1);
+    return Read(P::CardIndexSuffix, StageKey(stageId, P::CardIndexSuffix));
 }
 void RecordManager::SetCustomaryCardIndex(int stageId, int value) {
-    PlayerPrefs::SetInt(std::to_string(stageId) + "cardindexkey", value);
+    Write(P::CardIndexSuffix, value, StageKey(stageId, P::CardIndexSuffix));
 }
 
-void RecordManager::SetKeyValue(const std::string& key, int value) { WriteFlushed(key, value); }
-int RecordManager::GetKeyValue(const std::string& key) const { return PlayerPrefs::GetInt(key, 0); }
+void RecordManager::SetKeyValue(const std::string& key, int value) { Write(P::FreeKey, value, key); }
+int RecordManager::GetKeyValue(const std::string& key) const { return Read(P::FreeKey, key); }
 
 }  // namespace data

@@ -8,6 +8,7 @@
 //   OnDestroy    once, when destroyed (after OnDisable)
 //   OnApplicationFocus / OnApplicationPause / OnApplicationQuit   application events
 // Constructors must not touch gameObject(): it is set just after construction.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -79,12 +80,14 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class ComponentRegistry;
+    friend class UiRoles;
 
     void DeliverMessage(std::string_view method, const std::string& argument, bool& received);
 
     GameObject* owner_ = nullptr;
     std::vector<std::pair<std::string, MessageHandler>> messageHandlers_;
     std::string typeName_;
+    uint32_t uiRoles_ = 0;  // what the component is to the UI kit, set when it is added
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

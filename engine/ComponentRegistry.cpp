@@ -4,7 +4,7 @@
 #include <map>
 
 #include "engine/Component.h"
-#include "engine/Log.h"
+#include "engine/Guard.h"
 
 namespace engine {
 namespace {
@@ -24,12 +24,7 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::string_view className)
     auto it = Factories().find(className);
     if (it == Factories().end()) return nullptr;
     std::unique_ptr<Component> component;
-    try {
-        component = it->second();
-    } catch (const std::exception& e) {
-        Log::Error("Creating a " + it->first + " failed: " + e.what());
-        return nullptr;
-    }
+    if (!GuardWith([&] { component = it->second(); }, [&] { return "Creating a " + it->first + " failed"; })) return nullptr;
     if (component) component->typeName_ = it->first;
     return component;
 }

@@ -79,6 +79,10 @@ std::optional<DataFolder> DataFolder::Claim(const fs::path& requested, std::stri
         error = "the data folder " + name + " cannot be written: " + Reason(why);
         return std::nullopt;
     }
+    // Held alone now: what an earlier run's crash left half written can go.
+    FileUtil::RemoveStaleTemporaries(folder);
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+        if (entry.is_directory(ec) && !entry.is_symlink(ec)) FileUtil::RemoveStaleTemporaries(entry.path());
     return DataFolder(folder, fd);
 }
 

@@ -16,7 +16,8 @@ public:
 
     // Claims the `requested` folder (empty: DefaultPath) for this process: creates it (mode 0700) when missing, takes an exclusive
     // lock on its ".lock" file, held until the claim goes, and checks that a file can be written
-    // in it. Nothing, with `error` set to a message for the player, when there is no folder to
+    // in it; then removes the temporary files an earlier run's crash left in the folder and its
+    // subfolders (FileUtil::RemoveStaleTemporaries). Nothing, with `error` set to a message for the player, when there is no folder to
     // use, it cannot be made or written, or another game holds it; a refused claim changes no
     // file.
     static std::optional<DataFolder> Claim(const std::filesystem::path& requested, std::string& error);

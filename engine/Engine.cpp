@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/Application.h"
-#include "engine/Guarded.h"
+#include "engine/Guard.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
@@ -115,6 +115,7 @@ void Engine::RunFrame() {
     RunStage(FrameStage::Tweens);
     RunStage(FrameStage::Animation);
     RunCoroutines(CoPhase::EndOfFrame);
+    RunStage(FrameStage::AfterFrame);
     FinishFrame();
     inFrame_ = false;
     RunStage(FrameStage::Render);
@@ -143,13 +144,7 @@ void Engine::RunStage(FrameStage stage) {
             entry.removed = true;
             continue;
         }
-        try {
-            entry.run();
-        } catch (const std::exception& e) {
-            Log::Error(std::string("Frame stage failed: ") + e.what());
-        } catch (...) {
-            Log::Error("Frame stage failed with an unknown error");
-        }
+        Guard("Frame stage", nullptr, entry.run);
     }
     std::erase_if(stages_, [](const auto& s) { return s->removed; });
 }
@@ -164,7 +159,7 @@ void Engine::RunFixedSteps() {
         const size_t count = components_.size();
         for (size_t i = 0; i < count; ++i) {
             Component* c = components_[i];
-            if (c && c->started_ && c->IsActiveAndEnabled()) Guarded("FixedUpdate", *c, [&] { c->FixedUpdate(); });
+            if (c && c->started_ && c->IsActiveAndEnabled()) Guard("FixedUpdate", c, [&] { c->FixedUpdate(); });
         }
         RunCoroutines(CoPhase::Fixed);
     }
@@ -185,7 +180,7 @@ void Engine::RunStarts() {
                 continue;
             }
             c->started_ = true;
-            Guarded("Start", *c, [&] { c->Start(); });
+            Guard("Start", c, [&] { c->Start(); });
         }
     }
     waiting.insert(waiting.end(), unstarted_.begin(), unstarted_.end());
@@ -196,7 +191,7 @@ void Engine::RunUpdates() {
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->IsActiveAndEnabled()) Guarded("Update", *c, [&] { c->Update(); });
+        if (c && c->started_ && c->IsActiveAndEnabled()) Guard("Update", c, [&] { c->Update(); });
     }
 }
 
@@ -204,7 +199,7 @@ void Engine::RunLateUpdates() {
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->IsActiveAndEnabled()) Guarded("LateUpdate", *c, [&] { c->LateUpdate(); });
+        if (c && c->started_ && c->IsActiveAndEnabled()) Guard("LateUpdate", c, [&] { c->LateUpdate(); });
     }
 }
 
@@ -284,7 +279,7 @@ void Engine::Broadcast(const std::function<void(Component&)>& call) {
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c && c->awoken_ && c->IsActiveAndEnabled()) Guarded("Application event", *c, [&] { call(*c); });
+        if (c && c->awoken_ && c->IsActiveAndEnabled()) Guard("Application event", c, [&] { call(*c); });
     }
 }
 
@@ -380,7 +375,7 @@ void Engine::DestroyGameObject(GameObject* object) {
             if (c->destroying_) continue;
             c->destroying_ = true;
             StopCoroutines(c);
-            if (c->awoken_) Guarded("OnDestroy", *c, [&] { c->OnDestroy(); });
+            if (c->awoken_) Guard("OnDestroy", c, [&] { c->OnDestroy(); });
         }
     }
     for (GameObject* g : subtree) {
@@ -407,9 +402,9 @@ void Engine::DestroyComponent(Component* component) {
     StopCoroutines(component);
     if (component->enabledCalled_) {
         component->enabledCalled_ = false;
-        Guarded("OnDisable", *component, [&] { component->OnDisable(); });
+        Guard("OnDisable", component, [&] { component->OnDisable(); });
     }
-    if (component->awoken_) Guarded("OnDestroy", *component, [&] { component->OnDestroy(); });
+    if (component->awoken_) Guard("OnDestroy", component, [&] { component->OnDestroy(); });
     StopCoroutines(component);
     component->MarkGone();
     auto& list = owner->components_;
@@ -492,49 +487,38 @@ size_t Engine::RunningCoroutineCount() const {
                                              [](const auto& e) { return !e->stopped; }));
 }
 
-namespace {
-bool WaitIsOver(detail::Wait& wait, int phase, const TimeState& t) {
-    // phase: 0 start, 1 update, 2 end of frame, 3 fixed
+bool Engine::WaitIsOver(const detail::Wait& wait, CoPhase phase, const TimeState& t) {
     constexpr double eps = 1e-6;
+    const bool update = phase == CoPhase::Update;
     return std::visit(
-        [&](auto& w) -> bool {
+        [&](const auto& w) -> bool {
             using W = std::decay_t<decltype(w)>;
             if constexpr (std::is_same_v<W, detail::WaitNone>) return true;
-            else if constexpr (std::is_same_v<W, detail::WaitScaled>) return phase == 1 && t.time + eps >= w.until;
-            else if constexpr (std::is_same_v<W, detail::WaitRealtime>) return phase == 1 && t.unscaledTime + eps >= w.until;
-            else if constexpr (std::is_same_v<W, detail::WaitFrame>) return phase == 1 && t.frameCount > w.afterFrame;
-            else if constexpr (std::is_same_v<W, detail::WaitEnd>) return phase == 2;
-            else if constexpr (std::is_same_v<W, detail::WaitFixed>) return phase == 3 && t.fixedStepCount > w.afterFixedStep;
-            else return phase == 1 && (!w.predicate || w.predicate());
+            else if constexpr (std::is_same_v<W, detail::WaitScaled>) return update && t.time + eps >= w.until;
+            else if constexpr (std::is_same_v<W, detail::WaitRealtime>) return update && t.unscaledTime + eps >= w.until;
+            else if constexpr (std::is_same_v<W, detail::WaitFrame>) return update && t.frameCount > w.afterFrame;
+            else if constexpr (std::is_same_v<W, detail::WaitEnd>) return phase == CoPhase::EndOfFrame;
+            else if constexpr (std::is_same_v<W, detail::WaitFixed>) return phase == CoPhase::Fixed && t.fixedStepCount > w.afterFixedStep;
+            else return update && (!w.predicate || w.predicate());
         },
         wait);
 }
-}  // namespace
 
-void Engine::LogCoroutineFailure(const CoroutineEntry& entry, const std::exception_ptr& error) {
-    const std::string where = entry.OwnerAlive() ? entry.owner->gameObject()->Path() : std::string("a destroyed object");
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        Log::Error("Coroutine " + entry.name + " failed on " + where + ": " + e.what());
-    } catch (...) {
-        Log::Error("Coroutine " + entry.name + " failed on " + where + " with an unknown error");
-    }
+std::string Engine::CoroutineFailureHead(const CoroutineEntry& entry) {
+    const std::string where = entry.OwnerAlive() ? PathOf(entry.owner) : std::string("a destroyed object");
+    return "Coroutine " + entry.name + " failed on " + where;
 }
 
-bool Engine::WaitIsOverGuarded(CoroutineEntry& entry, detail::Wait& wait, int phase) {
-    try {
-        return WaitIsOver(wait, phase, time_);
-    } catch (...) {
-        // A condition that throws ends its coroutine.
-        LogCoroutineFailure(entry, std::current_exception());
-        entry.stopped = true;
-        return false;
-    }
+bool Engine::WaitIsOverGuarded(CoroutineEntry& entry, const detail::Wait& wait, CoPhase phase) {
+    bool over = false;
+    const bool ran = GuardWith([&] { over = WaitIsOver(wait, phase, time_); },
+                               [&] { return CoroutineFailureHead(entry); });
+    // A condition that throws ends its coroutine.
+    if (!ran) entry.stopped = true;
+    return ran && over;
 }
 
 void Engine::StepCoroutine(CoroutineEntry& entry, CoPhase phase) {
-    const int phaseIndex = static_cast<int>(phase);
     entry.running = true;
     // Resume the innermost frame while its wait is over; a wait set during this step is not
     // looked at again until the next step (so every wait lasts at least until then).
@@ -548,7 +532,7 @@ void Engine::StepCoroutine(CoroutineEntry& entry, CoPhase phase) {
         }
         auto& promise = h.promise();
         const bool isNone = std::holds_alternative<detail::WaitNone>(promise.wait);
-        if (!isNone && (!first || !WaitIsOverGuarded(entry, promise.wait, phaseIndex))) break;
+        if (!isNone && (!first || !WaitIsOverGuarded(entry, promise.wait, phase))) break;
         first = false;
         promise.wait = detail::WaitNone{};
         h.resume();
@@ -561,7 +545,7 @@ void Engine::StepCoroutine(CoroutineEntry& entry, CoPhase phase) {
         if (auto error = promise.error) {
             // A failure anywhere in the chain ends the whole coroutine, as it would a plain
             // function call stack.
-            LogCoroutineFailure(entry, error);
+            LogFailure(CoroutineFailureHead(entry), error);
             entry.stopped = true;
             break;
         }

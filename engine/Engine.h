@@ -10,9 +10,10 @@
 //                 then Start again for components created since step 3
 //   5. Update     for every active, enabled, started component, in creation order
 //   6. coroutines resumed whose wait is over (seconds, real seconds, next frame, condition)
-//   7. LateUpdate (the game's frame scheduler runs here)
+//   7. LateUpdate
 //   8. Tweens, then Animation stage systems
-//   9. WaitForEndOfFrame coroutines
+//   9. WaitForEndOfFrame coroutines, then AfterFrame stage systems (they see all of the
+//      frame's work: the game's frame scheduler runs here)
 //  10. deferred destroys, then a pending scene load; memory of destroyed objects is freed
 //  11. Render stage systems
 #include <cstdint>
@@ -57,7 +58,7 @@ struct TimeState {
     double fixedAccumulator = 0;
 };
 
-enum class FrameStage { Input, Tweens, Animation, Render };
+enum class FrameStage { Input, Tweens, Animation, AfterFrame, Render };
 
 class Engine {
 public:
@@ -169,8 +170,10 @@ private:
     void RunLateUpdates();
     void RunCoroutines(CoPhase phase);
     void StepCoroutine(CoroutineEntry& entry, CoPhase phase);
-    bool WaitIsOverGuarded(CoroutineEntry& entry, detail::Wait& wait, int phase);
-    static void LogCoroutineFailure(const CoroutineEntry& entry, const std::exception_ptr& error);
+    // Whether a coroutine's wait is over at this phase of the frame.
+    static bool WaitIsOver(const detail::Wait& wait, CoPhase phase, const TimeState& time);
+    bool WaitIsOverGuarded(CoroutineEntry& entry, const detail::Wait& wait, CoPhase phase);
+    static std::string CoroutineFailureHead(const CoroutineEntry& entry);
     void FinishFrame();
     void ProcessDestroys();
     void SweepGraveyard();

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -138,6 +139,34 @@ bool FileUtil::WriteAtomically(const fs::path& path, std::string_view contents) 
     }
     SyncFolder(FolderOf(path));
     return true;
+}
+
+namespace {
+// Whether a file name ends in the suffix CreateTemporary gives: ".tmp-<digits>-<digits>-<8 hex>".
+bool IsTemporaryName(const std::string& name) {
+    const size_t at = name.rfind(".tmp-");
+    if (at == std::string::npos || at == 0) return false;
+    const std::string rest = name.substr(at + 5);
+    const size_t dash1 = rest.find('-'), dash2 = rest.find('-', dash1 == std::string::npos ? 0 : dash1 + 1);
+    if (dash1 == std::string::npos || dash2 == std::string::npos || dash1 == 0 || dash2 == dash1 + 1) return false;
+    auto all = [](const std::string& s, int (*pred)(int)) {
+        for (unsigned char c : s)
+            if (!pred(c)) return false;
+        return !s.empty();
+    };
+    return all(rest.substr(0, dash1), ::isdigit) && all(rest.substr(dash1 + 1, dash2 - dash1 - 1), ::isdigit) &&
+           rest.size() - dash2 - 1 == 8 && all(rest.substr(dash2 + 1), ::isxdigit);
+}
+}  // namespace
+
+int FileUtil::RemoveStaleTemporaries(const fs::path& folder) {
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec) || it->is_symlink(ec) || !IsTemporaryName(it->path().filename().string())) continue;
+        if (fs::remove(it->path(), ec)) ++removed;
+    }
+    return removed;
 }
 
 fs::path FileUtil::MoveAside(const fs::path& path) {

@@ -25,6 +25,11 @@ public:
     // (and logs) on failure; the old file is untouched.
     static bool WriteAtomically(const std::filesystem::path& path, std::string_view contents);
 
+    // Removes the temporary files a crash in WriteAtomically left in `folder` (names ending in
+    // ".tmp-<pid>-<n>-<random>"); only safe while no other process writes there. Returns how
+    // many were removed.
+    static int RemoveStaleTemporaries(const std::filesystem::path& folder);
+
     // Moves a file that could not be read aside as "<name>.damaged-<time>", flushes the move to
     // disk and returns the new path (empty on failure).
     static std::filesystem::path MoveAside(const std::filesystem::path& path);

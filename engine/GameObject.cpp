@@ -5,8 +5,9 @@
 
 #include "engine/Engine.h"
 #include "engine/Layout.h"
-#include "engine/Guarded.h"
+#include "engine/Guard.h"
 #include "engine/Log.h"
+#include "engine/ui/UiRoles.h"
 
 namespace engine {
 namespace {
@@ -56,6 +57,7 @@ void GameObject::RefreshActivation() {
     const bool shouldBeActive = activeSelf_ && !IsDestroyed() && (parent_ ? parent_->activeInHierarchy_ : scene_ != nullptr);
     if (shouldBeActive == activeInHierarchy_) return;
     activeInHierarchy_ = shouldBeActive;
+    rect_->InvalidateGeometry();
     if (shouldBeActive) ActivateComponents();
     else DeactivateComponents();
     // Children may be re-parented by the calls above; walk a snapshot of live ones.
@@ -73,11 +75,11 @@ void GameObject::ActivateComponents() {
         if (c->IsDestroyed()) continue;
         if (!c->awoken_) {
             c->awoken_ = true;
-            Guarded("Awake", *c, [&] { c->Awake(); });
+            Guard("Awake", c, [&] { c->Awake(); });
         }
         if (c->enabled_ && !c->enabledCalled_ && activeInHierarchy_ && !c->IsDestroyed()) {
             c->enabledCalled_ = true;
-            Guarded("OnEnable", *c, [&] { c->OnEnable(); });
+            Guard("OnEnable", c, [&] { c->OnEnable(); });
         }
     }
 }
@@ -89,7 +91,7 @@ void GameObject::DeactivateComponents() {
         if (engine) engine->StopCoroutines(c);
         if (c->enabledCalled_ && !c->IsDestroyed()) {
             c->enabledCalled_ = false;
-            Guarded("OnDisable", *c, [&] { c->OnDisable(); });
+            Guard("OnDisable", c, [&] { c->OnDisable(); });
         }
     }
 }
@@ -135,6 +137,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
             auto self = std::move(*it);
             list.erase(it);
             parent_ = nullptr;
+            rect_->InvalidateGeometry();
             return self;
         }
     }
@@ -144,6 +147,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child, int index) {
     GameObject* raw = child.get();
     raw->parent_ = this;
+    raw->rect_->InvalidateGeometry();
     raw->SetSceneRecursive(scene_);
     if (index < 0 || index >= static_cast<int>(children_.size())) children_.push_back(std::move(child));
     else children_.insert(children_.begin() + index, std::move(child));
@@ -246,6 +250,7 @@ GameObject* GameObject::FindInScenes(std::string_view nameOrPath) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner_ = this;
+    UiRoles::Assign(*c);
     components_.push_back(std::move(component));
     if (IsDestroyed()) {
         // Added while the object is being destroyed (from OnDestroy): it is dead on arrival and
@@ -257,10 +262,10 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     if (Engine* engine = Engine::TryCurrent()) engine->RegisterComponent(c);
     if (activeInHierarchy_) {
         c->awoken_ = true;
-        Guarded("Awake", *c, [&] { c->Awake(); });
+        Guard("Awake", c, [&] { c->Awake(); });
         if (c->enabled_ && activeInHierarchy_ && !c->IsDestroyed()) {
             c->enabledCalled_ = true;
-            Guarded("OnEnable", *c, [&] { c->OnEnable(); });
+            Guard("OnEnable", c, [&] { c->OnEnable(); });
         }
     }
 }
@@ -272,15 +277,9 @@ void GameObject::SendMessage(std::string_view method, const std::string& argumen
     for (auto& target : targets) {
         Component* c = target.Get();
         if (!c) continue;
-        try {
-            c->DeliverMessage(method, argument, received);
-        } catch (const std::exception& e) {
-            received = true;
-            Log::Error("SendMessage " + std::string(method) + " to " + Path() + " failed: " + e.what());
-        } catch (...) {
-            received = true;
-            Log::Error("SendMessage " + std::string(method) + " to " + Path() + " failed with an unknown error");
-        }
+        const bool delivered = GuardWith([&] { c->DeliverMessage(method, argument, received); },
+                                         [&] { return "SendMessage " + std::string(method) + " to " + Path() + " failed"; });
+        if (!delivered) received = true;
     }
     if (!received && requireReceiver)
         Log::Warning("SendMessage " + std::string(method) + " has no receiver on " + Path());
@@ -290,7 +289,7 @@ void GameObject::Notify(std::string_view notice) {
     std::vector<Ref<Component>> targets;
     for (const auto& c : components_) targets.emplace_back(c.get());
     for (auto& target : targets)
-        if (Component* c = target.Get()) Guarded("OnNotice", *c, [&] { c->OnNotice(notice); });
+        if (Component* c = target.Get()) Guard("OnNotice", c, [&] { c->OnNotice(notice); });
 }
 
 GameObject* GameObject::Instantiate(const GameObject& original, GameObject* parent, bool worldPositionStays) {

@@ -243,6 +243,7 @@ public:
 private:
     static void AdoptDetached(GameObject& parent, std::unique_ptr<GameObject> child) {
         child->parent_ = &parent;
+        child->Rect().InvalidateGeometry();  // anything read while it had no parent is stale
         parent.children_.push_back(std::move(child));
     }
 

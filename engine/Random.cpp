@@ -39,6 +39,12 @@ int Random::Range(int min, int max) {
     return static_cast<int>(min + static_cast<int64_t>(Next() % span));
 }
 
+int Random::RangeInclusive(int min, int max) {
+    if (max <= min) return min;
+    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - min) + 1;  // at most 2^32
+    return static_cast<int>(min + static_cast<int64_t>(Next() % span));
+}
+
 float Random::Range(float min, float max) {
     return min + (max - min) * Value();
 }

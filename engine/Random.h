@@ -10,6 +10,9 @@ class Random {
 public:
     // [min, max) for integers; returns min when max <= min.
     static int Range(int min, int max);
+    // [min, max] for integers, computed in 64 bits so that max may be INT_MAX; returns min when
+    // max <= min. Draws as Range(min, max + 1) does wherever that can be written.
+    static int RangeInclusive(int min, int max);
     // [min, max] for floats.
     static float Range(float min, float max);
     // [0, 1].

@@ -14,17 +14,55 @@ Rect RectTransform::ParentLocalRect() const {
     return {0, 0, 0, 0};
 }
 
+// A valid cache implies valid caches up the chain (a transform computes its parent's first),
+// so an invalid transform has only invalid descendants and the walks below stop there.
+void RectTransform::InvalidateGeometry() {
+    if (!rectValid_ && !matrixValid_) return;
+    rectValid_ = false;
+    matrixValid_ = false;
+    if (const GameObject* go = gameObject())
+        for (size_t i = 0; i < go->ChildCount(); ++i) go->Child(i)->Rect().InvalidateGeometry();
+}
+
+void RectTransform::InvalidateMatrices() {
+    if (!matrixValid_) return;
+    matrixValid_ = false;
+    if (const GameObject* go = gameObject())
+        for (size_t i = 0; i < go->ChildCount(); ++i) go->Child(i)->Rect().InvalidateMatrices();
+}
+
+void RectTransform::SetPlacement(Vector2& field, Vector2 value) {
+    if (field == value) return;
+    field = value;
+    InvalidateGeometry();
+}
+
+void RectTransform::SetLocalScale(Vector2 v) {
+    if (localScale_ == v) return;
+    localScale_ = v;
+    InvalidateMatrices();
+}
+
+void RectTransform::SetLocalRotation(float degrees) {
+    if (localRotation_ == degrees) return;
+    localRotation_ = degrees;
+    InvalidateMatrices();
+}
+
 Rect RectTransform::LocalRect() const {
+    if (rectValid_) return localRect_;
     const Rect pr = ParentLocalRect();
     const Vector2 span = Vector2::Scale(pr.Size(), anchorMax_ - anchorMin_);
     const Vector2 size = span + sizeDelta_;
-    return {-size.x * pivot_.x, -size.y * pivot_.y, size.x, size.y};
+    localRect_ = {-size.x * pivot_.x, -size.y * pivot_.y, size.x, size.y};
+    rectValid_ = true;
+    return localRect_;
 }
 
 void RectTransform::SetSize(Vector2 size) {
     const Rect pr = ParentLocalRect();
     const Vector2 span = Vector2::Scale(pr.Size(), anchorMax_ - anchorMin_);
-    sizeDelta_ = size - span;
+    SetSizeDelta(size - span);
 }
 
 Vector2 RectTransform::LocalPosition() const {
@@ -36,7 +74,7 @@ Vector2 RectTransform::LocalPosition() const {
 }
 
 void RectTransform::SetLocalPosition(Vector2 p) {
-    anchoredPosition_ += p - LocalPosition();
+    SetAnchoredPosition(anchoredPosition_ + (p - LocalPosition()));
 }
 
 Matrix2D RectTransform::LocalMatrix() const {
@@ -44,33 +82,12 @@ Matrix2D RectTransform::LocalMatrix() const {
 }
 
 Matrix2D RectTransform::WorldMatrix() const {
-    // Each level's position and rectangle come from its parent's rectangle; walking down from the
-    // root computes every rectangle once instead of once per level below it, so the cost grows
-    // with the depth rather than with its square (the draw list asks this of every node).
-    constexpr size_t kMaxDepth = 64;
-    const RectTransform* chain[kMaxDepth];
-    size_t depth = 0;
-    for (const RectTransform* rt = this; rt; rt = rt->ParentRect()) {
-        if (depth == kMaxDepth) {
-            const Matrix2D local = LocalMatrix();
-            RectTransform* parent = ParentRect();
-            return parent ? parent->WorldMatrix() * local : local;
-        }
-        chain[depth++] = rt;
-    }
-    Rect parentRect{0, 0, 0, 0};
-    Matrix2D world;
-    for (size_t i = depth; i-- > 0;) {
-        const RectTransform& rt = *chain[i];
-        const Vector2 minPos = parentRect.Min() + Vector2::Scale(parentRect.Size(), rt.anchorMin_);
-        const Vector2 maxPos = parentRect.Min() + Vector2::Scale(parentRect.Size(), rt.anchorMax_);
-        const Vector2 position = minPos + Vector2::Scale(maxPos - minPos, rt.pivot_) + rt.anchoredPosition_;
-        const Matrix2D local = Matrix2D::TRS(position, rt.localRotation_, rt.localScale_);
-        world = i + 1 == depth ? local : world * local;
-        const Vector2 size = Vector2::Scale(parentRect.Size(), rt.anchorMax_ - rt.anchorMin_) + rt.sizeDelta_;
-        parentRect = {-size.x * rt.pivot_.x, -size.y * rt.pivot_.y, size.x, size.y};
-    }
-    return world;
+    if (matrixValid_) return worldMatrix_;
+    const Matrix2D local = LocalMatrix();
+    RectTransform* parent = ParentRect();
+    worldMatrix_ = parent ? parent->WorldMatrix() * local : local;
+    matrixValid_ = true;
+    return worldMatrix_;
 }
 
 Vector2 RectTransform::Position() const {

@@ -3,6 +3,9 @@
 // anchor semantics: the anchors are fractions of the parent's rectangle, the pivot is the
 // fraction of the object's own rectangle that its position refers to, and `SizeDelta` is the
 // size beyond the anchors' span. y grows upwards. Rotation is in degrees about the pivot.
+// The rectangle and the world matrix are computed on first use and kept until something they
+// depend on changes: a value of this transform or of an ancestor, or the parent (every setter
+// and every change of parent or activation invalidates this transform and its descendants).
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -18,14 +21,17 @@ public:
     Vector2 LocalScale() const { return localScale_; }
     float LocalRotation() const { return localRotation_; }
 
-    void SetAnchorMin(Vector2 v) { anchorMin_ = v; }
-    void SetAnchorMax(Vector2 v) { anchorMax_ = v; }
-    void SetAnchors(Vector2 min, Vector2 max) { anchorMin_ = min; anchorMax_ = max; }
-    void SetPivot(Vector2 v) { pivot_ = v; }
-    void SetAnchoredPosition(Vector2 v) { anchoredPosition_ = v; }
-    void SetSizeDelta(Vector2 v) { sizeDelta_ = v; }
-    void SetLocalScale(Vector2 v) { localScale_ = v; }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    void SetAnchorMin(Vector2 v) { SetPlacement(anchorMin_, v); }
+    void SetAnchorMax(Vector2 v) { SetPlacement(anchorMax_, v); }
+    void SetAnchors(Vector2 min, Vector2 max) {
+        SetAnchorMin(min);
+        SetAnchorMax(max);
+    }
+    void SetPivot(Vector2 v) { SetPlacement(pivot_, v); }
+    void SetAnchoredPosition(Vector2 v) { SetPlacement(anchoredPosition_, v); }
+    void SetSizeDelta(Vector2 v) { SetPlacement(sizeDelta_, v); }
+    void SetLocalScale(Vector2 v);
+    void SetLocalRotation(float degrees);
     // Sets the size along the current anchors (SizeDelta adjusted so the rect has that size).
     void SetSize(Vector2 size);
 
@@ -52,8 +58,16 @@ public:
 
     RectTransform* ParentRect() const;
 
+    // Forgets the cached rectangle and matrix of this transform and its descendants (the engine
+    // calls it when the object changes parent or activation; the setters call it themselves).
+    void InvalidateGeometry();
+
 private:
     Rect ParentLocalRect() const;
+    void SetPlacement(Vector2& field, Vector2 value);
+    // Forgets the world matrices of this transform and its descendants (scale and rotation do
+    // not change rectangles).
+    void InvalidateMatrices();
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
@@ -62,6 +76,11 @@ private:
     Vector2 sizeDelta_{100.0f, 100.0f};
     Vector2 localScale_{1.0f, 1.0f};
     float localRotation_ = 0.0f;
+
+    mutable Rect localRect_;
+    mutable Matrix2D worldMatrix_;
+    mutable bool rectValid_ = false;
+    mutable bool matrixValid_ = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/RegisterEngine.h"
 
 #include "engine/anim/RegisterAnimationComponents.h"
+#include "engine/render/Material.h"
 #include "engine/ui/RegisterUiComponents.h"
 
 namespace engine {
@@ -8,6 +9,7 @@ namespace engine {
 void RegisterEngine() {
     RegisterUiComponents();
     RegisterAnimationComponents();
+    Material::RegisterLoader();
 }
 
 }  // namespace engine

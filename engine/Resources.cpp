@@ -38,15 +38,36 @@ State& S() {
     return state;
 }
 
+// A file's own path under the root, links left as they are ("root/" and "root" alike).
+fs::path UnderRoot(const fs::path& file) {
+    const fs::path& root = S().root;
+    return file.lexically_relative(root.has_filename() ? root : root.parent_path());
+}
+
+// True when a link found under the root leads to a file that is also under it.
+bool LinkStaysUnder(const fs::path& link, const fs::path& canonicalRoot) {
+    std::error_code ec;
+    const fs::path target = fs::canonical(link, ec);
+    if (ec) return false;
+    const fs::path inside = target.lexically_relative(canonicalRoot);
+    return !inside.empty() && *inside.begin() != "..";
+}
+
 void BuildIndex() {
     auto& s = S();
     s.index.clear();
     std::error_code ec;
     if (s.root.empty() || !fs::is_directory(s.root, ec)) return;
+    const fs::path canonicalRoot = fs::canonical(s.root, ec);
     for (auto it = fs::recursive_directory_iterator(s.root, ec); it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (ec) break;
         if (!it->is_regular_file(ec)) continue;
-        const fs::path rel = fs::relative(it->path(), s.root, ec);
+        if (it->is_symlink(ec) && !LinkStaysUnder(it->path(), canonicalRoot)) {
+            Log::Warning("Resources: skipped " + it->path().string() + ", a link that leads out of the resource folder");
+            continue;
+        }
+        // Named by its own place under the root, never by where a link leads.
+        const fs::path rel = UnderRoot(it->path());
         std::string ext = Lower(rel.extension().string());
         fs::path stem = rel;
         stem.replace_extension();
@@ -132,7 +153,7 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
         if (!prefix.empty() && key.rfind(prefix + "/", 0) != 0) continue;
         for (const auto& [e, file] : files) {
             if (e != ext) continue;
-            fs::path rel = fs::relative(file, S().root);
+            fs::path rel = UnderRoot(file);
             rel.replace_extension();
             out.push_back(rel.generic_string());
         }

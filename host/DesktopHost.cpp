@@ -5,6 +5,7 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "host/CurlHttpClient.h"
 #include "host/DesktopActivity.h"
 #include "host/DesktopAds.h"
 #include "host/DesktopBilling.h"
@@ -37,6 +38,7 @@ void DesktopHost::Install() {
     HostPlatform::ProvideActivity(std::make_shared<DesktopActivity>());
     HostPlatform::ProvideMobileAds(std::make_shared<DesktopAds>());
     HostPlatform::ProvideTapjoy(std::make_shared<DesktopTapjoy>());
+    HostPlatform::ProvideHttp(std::make_shared<CurlHttpClient>());
 }
 
 }  // namespace host

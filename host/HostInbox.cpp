@@ -1,9 +1,8 @@
 #include "host/HostInbox.h"
 
-#include <exception>
-
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Guard.h"
 #include "engine/Log.h"
 #include "host/HostPlatform.h"
 
@@ -51,6 +50,22 @@ void HostInbox::PostTask(std::function<void()> task, std::shared_ptr<engine::Lif
     Current()->Add(std::move(entry), afterFrames, afterSeconds);
 }
 
+std::mutex& HostInbox::CrossThreadMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::vector<std::function<void()>>& HostInbox::CrossThreadQueue() {
+    static std::vector<std::function<void()>> queue;
+    return queue;
+}
+
+void HostInbox::PostFromAnyThread(std::function<void()> task) {
+    if (!task) return;
+    std::lock_guard lock(CrossThreadMutex());
+    CrossThreadQueue().push_back(std::move(task));
+}
+
 size_t HostInbox::PendingCount() {
     const HostInbox* live = current_.Get();
     return live ? live->queue_.size() : 0;
@@ -71,16 +86,20 @@ bool HostInbox::IsDue(const Entry& entry) const {
 
 void HostInbox::RunGuarded(const Entry& entry) {
     if (entry.owned && (!entry.owner || !entry.owner->object)) return;
-    try {
-        entry.run();
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("Host reply failed: ") + e.what());
-    } catch (...) {
-        engine::Log::Error("Host reply failed with an unknown error");
-    }
+    engine::Guard("Host reply", this, entry.run);
 }
 
 void HostInbox::Deliver() {
+    std::vector<std::function<void()>> fromThreads;
+    {
+        std::lock_guard lock(CrossThreadMutex());
+        fromThreads.swap(CrossThreadQueue());
+    }
+    for (auto& task : fromThreads) {
+        Entry entry;
+        entry.run = std::move(task);
+        RunGuarded(entry);
+    }
     std::vector<Entry> due;
     std::vector<Entry> waiting;
     for (auto& entry : queue_) (IsDue(entry) ? due : waiting).push_back(std::move(entry));

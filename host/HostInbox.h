@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ public:
     // Runs `task` (alive while `owner`, when given, lives).
     static void PostTask(std::function<void()> task, std::shared_ptr<engine::LifeToken> owner = nullptr,
                          int afterFrames = 0, double afterSeconds = 0);
+    // Runs `task` at the next delivery; callable from any thread (answers of worker threads).
+    static void PostFromAnyThread(std::function<void()> task);
+    // Makes sure the inbox exists (call on the main thread before work that answers later).
+    static void Ensure() { Current(); }
     // Entries waiting (tests).
     static size_t PendingCount();
     // Delivers what is due now (the Input stage does this every frame).
@@ -50,9 +55,11 @@ private:
     static HostInbox* Current();
     void Add(Entry entry, int afterFrames, double afterSeconds);
     bool IsDue(const Entry& entry) const;
-    static void RunGuarded(const Entry& entry);
+    void RunGuarded(const Entry& entry);
 
     std::vector<Entry> queue_;
+    static std::mutex& CrossThreadMutex();
+    static std::vector<std::function<void()>>& CrossThreadQueue();
     static inline engine::Ref<HostInbox> current_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "host/HttpClient.h"
 #include "host/MobileAds.h"
 #include "host/TapjoyClient.h"
 
@@ -12,6 +13,7 @@ struct Provided {
     std::shared_ptr<HostObject> activity;
     std::shared_ptr<MobileAdsClient> mobileAds;
     std::shared_ptr<TapjoyClient> tapjoy;
+    std::shared_ptr<HttpClient> http;
 };
 Provided& State() {
     static Provided provided;
@@ -32,6 +34,7 @@ std::shared_ptr<HostObject> HostPlatform::CurrentActivity() {
 
 std::shared_ptr<MobileAdsClient> HostPlatform::MobileAds() { return State().mobileAds; }
 std::shared_ptr<TapjoyClient> HostPlatform::Tapjoy() { return State().tapjoy; }
+std::shared_ptr<HttpClient> HostPlatform::Http() { return State().http; }
 
 void HostPlatform::ProvideClass(const std::string& className, std::shared_ptr<HostObject> object) {
     State().classes[className] = std::move(object);
@@ -39,6 +42,7 @@ void HostPlatform::ProvideClass(const std::string& className, std::shared_ptr<Ho
 void HostPlatform::ProvideActivity(std::shared_ptr<HostObject> activity) { State().activity = std::move(activity); }
 void HostPlatform::ProvideMobileAds(std::shared_ptr<MobileAdsClient> client) { State().mobileAds = std::move(client); }
 void HostPlatform::ProvideTapjoy(std::shared_ptr<TapjoyClient> client) { State().tapjoy = std::move(client); }
+void HostPlatform::ProvideHttp(std::shared_ptr<HttpClient> client) { State().http = std::move(client); }
 void HostPlatform::Clear() { State() = Provided{}; }
 
 }  // namespace host

@@ -10,6 +10,7 @@
 
 namespace host {
 
+class HttpClient;
 class MobileAdsClient;
 class TapjoyClient;
 
@@ -20,11 +21,13 @@ public:
     // Null when the platform has no such client.
     static std::shared_ptr<MobileAdsClient> MobileAds();
     static std::shared_ptr<TapjoyClient> Tapjoy();
+    static std::shared_ptr<HttpClient> Http();
 
     static void ProvideClass(const std::string& className, std::shared_ptr<HostObject> object);
     static void ProvideActivity(std::shared_ptr<HostObject> activity);
     static void ProvideMobileAds(std::shared_ptr<MobileAdsClient> client);
     static void ProvideTapjoy(std::shared_ptr<TapjoyClient> client);
+    static void ProvideHttp(std::shared_ptr<HttpClient> client);
     // Forgets everything provided.
     static void Clear();
 };

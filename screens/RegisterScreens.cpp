@@ -5,6 +5,11 @@
 #include "engine/ComponentRegistry.h"
 #include "framework/panels/BinderRegistry.h"
 #include "screens/dev/SummaryPlaceholder.h"
+#include "screens/effects/BrightnessEffect.h"
+#include "screens/effects/BurnEffect.h"
+#include "screens/effects/FadeChangeAnim.h"
+#include "screens/effects/FadeTransitionPanel.h"
+#include "screens/effects/FireParticleEx.h"
 #include "screens/play/BuyExtraBall.h"
 #include "screens/play/CountDownUI.h"
 #include "screens/play/DragRocket.h"
@@ -46,6 +51,11 @@ void AddBinderAt(const Binder& binder, std::string node) {
 
 void RegisterComponentTypes() {
     using engine::ComponentRegistry;
+    ComponentRegistry::Register<BurnEffect>("BurnEffect");
+    ComponentRegistry::Register<BrightnessEffect>("BrightnessEffect");
+    ComponentRegistry::Register<FireParticleEx>("FireParticleEx");
+    ComponentRegistry::Register<FadeChangeAnim>("FadeChangeAnim");
+    ComponentRegistry::Register<FadeTransitionPanel>("FadeTransitionPanel");
     ComponentRegistry::Register<GamePanel>("GamePanel");
     ComponentRegistry::Register<GameTopBar>("GameTopBar");
     ComponentRegistry::Register<SubStatusBoard>("SubStatusBoard");

@@ -1,12 +1,18 @@
 #include "services/RegisterServices.h"
 
 #include "engine/ComponentRegistry.h"
+#include "framework/panels/BinderRegistry.h"
+#include "framework/scheduling/TimeManager.h"
 #include "framework/startup/AppStart.h"
+#include "services/AdEarnUICtrl.h"
 #include "services/AdsSuperManager.h"
 #include "services/ChartboostController.h"
 #include "services/GoogleAdMobController.h"
 #include "services/InAppPurchManager.h"
+#include "services/RewardVideoBtn.h"
 #include "services/SDKManager.h"
+#include "services/TapjoyController.h"
+#include "services/WWWResouceMannager.h"
 
 namespace services {
 namespace {
@@ -20,6 +26,11 @@ void RegisterComponents() {
     ComponentRegistry::Register<InAppPurchManager>("InAppPurchManager");
     ComponentRegistry::Register<GoogleAdMobController>("GoogleAdMobController");
     ComponentRegistry::Register<ChartboostController>("ChartboostController");
+    ComponentRegistry::Register<TapjoyController>("TapjoyController");
+    ComponentRegistry::Register<WWWResouceMannager>("WWWResouceMannager");
+    ComponentRegistry::Register<RewardVideoBtn>("RewardVideoBtn");
+    ComponentRegistry::Register<AdEarnUICtrl>("AdEarnUICtrl");
+    framework::BinderRegistry::Add(EarnChipsPanelCtrl_Base::Binder());
 }
 
 void RegisterStartSteps() {
@@ -30,6 +41,9 @@ void RegisterStartSteps() {
 void ProvideHooks() {
     AppStart::Hooks().ShowInterAd = [](std::function<void()> continuation) {
         AdsSuperManager::Instance()->ShowInterAd(std::move(continuation));
+    };
+    framework::TimeManager::HttpGet() = [](const std::string& url, std::function<void(bool, const std::string&)> done) {
+        WWWResouceMannager::Instance()->RequestWebServer(url, std::move(done));
     };
 }
 }  // namespace

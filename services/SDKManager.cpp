@@ -1,12 +1,16 @@
 #include "services/SDKManager.h"
 
 #include <exception>
+#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Application.h"
+#include "engine/Guard.h"
 #include "engine/Log.h"
+#include "engine/TextUtil.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/TextUtil.h"
 #include "host/HostPlatform.h"
 #include "host/UserLocale.h"
 #include "services/ServiceSettings.h"
@@ -14,27 +18,7 @@
 namespace services {
 namespace {
 constexpr size_t kMaxMessageBytes = 64 * 1024;
-constexpr int kMaxNesting = 32;
-
-// Whether the JSON text nests arrays and objects deeper than kMaxNesting (strings skipped).
-bool NestsTooDeep(const std::string& text) {
-    int depth = 0;
-    bool inString = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > kMaxNesting) return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
+constexpr size_t kMaxNesting = 32;
 
 int32_t CodeOf(const nlohmann::json& message) {
     const auto it = message.find("code");
@@ -94,7 +78,7 @@ void SDKManager::RemoveEvent(const std::string& tag) { _sdkEvents.erase(tag); }
 
 void SDKManager::AndroidToGame(const std::string& json) {
     if (json.empty()) return;
-    if (json.size() > kMaxMessageBytes || NestsTooDeep(json)) {
+    if (json.size() > kMaxMessageBytes || engine::JsonNestingDepth(json) > kMaxNesting) {
         engine::Log::Warning("SDKManager: host message ignored (too large or nested too deep)");
         return;
     }
@@ -109,13 +93,8 @@ void SDKManager::AndroidToGame(const std::string& json) {
     std::optional<std::string> data;
     if (const auto it = message.find("data"); it != message.end() && it->is_string()) data = it->get<std::string>();
     const SdkEvent callback = handler->second;  // a handler may replace its own registration
-    try {
-        callback(code, data);
-    } catch (const std::exception& e) {
-        engine::Log::Error("SDKManager: handler of \"" + tag + "\" failed: " + e.what());
-    } catch (...) {
-        engine::Log::Error("SDKManager: handler of \"" + tag + "\" failed with an unknown error");
-    }
+    const std::string what = "Inbox handler of \"" + tag + "\"";
+    engine::Guard(what.c_str(), this, [&] { callback(code, data); });
 }
 
 host::HostValue SDKManager::CallHost(const std::string& method, const host::HostArgs& args) {
@@ -189,6 +168,31 @@ void SDKManager::SetExceptionHandler(const std::string& infoSavePath) {
     } catch (const std::exception& e) {
         engine::Log::Warning(e.what());
     }
+}
+
+std::string SDKManager::GetFilePathToWWWPath(const std::string& path) {
+    if (path.find("file://") != std::string::npos) return path;
+    return "file:///" + (path.rfind('/', 0) == 0 ? path.substr(1) : path);
+}
+
+void SDKManager::LoadHeadPic(std::function<void(std::shared_ptr<const WebSprite>)> callback,
+                             const std::string& avaterName) {
+    if (avaterName.empty() || avaterName.find('/') != std::string::npos || avaterName == "..") return;
+    const auto file = engine::Application::PersistentDataPath() / avaterName;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return;
+    WWWResouceMannager::Instance()->LoadSprite(GetFilePathToWWWPath(file.string()), std::move(callback));
+}
+
+void SDKManager::LocalCoustomHeadPic(PictureCallback callback, const std::string& avaterName) {
+    const std::string path = (engine::Application::PersistentDataPath() / avaterName).string();
+    TakePhoto(2, path, [callback, avaterName] {
+        LoadHeadPic(
+            [callback](std::shared_ptr<const WebSprite> picture) {
+                if (picture && callback) callback(true, picture);
+            },
+            avaterName);
+    });
 }
 
 void SDKManager::DoReciveTakePhotoMessage(int32_t code, const std::optional<std::string>& data) {

@@ -19,6 +19,7 @@
 
 #include "framework/managers/SingleObject.h"
 #include "host/HostObject.h"
+#include "services/WWWResouceMannager.h"
 
 namespace services {
 
@@ -44,6 +45,16 @@ public:
     void ShareText(const std::string& title, const std::string& text);
     void SharePic(const std::string& picPath, const std::string& title, const std::string& text);
     void SetExceptionHandler(const std::string& infoSavePath);
+
+    // Custom avatar: takes a photo of type 2 into `avaterName` in the data folder and, when it
+    // arrives, loads it; callback(true, picture) when a picture came back.
+    using PictureCallback = std::function<void(bool ok, std::shared_ptr<const WebSprite> picture)>;
+    void LocalCoustomHeadPic(PictureCallback callback, const std::string& avaterName);
+    // Loads `avaterName` from the data folder as a picture (nothing for an empty name or a
+    // missing file); the picture, or nothing, goes to callback.
+    static void LoadHeadPic(std::function<void(std::shared_ptr<const WebSprite>)> callback, const std::string& avaterName);
+    // A local path as a file link ("file:///..."); a text already holding "file://" stays.
+    static std::string GetFilePathToWWWPath(const std::string& path);
 
     // The feedback link SendEmail opens (mail address from the settings).
     static std::string FeedbackMailLink(const std::string& address, const std::string& deviceModel,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/cards/BoardNumbers.h"
 #include "core/rules/CoreServices.h"
 #include "core/rules/GameCore.h"
 #include "data/RecordManager.h"
@@ -82,12 +83,12 @@ void Card::PrepareCellDataMode(const std::vector<int>& cellData, const std::vect
         if (fodder != ObjectType::None && food > 0) PlaceItems(candidates, fodder, food);
     }
 
-    std::array<bool, 76> onCard{};
+    std::array<bool, kBallSlots> onCard{};
     for (int number : _cellNumberList)
-        if (number >= 1 && number <= 75) onCard[static_cast<size_t>(number)] = true;
+        if (number >= 1 && number <= kHighestBall) onCard[static_cast<size_t>(number)] = true;
     exclusiveCellIdAllNum.clear();
-    exclusiveCellIdAllNum.reserve(75);
-    for (int n = 1; n <= 75; ++n)
+    exclusiveCellIdAllNum.reserve(kHighestBall);
+    for (int n = 1; n <= kHighestBall; ++n)
         if (!onCard[static_cast<size_t>(n)]) exclusiveCellIdAllNum.push_back(n);
 }
 
@@ -112,13 +113,16 @@ Cell* Card::GetCell(int col, int row) {
 const Cell* Card::GetCell(int col, int row) const { return const_cast<Card*>(this)->GetCell(col, row); }
 
 uint32_t Card::DaubMask() const {
+    // Asked on every daub of every card: the usual 5 x 5 grid is read without branches.
     uint32_t mask = 0;
     const size_t rows = std::min<size_t>(cellsData.size(), 5);
     for (size_t r = 0; r < rows; ++r) {
         const auto& line = cellsData[r];
+        const Cell* cells = line.data();
         const size_t cols = std::min<size_t>(line.size(), 5);
-        for (size_t c = 0; c < cols; ++c)
-            if (line[c].Lighten) mask |= 1u << (c + r * 5);
+        uint32_t bits = 0;
+        for (size_t c = 0; c < cols; ++c) bits |= static_cast<uint32_t>(cells[c].Lighten) << c;
+        mask |= bits << (r * 5);
     }
     return mask;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cards/BoardNumbers.h"
 #include "core/cards/Cell.h"
 
 namespace core {
@@ -22,10 +23,10 @@ public:
     std::vector<int> _cellNumberList;           // the 25 numbers in position order
     std::vector<int> exclusiveCellIdAllNum;     // 1..75 not on the card, ascending
 
-    static int GetGetSiblingIndex(int row, int col) { return col + row * 5; }
+    static int GetGetSiblingIndex(int row, int col) { return col + row * kCardSide; }
     static void GetCellRowCol(int siblingIndex, int& row, int& col) {
-        row = siblingIndex / 5;
-        col = siblingIndex % 5;
+        row = siblingIndex / kCardSide;
+        col = siblingIndex % kCardSide;
     }
 
     // Fills the card from 25 numbers. Positions in isLightenList start daubed; positions in

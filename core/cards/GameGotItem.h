@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace core {
 
 // What the player earns in one round: bingos, chips, EXP, puzzle pieces, goose food and the
@@ -8,7 +10,7 @@ namespace core {
 class GameGotItem {
 public:
     int GotBingoAmount = 0;
-    int GotChips = 0;
+    int64_t GotChips = 0;  // the payout of up to six cards at any bet: 64 bits
     int GotExp = 0;
     int GotPuzzles = 0;
     bool BoxOpenYet = false;

@@ -84,17 +84,22 @@ void CardBingoTest::SetUpRound(int stage, int cards) {
     GameCore::currentThemeId = stage;
 }
 
-CardBingoTest::SimulationResult CardBingoTest::RunSimulation(int stage, int cards, int rounds) {
+CardBingoTest::SimulationResult CardBingoTest::RunSimulation(int stage, int cards, int rounds, const TextSink& sink,
+                                                           const std::function<bool()>& stop) {
     SimulationResult result;
     const RoundSettingsScope roundSettings;  // this simulation's settings end with it
     SetUpRound(stage, cards);
     if (!GetGameCore(GameCore::currentThemeType)) return result;
     result.created = true;
 
+    std::string text;
+    auto emit = [&](const std::string& piece) {
+        if (sink) sink(piece);
+        else text += piece;
+    };
     const std::string modeName = GameModeName(GameCore::currentThemeType);
-    std::string text = Fill("测试总局数:{0} 单局卡牌数量: {1} 主题:{2}\r\n",
-                            {std::to_string(rounds), std::to_string(cards), modeName});
-    for (int i = 0; i < rounds; ++i) {
+    emit(Fill("测试总局数:{0} 单局卡牌数量: {1} 主题:{2}\r\n", {std::to_string(rounds), std::to_string(cards), modeName}));
+    for (int i = 0; i < rounds && !(stop && stop()); ++i) {
         auto core = GameCoreFactory::CreateForMode(GameCore::currentThemeType);
         const std::vector<int> bingoWithCard = core ? core->DebugBingoCreatInfo() : std::vector<int>{};
         if (bingoWithCard.empty()) {
@@ -102,16 +107,19 @@ CardBingoTest::SimulationResult CardBingoTest::RunSimulation(int stage, int card
             break;
         }
         const int total = GetTotalNum(bingoWithCard);
-        text += Fill("局数:{0} Bingo分布: {1},比率:{2} \r\n",
-                     {std::to_string(i), ArrayHelper::ListValueToString(bingoWithCard, [](int v) { return v; }),
-                      FloatText(GetRote(total, cards, 2))});
+        emit(Fill("局数:{0} Bingo分布: {1},比率:{2} \r\n",
+                  {std::to_string(i), ArrayHelper::ListValueToString(bingoWithCard, [](int v) { return v; }),
+                   FloatText(GetRote(total, cards, 2))}));
         result.totalBingos += total;
+        ++result.roundsDone;
     }
-    result.plannedRate = GetRote(result.totalBingos, rounds * cards, 2);
-    text += Fill("总Bingo数量: {0} 总下注{1}, 比率:{2} \r\n",
-                 {std::to_string(result.totalBingos), std::to_string(rounds * cards), FloatText(result.plannedRate)});
-    text += "-------测试回合结束-------";
-    result.text = text;
+    // The stakes in 64 bits: rounds x cards can pass the 32-bit range.
+    const int64_t stakes = static_cast<int64_t>(result.roundsDone) * cards;
+    result.plannedRate = GetRote(static_cast<float>(result.totalBingos), static_cast<float>(stakes), 2);
+    emit(Fill("总Bingo数量: {0} 总下注{1}, 比率:{2} \r\n",
+              {std::to_string(result.totalBingos), std::to_string(stakes), FloatText(result.plannedRate)}));
+    emit("-------测试回合结束-------");
+    if (!sink) result.text = text;
     return result;
 }
 

@@ -59,11 +59,18 @@ public:
         bool created = false;      // the rules class could be made
         std::string text;          // the tool's result text
         std::string errorText;     // shown for the one second before the text, when a plan failed
+        int roundsDone = 0;        // rounds planned before the run ended or was stopped
         int totalBingos = 0;       // grand sum of planned bingos
-        float plannedRate = 0.0f;  // GetRote(totalBingos, rounds x cards)
+        float plannedRate = 0.0f;  // GetRote(totalBingos, roundsDone x cards)
     };
-    // Plans `rounds` rounds of `cards` cards for stage and mode `stage`.
-    static SimulationResult RunSimulation(int stage, int cards, int rounds);
+    // Receives the result text piece by piece as the run makes it (the heading, one line per
+    // round, the totals), so that a long run can be followed while it goes.
+    using TextSink = std::function<void(const std::string& text)>;
+    // Plans `rounds` rounds of `cards` cards for stage and mode `stage`. With a sink the text
+    // goes there instead of into the result. `stop` is asked before every round; when it says
+    // yes the run ends there and the totals cover the rounds done.
+    static SimulationResult RunSimulation(int stage, int cards, int rounds, const TextSink& sink = {},
+                                          const std::function<bool()>& stop = {});
     // Builds `rounds` rounds of cards for stage and mode `stage`; false when the rules class is
     // unknown.
     static bool RunCardBuildingCheck(int stage, int cards, int rounds);

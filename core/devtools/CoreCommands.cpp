@@ -1,6 +1,8 @@
 #include "core/devtools/CoreCommands.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -38,7 +40,17 @@ std::optional<int> ParseInt(const std::string& text) {
     return value;
 }
 
-// Reads "--stage S --cards C --rounds R" (all three required, none negative).
+// The bounds of each flag: card counts the game plays, and a number of rounds a run can hold.
+struct FlagRange {
+    const char* flag;
+    int min;
+    int max;
+};
+constexpr FlagRange kRanges[] = {{"--stage", 0, std::numeric_limits<int>::max()},
+                                 {"--cards", 1, CoreCommands::kMaxCards},
+                                 {"--rounds", 0, CoreCommands::kMaxRounds}};
+
+// Reads "--stage S --cards C --rounds R" (all three required, each in its range).
 std::optional<RunArguments> ParseRunArguments(const std::string& command, const std::vector<std::string>& args,
                                               std::ostream& err) {
     std::map<std::string, int> values;
@@ -48,12 +60,15 @@ std::optional<RunArguments> ParseRunArguments(const std::string& command, const 
             err << "quindle " << command << ": unknown option " << flag << "\n";
             return std::nullopt;
         }
-        const auto value = i + 1 < args.size() ? ParseInt(args[i + 1]) : std::nullopt;
-        if (!value || *value < 0) {
-            err << "quindle " << command << ": " << flag << " needs a whole number of 0 or more\n";
+        const FlagRange& range = *std::find_if(std::begin(kRanges), std::end(kRanges),
+                                               [&](const FlagRange& r) { return flag == r.flag; });
+        const int value = i + 1 < args.size() ? ParseInt(args[i + 1]).value_or(-1) : -1;
+        if (value < range.min || value > range.max) {
+            err << "quindle " << command << ": " << flag << " needs a whole number from " << range.min << " to "
+                << range.max << "\n";
             return std::nullopt;
         }
-        values[flag] = *value;
+        values[flag] = value;
         ++i;
     }
     for (const char* flag : {"--stage", "--cards", "--rounds"}) {
@@ -90,6 +105,15 @@ private:
     bool active_ = false;
 };
 
+// The exit status of a run: 0 when it played every round; 128 + the signal number when a
+// signal stopped it, with a line saying how far it got.
+int Stopped(const char* command, int signal, int done, int asked, std::ostream& err) {
+    if (signal == 0) return 0;
+    err << "quindle " << command << ": stopped by signal " << signal << " after " << done << " of " << asked
+        << " rounds\n";
+    return 128 + signal;
+}
+
 // Where a simulation keeps the planner's statistics. Without an explicit data folder they live
 // in a memory-only store, so a simulation neither reads nor changes the player's own room
 // statistics; with one they are loaded from it and written once, when the run ends, instead of
@@ -109,29 +133,36 @@ private:
 
 }  // namespace
 
-int CoreCommands::RunPlannerSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int CoreCommands::RunPlannerSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                                const StopSignal& stop) {
     const auto run = ParseRunArguments("planner-sim", args, err);
     if (!run) return 2;
     const SimulationStore store;
-    const auto result = CardBingoTest::RunSimulation(run->stage, run->cards, run->rounds);
+    const SeededCryptoForRun seeded;
+    int signal = 0;
+    const auto result = CardBingoTest::RunSimulation(
+        run->stage, run->cards, run->rounds, [&](const std::string& text) { out << text << std::flush; },
+        [&] { return (signal = stop ? stop() : 0) != 0; });
     if (!result.created) {
         err << "quindle planner-sim: no rules class for mode " << GameModeName(static_cast<GameMode>(run->stage)) << "\n";
         return 1;
     }
-    out << result.text << "\n";
+    out << "\n";
     nlohmann::ordered_json summary = {
         {"stage", run->stage},
         {"mode", GameModeName(static_cast<GameMode>(run->stage))},
         {"cards", run->cards},
-        {"rounds", run->rounds},
+        {"rounds", result.roundsDone},
         {"totalBingos", result.totalBingos},
         {"plannedRate", std::stod(CardBingoTest::FloatText(result.plannedRate))},
+        {"interrupted", signal != 0},
     };
-    out << summary.dump() << "\n";
-    return 0;
+    out << summary.dump() << std::endl;
+    return Stopped("planner-sim", signal, result.roundsDone, run->rounds, err);
 }
 
-int CoreCommands::RunRoundSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int CoreCommands::RunRoundSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                              const StopSignal& stop) {
     const auto run = ParseRunArguments("round-sim", args, err);
     if (!run) return 2;
     CSVManager& tables = CSVManager::Instance();
@@ -149,11 +180,13 @@ int CoreCommands::RunRoundSim(const std::vector<std::string>& args, std::ostream
     GameCore::currentThemeType = stage->gametype;
     GameCore::PlayCardNum = run->cards;
     GameCore::BetPerCard = stage->betRange.empty() ? 0 : stage->betRange.front();
-    GameCore::CostBets = GameCore::BetPerCard * run->cards;
+    GameCore::CostBets = static_cast<int64_t>(GameCore::BetPerCard) * run->cards;
 
     const SimulationStore store;
     const SeededCryptoForRun seeded;
-    for (int i = 0; i < run->rounds; ++i) {
+    int signal = 0;
+    int i = 0;
+    for (; i < run->rounds && (signal = stop ? stop() : 0) == 0; ++i) {
         const auto outcome = RoundSimulator::PlayRound(stage->gametype);
         if (!outcome) {
             err << "quindle round-sim: no rules class for mode " << GameModeName(stage->gametype) << "\n";
@@ -170,17 +203,18 @@ int CoreCommands::RunRoundSim(const std::vector<std::string>& args, std::ostream
             {"ballsCalled", outcome->ballsCalled},
             {"chips", outcome->chips},
         };
-        out << line.dump() << "\n";
+        out << line.dump() << std::endl;  // each round as soon as it is played
     }
-    return 0;
+    return Stopped("round-sim", signal, i, run->rounds, err);
 }
 
 std::string CoreCommands::Help() {
-    return "\nRound core commands:\n"
+    return "\nRound core commands (C: 1 to 6 cards; R: 0 to 1000000 rounds; --seed N repeats a run;\n"
+           "Ctrl-C or SIGTERM stops a run after its current round):\n"
            "  planner-sim --stage S --cards C --rounds R   simulate the win planner (S: mode number and\n"
            "                                               stage id)\n"
            "  round-sim --stage S --cards C --rounds R     play R rounds of stage S logically, one JSON\n"
-           "                                               line per round (--seed N seeds them)\n"
+           "                                               line per round\n"
            "  Both keep the planner's room statistics in memory; with --data-dir DIR they start from\n"
            "  DIR's preferences and are written there once, at the end of the run.\n";
 }

@@ -5,8 +5,13 @@
 //       stage id, as the developer tool does. The room statistics it writes are real.
 //   round-sim --stage S --cards C --rounds R     plays R whole classic rounds logically on the
 //       stage row S of the stage table and prints one JSON line per round.
-// Both return a process exit code: 0 on success, 1 when the run cannot be made (unknown mode
-// or stage), 2 for bad arguments.
+// C is a card count the game plays (1 to kMaxCards) and R at most kMaxRounds. Both print each
+// round as it is done and repeat their rounds under --seed. `stop` is asked before every round
+// and gives the number of a signal that asks the run to end (0: go on); the run then ends
+// after the rounds done, with its summary. Both return a process exit code: 0 on success, 1
+// when the run cannot be made (unknown mode or stage), 2 for bad arguments, 128 + the signal
+// number when stopped.
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,8 +20,14 @@ namespace core {
 
 class CoreCommands {
 public:
-    static int RunPlannerSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-    static int RunRoundSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+    static constexpr int kMaxCards = 6;
+    static constexpr int kMaxRounds = 1000000;
+    using StopSignal = std::function<int()>;
+
+    static int RunPlannerSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                             const StopSignal& stop = {});
+    static int RunRoundSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                           const StopSignal& stop = {});
     // Usage lines of both commands.
     static std::string Help();
 };

@@ -15,17 +15,35 @@ std::optional<RoundSimulator::Outcome> RoundSimulator::PlayRound(GameMode mode) 
     return PlayBuiltRound(*core);
 }
 
-void RoundSimulator::DaubOnOpenCards(GameCore& core, int ball) {
-    for (Card& card : core.cardDataList) {
+void RoundSimulator::FindNumberPlaces(const GameCore& core, NumberPlaces& places) {
+    // The numbers do not change during a logically played round, so each card is read once
+    // instead of on every call.
+    places.resize(core.cardDataList.size());
+    for (size_t i = 0; i < core.cardDataList.size(); ++i) {
+        places[i].fill(0);
+        const Card& card = core.cardDataList[i];
+        for (size_t r = 0; r < card.cellsData.size() && r < 5; ++r)
+            for (size_t c = 0; c < card.cellsData[r].size() && c < 5; ++c)
+                if (const int number = card.cellsData[r][c].CellId; number >= 0 && number <= 75)
+                    places[i][static_cast<size_t>(number)] |= 1u << (c + r * 5);
+    }
+}
+
+void RoundSimulator::DaubOnOpenCards(GameCore& core, const NumberPlaces& places, int ball) {
+    if (ball < 1 || ball > 75) return;
+    for (size_t i = 0; i < core.cardDataList.size(); ++i) {
+        Card& card = core.cardDataList[i];
         const int index = card.cardIndex;
         if (core.IsHitBingoCardLimit(index)) continue;
         bool daubed = false;
-        for (auto& line : card.cellsData)
-            for (Cell& cell : line)
-                if (cell.CellId == ball && !cell.Lighten && !cell.banSelectInMode) {
-                    cell.Lighten = true;
-                    daubed = true;
-                }
+        for (uint32_t bits = places[i][static_cast<size_t>(ball)]; bits != 0; bits &= bits - 1) {
+            const int p = __builtin_ctz(bits);
+            Cell& cell = card.cellsData[static_cast<size_t>(p / 5)][static_cast<size_t>(p % 5)];
+            if (!cell.Lighten && !cell.banSelectInMode) {
+                cell.Lighten = true;
+                daubed = true;
+            }
+        }
         if (!daubed) continue;
         const int newPatterns = core.CheckNewBingoWithClassic(index);
         for (int k = 0; k < newPatterns; ++k)
@@ -38,9 +56,11 @@ void RoundSimulator::DaubOnOpenCards(GameCore& core, int ball) {
 RoundSimulator::Outcome RoundSimulator::PlayBuiltRound(GameCore& core) {
     Outcome outcome;
     outcome.planned = core.plannedBingoAmount;
+    thread_local NumberPlaces places;  // reused from round to round
+    FindNumberPlaces(core, places);
     while (core.HatchBallLeftNum() > 0) {
         const int ball = core.HatchBallData();
-        if (ball > 0) DaubOnOpenCards(core, ball);
+        if (ball > 0) DaubOnOpenCards(core, places, ball);
     }
     outcome.ballsCalled = static_cast<int>(core.calledBallList.size());
     core.SummaryTheRound();

@@ -1,5 +1,6 @@
 #include "core/planning/CardData.h"
 
+#include "core/cards/BoardNumbers.h"
 #include "core/rules/GameCore.h"
 #include "engine/Log.h"
 #include "framework/helpers/RandTools.h"
@@ -24,7 +25,7 @@ std::vector<int> CardData::GetCellList() const {
     return balls;
 }
 
-void CardData::Creat25Cell() { CellBallsList.assign(25, -1); }
+void CardData::Creat25Cell() { CellBallsList.assign(kCardCells, -1); }
 
 void CardData::SelectFreeCellFromLeftCell(int channelIndex, int amount) {
     std::vector<int>& left = cell_list_left.GetCellList(channelIndex);
@@ -58,7 +59,7 @@ void CardData::CheckSelf() {
     ball_List_NotOnCard = ChannelBall{};
     ball_List_NotOnCard.ResetWithBoardModel();
     for (const auto& [position, ball] : CellBallDictionary) ball_List_NotOnCard.RemoveItem(ball);
-    for (int position : GameCore::Instance->CheckDictStates(CellBallDictionary, 25)) {
+    for (int position : GameCore::Instance->CheckDictStates(CellBallDictionary, kCardCells)) {
         std::vector<int>& balls = ball_List_NotOnCard.GetBallList(position % 5);
         if (!balls.empty()) CellBallDictionary[position] = TakeRandom(balls);
     }

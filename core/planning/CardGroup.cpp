@@ -4,6 +4,7 @@
 #include <numeric>
 #include <string>
 
+#include "core/cards/BoardNumbers.h"
 #include "framework/helpers/ArrayHelper.h"
 #include "framework/managers/Debuger.h"
 
@@ -15,13 +16,13 @@ using framework::Debuger;
 CardGroup::CardGroup() { ResetWithBoardModel(); }
 
 void CardGroup::ResetWithBoardModel() {
-    dictColCellData.resize(5);
-    for (int c = 0; c < 5; ++c) {
+    dictColCellData.resize(kCardSide);
+    for (int c = 0; c < kCardSide; ++c) {
         auto& items = dictColCellData[static_cast<size_t>(c)];
-        items.resize(15);
-        for (int k = 0; k < 15; ++k) {
+        items.resize(kBallsPerColumn);
+        for (int k = 0; k < kBallsPerColumn; ++k) {
             items[static_cast<size_t>(k)] = CardItem{};
-            items[static_cast<size_t>(k)].cellNumber = c * 15 + k + 1;
+            items[static_cast<size_t>(k)].cellNumber = c * kBallsPerColumn + k + 1;
         }
     }
 }
@@ -32,10 +33,10 @@ void CardGroup::Reset() {
 }
 
 void CardGroup::Creat25CellWithOutCallBall(ChannelBall& channelBall) {
-    for (int c = 0; c < 5; ++c) DoSplit(dictColCellData[static_cast<size_t>(c)], channelBall.GetColBalls(c), 5);
-    for (int c = 0; c < 5; ++c) {
+    for (int c = 0; c < kCardSide; ++c) DoSplit(dictColCellData[static_cast<size_t>(c)], channelBall.GetColBalls(c), kCardSide);
+    for (int c = 0; c < kCardSide; ++c) {
         auto& items = dictColCellData[static_cast<size_t>(c)];
-        for (size_t r = 0; r < items.size(); ++r) items[r].childId = c + static_cast<int>(r) * 5;
+        for (size_t r = 0; r < items.size(); ++r) items[r].childId = c + static_cast<int>(r) * kCardSide;
     }
 }
 
@@ -51,10 +52,10 @@ void CardGroup::DoSplit(std::vector<CardItem>& splitList, const std::vector<int>
 }
 
 std::vector<int> CardGroup::CellNumberList() const {
-    std::vector<int> numbers(25, -1);
+    std::vector<int> numbers(kCardCells, -1);
     for (const auto& items : dictColCellData)
         for (const auto& item : items)
-            if (item.childId >= 0 && item.childId < 25) numbers[static_cast<size_t>(item.childId)] = item.cellNumber;
+            if (item.childId >= 0 && item.childId < kCardCells) numbers[static_cast<size_t>(item.childId)] = item.cellNumber;
     return numbers;
 }
 
@@ -66,7 +67,7 @@ std::vector<int> CardGroup::GetAllIdlePos() const {
 
 void CardGroup::GetAllIdlePos(std::vector<int>& out) const {
     out.clear();
-    out.reserve(25);
+    out.reserve(kCardCells);
     for (const auto& items : dictColCellData)
         for (const auto& item : items)
             if (item.hitInfo == HitInfo::None) out.push_back(item.childId);
@@ -106,10 +107,10 @@ void CardGroup::PutCellNumberReduceColId(int col, int row, int ballNumber) {
 }
 
 std::vector<int> CardGroup::GetRandomChildPos(int count) {
-    std::vector<int> positions(25);
+    std::vector<int> positions(kCardCells);
     std::iota(positions.begin(), positions.end(), 0);
     ArrayHelper::UpSet(positions);
-    if (count >= 0 && count < 25) positions.resize(static_cast<size_t>(count));
+    if (count >= 0 && count < kCardCells) positions.resize(static_cast<size_t>(count));
     return positions;
 }
 

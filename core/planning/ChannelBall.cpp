@@ -4,6 +4,7 @@
 #include <array>
 #include <numeric>
 
+#include "core/cards/BoardNumbers.h"
 #include "core/rules/GameCore.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -14,8 +15,8 @@ namespace core {
 using framework::RandTools;
 
 int ChannelBall::GetColId(int ballNumber) {
-    if (ballNumber < 1 || ballNumber > 75) return -1;
-    return (ballNumber - 1) / 15;
+    if (ballNumber < 1 || ballNumber > kHighestBall) return -1;
+    return (ballNumber - 1) / kBallsPerColumn;
 }
 
 void ChannelBall::CreatBalls(const std::vector<int>& ballNumber) {
@@ -87,10 +88,10 @@ const std::vector<int>* ChannelBall::Channel(int channelIndex) const {
 }
 
 void ChannelBall::ResetWithBoardModel() {
-    for (int c = 0; c < 5; ++c) {
+    for (int c = 0; c < kCardSide; ++c) {
         auto& list = *Channel(c);
-        list.resize(15);
-        std::iota(list.begin(), list.end(), c * 15 + 1);
+        list.resize(kBallsPerColumn);
+        std::iota(list.begin(), list.end(), c * kBallsPerColumn + 1);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <map>
 
+#include "core/cards/BoardNumbers.h"
 #include "core/rules/GameCore.h"
 
 namespace core {
@@ -100,7 +101,7 @@ const std::array<uint32_t, ClassicBingoType::kPatternCount>& ClassicBingoType::P
 uint32_t ClassicBingoType::MaskOf(const std::vector<int>& positions) {
     uint32_t mask = 0;
     for (int p : positions)
-        if (p >= 0 && p < 25) mask |= 1u << p;
+        if (p >= 0 && p < kCardCells) mask |= 1u << p;
     return mask;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <numeric>
 
+#include "core/cards/BoardNumbers.h"
 #include "core/rules/BingoController.h"
 #include "core/planning/CardData.h"
 #include "core/rules/ClassicBingoType.h"
@@ -32,7 +33,6 @@ namespace {
 bool Contains(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
-constexpr int kCentre = 12;
 constexpr int kPlannedCellsPerCard = 15;
 }  // namespace
 
@@ -90,7 +90,7 @@ void GameCore::BuildCardForPlan(CreatBallCardsInfo& info, int cardIndex, int bin
     std::vector<int> canClick = patternCells;
     const CardGroup& group = info.BuildCBD(cardIndex, canClick, banned, kPlannedCellsPerCard);
     Card card(cardIndex);
-    const std::vector<int> lit{kCentre};
+    const std::vector<int> lit{kCentreCell};
     card.PrepareCellDataMode(group.CellNumberList(), &lit, nullptr);
     cardDataList.push_back(std::move(card));
 }
@@ -135,7 +135,7 @@ int GameCore::CheckOverlapMaxOneBingoType(const std::vector<int>& newBingoCellPo
     // The centre is daubed when the card is built, so it counts as covered: without it two
     // chosen lines could leave a third pattern through the centre complete but unplanned.
     const uint32_t covered = ClassicBingoType::MaskOf(newBingoCellPos) | ClassicBingoType::MaskOf(currentPushedBingoPos) |
-                             (1u << kCentre);
+                             (1u << kCentreCell);
     return ClassicBingoType::CountComplete(covered);
 }
 
@@ -148,17 +148,17 @@ std::vector<int> GameCore::CaluateForbiddenBingoPos(const std::vector<int>& sele
     for (const auto& name : forbiddenBingoType) {
         // The pattern's cells without the centre, in pattern order (at most 5 of them).
         const std::vector<int>& positions = ClassicBingoType::CellIndexOf(name);
-        std::array<int, 25> cells{};
+        std::array<int, kCardCells> cells{};
         size_t left = 0;
         for (int p : positions)
-            if (p != kCentre && left < cells.size()) cells[left++] = p;
+            if (p != kCentreCell && left < cells.size()) cells[left++] = p;
         int taken = 0;
         while (taken < everyLineRemove && left > 0) {
             const int pick = engine::Random::Range(0, static_cast<int>(left));
             const int position = cells[static_cast<size_t>(pick)];
             std::copy(cells.begin() + pick + 1, cells.begin() + static_cast<std::ptrdiff_t>(left), cells.begin() + pick);
             --left;
-            const bool isSelected = position >= 0 && position < 25 ? (selected >> position) & 1u
+            const bool isSelected = position >= 0 && position < kCardCells ? (selected >> position) & 1u
                                                                   : Contains(selectedBingoPos, position);
             if (isSelected) continue;
             ++taken;
@@ -199,14 +199,14 @@ int GameCore::HatchBallData() {
 
 int GameCore::DrawOutsidePlan(const std::vector<int>& exclude, bool allowZero) const {
     std::vector<int> candidates;
-    for (int v = allowZero ? 0 : 1; v <= 75; ++v)
+    for (int v = allowZero ? 0 : 1; v <= kHighestBall; ++v)
         if (!IsExistBall(v) && !Contains(exclude, v)) candidates.push_back(v);
     if (candidates.empty()) return 0;
     return candidates[static_cast<size_t>(RandTools::GetRandowInt32WithMax(static_cast<int>(candidates.size()), false))];
 }
 
 int GameCore::GetRandBallNumber(bool banbSpecial) {
-    if (!banbSpecial && RandTools::GetRandomPercent() < PlayCardNum * 5 + 60) {
+    if (!banbSpecial && RandTools::GetRandomPercent() < static_cast<int64_t>(PlayCardNum) * 5 + 60) {
         std::vector<int> onCards;
         for (const Card& card : cardDataList)
             for (int c = 0; c < BoardColNum; ++c)
@@ -389,8 +389,8 @@ std::vector<int> GameCore::CheckDictStates(std::map<int, int>& dictToCheck, int 
 
 int GameCore::GetBingoIndex(int bingoNum) {
     if (bingoNum <= 0) return 1;
-    if (bingoNum > 75) return 4;
-    return (bingoNum - 1) / 15;
+    if (bingoNum > kHighestBall) return kCardSide - 1;
+    return (bingoNum - 1) / kBallsPerColumn;
 }
 
 std::vector<int> GameCore::RebuildForTipsData(int) { return {}; }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cards/BoardNumbers.h"
 #include "core/cards/Card.h"
 #include "core/planning/ChannelBall.h"
 #include "core/cards/GameGotItem.h"
@@ -33,15 +34,15 @@ public:
     static inline std::vector<int> puzzlePerCardAmountList;
     static inline std::vector<int> FodderPerForGooseList;
     static inline int BetPerCard = 0;
-    static inline int CostBets = 0;
+    static inline int64_t CostBets = 0;  // 64 bits: bet x cards can pass the 32-bit range
     static inline int PlayCardNum = 0;
-    static inline int currentBingoLimitCount = 4;
+    static inline int currentBingoLimitCount = kBingoCap;
     static inline int PlayCardNumMax = 6;
-    static inline int LimitBingoNum = 4;
-    static inline int DepotColNum = 5;
-    static inline int DepotRowNum = 15;
-    static inline int BoardColNum = 5;
-    static inline int BoardRowNum = 5;
+    static inline int LimitBingoNum = kBingoCap;
+    static inline int DepotColNum = kCardSide;
+    static inline int DepotRowNum = kBallsPerColumn;
+    static inline int BoardColNum = kCardSide;
+    static inline int BoardRowNum = kCardSide;
     static inline int HatchBallDefaultNum = 29;
     static inline int HatchExtraBallNum = 3;
     static inline int HatchPowerupsAddBallNum = 1;

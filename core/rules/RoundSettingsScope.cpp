@@ -15,7 +15,7 @@ struct RoundSettingsScope::Settings {
     std::vector<int> puzzlePerCardAmountList;
     std::vector<int> FodderPerForGooseList;
     int BetPerCard;
-    int CostBets;
+    int64_t CostBets;
     int PlayCardNum;
     int currentBingoLimitCount;
     int PlayCardNumMax;
@@ -71,7 +71,7 @@ struct Statics {
     std::vector<int>& puzzlePerCardAmountList = GameCore::puzzlePerCardAmountList;
     std::vector<int>& FodderPerForGooseList = GameCore::FodderPerForGooseList;
     int& BetPerCard = GameCore::BetPerCard;
-    int& CostBets = GameCore::CostBets;
+    int64_t& CostBets = GameCore::CostBets;
     int& PlayCardNum = GameCore::PlayCardNum;
     int& currentBingoLimitCount = GameCore::currentBingoLimitCount;
     int& PlayCardNumMax = GameCore::PlayCardNumMax;

@@ -1,5 +1,6 @@
 #include "data/export/TableExport.h"
 
+#include <cmath>
 #include <limits>
 #include <set>
 #include <sstream>
@@ -56,8 +57,11 @@ TableValue ScalarFromJson(const std::string& type, const json& v) {
         if (n >= std::numeric_limits<int32_t>::min() && n <= std::numeric_limits<int32_t>::max())
             return static_cast<int32_t>(n);
     }
-    if (type == "long" && v.is_number_integer()) return v.get<int64_t>();
-    if (type == "float" && v.is_number()) return v.get<float>();
+    if (type == "long" && v.is_number_integer() &&
+        !(v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())))
+        return v.get<int64_t>();
+    if (type == "float" && v.is_number() && std::fabs(v.get<double>()) <= std::numeric_limits<float>::max())
+        return v.get<float>();
     if (type == "double" && v.is_number()) return v.get<double>();
     if (type == "bool" && v.is_boolean()) return v.get<bool>();
     if (type == "string" && v.is_string()) return v.get<std::string>();

@@ -1,7 +1,7 @@
 #include "engine/anim/AnimationSystem.h"
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/Guard.h"
 #include "engine/Time.h"
 #include "engine/anim/Animated.h"
 #include "engine/anim/PerEngine.h"
@@ -25,11 +25,7 @@ void AnimationSystem::RunStage() {
             continue;
         }
         if (!player->gameObject() || !player->IsActiveAndEnabled()) continue;
-        try {
-            player->Animate(player->UnscaledTime() ? unscaled : scaled);
-        } catch (const std::exception& e) {
-            Log::Error("Animation failed on " + player->gameObject()->Path() + ": " + e.what());
-        }
+        Guard("Animation", player, [&] { player->Animate(player->UnscaledTime() ? unscaled : scaled); });
     }
     if (anyDead) std::erase_if(players_, [](const Ref<Animated>& r) { return !r; });
 }

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <fstream>
 
@@ -51,6 +53,32 @@ float WavLength(const std::filesystem::path& file) {
     return 0.0f;
 }
 
+// Seconds of an Ogg Vorbis file: the last page's granule position (the sample count) over the
+// sample rate of the identification header; 0 when it cannot tell.
+float OggLength(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string head(4096, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    const size_t ident = head.find("\x01vorbis");
+    if (head.rfind("OggS", 0) != 0 || ident == std::string::npos || ident + 16 > head.size()) return 0.0f;
+    const uint32_t rate = ReadLe(reinterpret_cast<const unsigned char*>(head.data()) + ident + 12, 4);
+    if (rate == 0) return 0.0f;
+    in.clear();
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    const std::streamoff tailSize = std::min<std::streamoff>(size, 65536);
+    std::string tail(static_cast<size_t>(tailSize), '\0');
+    in.seekg(size - tailSize);
+    if (!in.read(tail.data(), tailSize)) return 0.0f;
+    const size_t page = tail.rfind("OggS");
+    if (page == std::string::npos || page + 14 > tail.size()) return 0.0f;
+    const auto* p = reinterpret_cast<const unsigned char*>(tail.data()) + page + 6;
+    const uint64_t granule = static_cast<uint64_t>(ReadLe(p, 4)) | (static_cast<uint64_t>(ReadLe(p + 4, 4)) << 32);
+    if (granule == ~uint64_t{0}) return 0.0f;
+    return static_cast<float>(static_cast<double>(granule) / rate);
+}
+
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::filesystem::path file, float length)
@@ -71,8 +99,10 @@ void AudioClip::RegisterLoader() {
         {".ogg", ".wav"}, [](const std::filesystem::path* file, std::string_view path) -> std::shared_ptr<const void> {
             const std::string name = LastPart(path);
             if (file) {
-                const bool wav = file->extension() == ".wav" || file->extension() == ".WAV";
-                return std::make_shared<const AudioClip>(name, *file, wav ? WavLength(*file) : 0.0f);
+                std::string ext = file->extension().string();
+                for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                const float length = ext == ".wav" ? WavLength(*file) : ext == ".ogg" ? OggLength(*file) : 0.0f;
+                return std::make_shared<const AudioClip>(name, *file, length);
             }
             if (Filter() && !Filter()(path)) return nullptr;
             AudioSynth::Sound sound = AudioSynth::ForName(name);

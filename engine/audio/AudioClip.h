@@ -23,7 +23,7 @@ public:
 
     // The resource name (last path part, "click").
     const std::string& Name() const { return name_; }
-    // Seconds; 0 when unknown (a compressed file before its first play on a device).
+    // Seconds (read from a wav or Ogg Vorbis file's headers); 0 when unknown.
     float Length() const { return length_; }
     bool IsSynthesised() const { return file_.empty(); }
     const std::filesystem::path& File() const { return file_; }

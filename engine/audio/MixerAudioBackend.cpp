@@ -8,6 +8,7 @@
 
 #include "engine/Log.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/MixerLibrary.h"
 
 namespace engine {
 namespace {
@@ -48,28 +49,30 @@ std::vector<unsigned char> WavImage(const std::vector<int16_t>& samples) {
 }  // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
+    const MixerLibrary* mix = MixerLibrary::Load();
+    if (!mix) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("No audio device (") + SDL_GetError() + "); sound is silent");
         return nullptr;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Warning(std::string("The audio device did not open (") + Mix_GetError() + "); sound is silent");
+    if (mix->OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Log::Warning(std::string("The audio device did not open (") + SDL_GetError() + "); sound is silent");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_Init(MIX_INIT_OGG);
-    Mix_AllocateChannels(kChannels);
-    Mix_ReserveChannels(1);
-    std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend());
+    mix->Init(MIX_INIT_OGG);
+    mix->AllocateChannels(kChannels);
+    mix->ReserveChannels(1);
+    std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend(*mix));
     backend->channelIds_.assign(kChannels, 0);
     return backend;
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
-    Mix_HaltChannel(-1);
-    for (auto& [key, cached] : chunks_) Mix_FreeChunk(cached.chunk);
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix_.HaltChannel(-1);
+    for (auto& [key, cached] : chunks_) mix_.FreeChunk(cached.chunk);
+    mix_.CloseAudio();
+    mix_.Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -77,18 +80,18 @@ Mix_Chunk* MixerAudioBackend::ChunkFor(const std::shared_ptr<const AudioClip>& c
     auto it = chunks_.find(clip.get());
     if (it != chunks_.end() && !it->second.clip.expired()) return it->second.chunk;
     if (it != chunks_.end()) {
-        Mix_FreeChunk(it->second.chunk);
+        mix_.FreeChunk(it->second.chunk);
         chunks_.erase(it);
     }
     Mix_Chunk* chunk = nullptr;
     if (clip->IsSynthesised()) {
         const std::vector<unsigned char> image = WavImage(clip->Samples());
-        chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(image.data(), static_cast<int>(image.size())), 1);
+        chunk = mix_.LoadWAV_RW(SDL_RWFromConstMem(image.data(), static_cast<int>(image.size())), 1);
     } else {
-        chunk = Mix_LoadWAV(clip->File().string().c_str());
+        chunk = mix_.LoadWAV_RW(SDL_RWFromFile(clip->File().string().c_str(), "rb"), 1);
     }
     if (!chunk) {
-        Log::Warning("Sound " + clip->Name() + " could not be decoded: " + Mix_GetError());
+        Log::Warning("Sound " + clip->Name() + " could not be decoded: " + SDL_GetError());
         return nullptr;
     }
     chunks_[clip.get()] = {clip, chunk};
@@ -96,38 +99,38 @@ Mix_Chunk* MixerAudioBackend::ChunkFor(const std::shared_ptr<const AudioClip>& c
 }
 
 void MixerAudioBackend::PlayMusic(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) {
-    Mix_HaltChannel(kMusicChannel);
+    mix_.HaltChannel(kMusicChannel);
     music_ = clip;
     if (!clip) return;
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return;
-    Mix_Volume(kMusicChannel, MixVolume(volume));
-    Mix_PlayChannel(kMusicChannel, chunk, loop ? -1 : 0);
+    mix_.Volume(kMusicChannel, MixVolume(volume));
+    mix_.PlayChannelTimed(kMusicChannel, chunk, loop ? -1 : 0, -1);
 }
 
 void MixerAudioBackend::StopMusic() {
-    Mix_HaltChannel(kMusicChannel);
+    mix_.HaltChannel(kMusicChannel);
     music_.reset();
 }
 
-void MixerAudioBackend::SetMusicVolume(float volume) { Mix_Volume(kMusicChannel, MixVolume(volume)); }
+void MixerAudioBackend::SetMusicVolume(float volume) { mix_.Volume(kMusicChannel, MixVolume(volume)); }
 
-bool MixerAudioBackend::IsMusicPlaying() const { return Mix_Playing(kMusicChannel) != 0; }
+bool MixerAudioBackend::IsMusicPlaying() const { return mix_.Playing(kMusicChannel) != 0; }
 
 uint64_t MixerAudioBackend::PlayEffect(const std::shared_ptr<const AudioClip>& clip, float volume) {
     if (!clip) return 0;
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return 0;
-    int channel = Mix_PlayChannel(-1, chunk, 0);
+    int channel = mix_.PlayChannelTimed(-1, chunk, 0, -1);
     if (channel < 0) {
         // Every channel is busy: the effect playing longest gives way.
-        int oldest = Mix_GroupOldest(-1);
+        int oldest = mix_.GroupOldest(-1);
         if (oldest < 0 || oldest == kMusicChannel) return 0;
-        Mix_HaltChannel(oldest);
-        channel = Mix_PlayChannel(oldest, chunk, 0);
+        mix_.HaltChannel(oldest);
+        channel = mix_.PlayChannelTimed(oldest, chunk, 0, -1);
         if (channel < 0) return 0;
     }
-    Mix_Volume(channel, MixVolume(volume));
+    mix_.Volume(channel, MixVolume(volume));
     const uint64_t id = nextId_++;
     if (channel < static_cast<int>(channelIds_.size())) channelIds_[static_cast<size_t>(channel)] = id;
     return id;
@@ -136,27 +139,27 @@ uint64_t MixerAudioBackend::PlayEffect(const std::shared_ptr<const AudioClip>& c
 void MixerAudioBackend::StopEffect(uint64_t id) {
     for (size_t c = 0; c < channelIds_.size(); ++c)
         if (channelIds_[c] == id && id != 0) {
-            Mix_HaltChannel(static_cast<int>(c));
+            mix_.HaltChannel(static_cast<int>(c));
             channelIds_[c] = 0;
         }
 }
 
 void MixerAudioBackend::StopAllEffects() {
     for (size_t c = 1; c < channelIds_.size(); ++c) {
-        Mix_HaltChannel(static_cast<int>(c));
+        mix_.HaltChannel(static_cast<int>(c));
         channelIds_[c] = 0;
     }
 }
 
 bool MixerAudioBackend::IsEffectPlaying(uint64_t id) const {
     for (size_t c = 0; c < channelIds_.size(); ++c)
-        if (channelIds_[c] == id && id != 0) return Mix_Playing(static_cast<int>(c)) != 0;
+        if (channelIds_[c] == id && id != 0) return mix_.Playing(static_cast<int>(c)) != 0;
     return false;
 }
 
 void MixerAudioBackend::Update(double) {
     for (size_t c = 1; c < channelIds_.size(); ++c)
-        if (channelIds_[c] != 0 && !Mix_Playing(static_cast<int>(c))) channelIds_[c] = 0;
+        if (channelIds_[c] != 0 && !mix_.Playing(static_cast<int>(c))) channelIds_[c] = 0;
 }
 
 }  // namespace engine

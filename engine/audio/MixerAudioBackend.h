@@ -1,6 +1,7 @@
 #pragma once
-// Sound through SDL2_mixer: music on a reserved channel (so synthesised music can loop from
-// memory), effects on the other channels (the oldest effect gives way when all are busy).
+// Sound through SDL2_mixer (loaded at run time, see MixerLibrary): music on a reserved channel
+// (so synthesised music can loop from memory), effects on the other channels (the oldest
+// effect gives way when all are busy).
 // Clips are turned into mixer chunks on first play and kept while the clip lives.
 #include <map>
 #include <memory>
@@ -12,9 +13,11 @@ struct Mix_Chunk;
 
 namespace engine {
 
+class MixerLibrary;
+
 class MixerAudioBackend final : public AudioBackend {
 public:
-    // Opens the device; null (with a log line) when none opens.
+    // Loads the mixer and opens the device; null (with a log line) when either fails.
     static std::unique_ptr<MixerAudioBackend> Open();
     ~MixerAudioBackend() override;
 
@@ -30,13 +33,14 @@ public:
     void Update(double seconds) override;
 
 private:
-    MixerAudioBackend() = default;
+    explicit MixerAudioBackend(const MixerLibrary& mix) : mix_(mix) {}
     Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
 
     struct Cached {
         std::weak_ptr<const AudioClip> clip;
         Mix_Chunk* chunk = nullptr;
     };
+    const MixerLibrary& mix_;
     std::map<const AudioClip*, Cached> chunks_;
     std::shared_ptr<const AudioClip> music_;
     std::vector<uint64_t> channelIds_;  // effect id playing on each channel

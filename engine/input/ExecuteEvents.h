@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/Guard.h"
 
 namespace engine {
 
@@ -42,11 +42,7 @@ public:
         for (const auto& [component, h] : handlers) {
             if (!alive) break;
             if (component->IsDestroyed() || !component->Enabled()) continue;
-            try {
-                call(*h);
-            } catch (const std::exception& e) {
-                Log::Error(std::string("UI event handler on ") + go->Path() + " failed: " + e.what());
-            }
+            GuardWith([&] { call(*h); }, [&] { return "UI event handler on " + go->Path() + " failed"; });
         }
         return true;
     }

@@ -1,10 +1,12 @@
 #include "engine/render/OffscreenRenderer.h"
 
+#include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstring>
 
 #include "engine/Log.h"
+#include "engine/render/DrawListPainter.h"
 
 namespace engine {
 

@@ -2,15 +2,19 @@
 // Draws frames into a software surface of the canvas' size, with no display or GPU. Used for
 // `--screenshot` and by tests that look at pixels. Ready() is false when the surface or the
 // software renderer could not be made (logged).
-#include <SDL.h>
-
 #include <filesystem>
 #include <memory>
 
-#include "engine/render/DrawListPainter.h"
 #include "engine/render/Renderer.h"
 
+// SDL stays inside the engine: its types are only named here.
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+
 namespace engine {
+
+class DrawListPainter;
 
 class OffscreenRenderer final : public Renderer {
 public:

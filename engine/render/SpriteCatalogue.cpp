@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <set>
 #include <nlohmann/json.hpp>
 
@@ -26,6 +28,13 @@ State& S() {
 
 std::string Lower(std::string_view s) { return ToLowerAscii(s); }
 
+// A number a float can hold (a larger double would not convert).
+bool FitsFloat(const Json& value) {
+    if (!value.is_number()) return false;
+    const double d = value.get<double>();
+    return std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max();
+}
+
 // Every reader below takes the value it wants or keeps the default, logging what it could not use.
 struct Reader {
     std::string where;
@@ -35,8 +44,8 @@ struct Reader {
     float Number(const Json& obj, const char* key, float fallback) const {
         auto it = obj.find(key);
         if (it == obj.end()) return fallback;
-        if (!it->is_number()) {
-            Bad(std::string(key) + " is not a number");
+        if (!FitsFloat(*it)) {
+            Bad(std::string(key) + " is not a number that fits a float");
             return fallback;
         }
         return it->get<float>();
@@ -58,7 +67,7 @@ struct Reader {
     bool Floats(const Json& value, float* out, size_t count) const {
         if (!value.is_array() || value.size() != count) return false;
         for (size_t i = 0; i < count; ++i) {
-            if (!value[i].is_number()) return false;
+            if (!FitsFloat(value[i])) return false;
             out[i] = value[i].get<float>();
         }
         return true;
@@ -161,7 +170,7 @@ struct Reader {
         layer.box = Box(value, width, height);
         layer.radius = Number(value, "radius", 0);
         layer.thickness = Number(value, "thickness", std::max(1.0f, std::min(layer.box.width, layer.box.height) * 0.12f));
-        layer.points = std::clamp(static_cast<int>(Number(value, "points", 5)), 2, 64);
+        layer.points = static_cast<int>(std::clamp(Number(value, "points", 5), 2.0f, 64.0f));
         layer.inner = Number(value, "inner", layer.shape == SpriteLayer::Shape::Badge ? 0.08f : 0.45f);
         layer.sides = std::clamp(static_cast<int>(Number(value, "sides", 6)), 3, 64);
         layer.rotation = Number(value, "rotation", 0);

@@ -11,6 +11,7 @@
 #include "engine/Resources.h"
 #include "engine/render/SpriteCatalogue.h"
 #include "engine/render/SpriteRasteriser.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 namespace {
@@ -98,6 +99,7 @@ std::optional<Vector2> SpritePictures::NativeSize(std::string_view name) {
 void SpritePictures::Reset() {
     S().pictures.clear();
     SpriteCatalogue::Clear();
+    Image::ForgetNativeSizes();
 }
 
 }  // namespace engine

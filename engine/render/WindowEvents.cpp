@@ -1,5 +1,7 @@
 #include "engine/render/WindowEvents.h"
 
+#include <SDL.h>
+
 #include "engine/input/Input.h"
 
 namespace engine {

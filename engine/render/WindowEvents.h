@@ -3,9 +3,10 @@
 // button is the touch (positions in canvas units, y up), the wheel scrolls, Escape is the back
 // key, letters and digits are developer keys, typed text goes to input fields; closing the
 // window asks the engine to quit; focus and minimising become focus and pause.
-#include <SDL.h>
-
 #include "engine/Engine.h"
+
+// SDL stays inside the engine: its event type is only named here.
+union SDL_Event;
 
 namespace engine {
 

@@ -1,8 +1,11 @@
 #include "engine/render/WindowRenderer.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/render/DrawListPainter.h"
 
 namespace engine {
 namespace {

@@ -2,15 +2,20 @@
 // The desktop window: resizable, showing the canvas letter-boxed and scaled (the renderer's
 // logical size is the canvas), presented with vertical sync when the driver offers it. Open()
 // returns nothing (and an error text) when no window can be made, e.g. without a display.
-#include <SDL.h>
-
+#include <cstdint>
 #include <memory>
 #include <string>
 
-#include "engine/render/DrawListPainter.h"
 #include "engine/render/Renderer.h"
 
+// SDL stays inside the engine: its types are only named here.
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+
 namespace engine {
+
+class DrawListPainter;
 
 class WindowRenderer final : public Renderer {
 public:

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/Guard.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -46,13 +47,8 @@ float TweenCore::Progress(int loop, double pos) const {
 }
 
 bool TweenCore::Call(const Callback& callback) {
-    if (callback && active_) {
-        try {
-            callback();
-        } catch (const std::exception& e) {
-            Log::Error(std::string("Tween callback failed: ") + e.what());
-        }
-    }
+    // A failing callback kills its tween (a sequence dies with its failing child).
+    if (callback && active_ && !Guard("Tween callback", TargetObject(), callback)) KillSilently();
     return active_;
 }
 

@@ -53,6 +53,8 @@ public:
     // running any more callbacks. The first bound object is the tween's target (kill by target).
     void Bind(const Object* object);
     const LifeToken* Target() const { return bound_.empty() ? nullptr : bound_.front().get(); }
+    // The target while it lives, else null.
+    const Object* TargetObject() const { return Target() ? Target()->object : nullptr; }
     // True while every bound object (and, for sequences, every child's) is alive.
     virtual bool LivesAlive() const;
 

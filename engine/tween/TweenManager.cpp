@@ -1,6 +1,6 @@
 #include "engine/tween/TweenManager.h"
 
-#include "engine/Log.h"
+#include "engine/Guard.h"
 #include "engine/Time.h"
 #include "engine/anim/PerEngine.h"
 
@@ -21,11 +21,11 @@ void TweenManager::Add(std::shared_ptr<TweenCore> tween) {
     tweens_.push_back(std::move(tween));
 }
 
-void TweenManager::RunStage() {
+void TweenManager::RunTweens() {
     const uint64_t frame = Time::FrameCount();
     const double scaled = Time::DeltaTime();
     const double unscaled = Time::UnscaledDeltaTime();
-    ++running_;
+    const DepthScope running(running_);
     // Tweens added by callbacks during this pass are shown at their start in this pass.
     for (size_t i = 0; i < tweens_.size(); ++i) {
         std::shared_ptr<TweenCore> tween = tweens_[i];
@@ -35,14 +35,13 @@ void TweenManager::RunStage() {
             continue;
         }
         const double delta = tween->creationFrame == frame ? 0.0 : (tween->unscaled ? unscaled : scaled);
-        try {
-            tween->Advance(delta);
-        } catch (const std::exception& e) {
-            Log::Error(std::string("A tween failed and was killed: ") + e.what());
-            tween->KillSilently();
-        }
+        // A tween whose setter or callback fails is killed (logged once, with its target).
+        if (!Guard("Tween", tween->TargetObject(), [&] { tween->Advance(delta); })) tween->KillSilently();
     }
-    --running_;
+}
+
+void TweenManager::RunStage() {
+    RunTweens();
     Sweep();
 }
 

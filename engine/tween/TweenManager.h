@@ -31,6 +31,7 @@ public:
     size_t ActiveCount() const;
 
 private:
+    void RunTweens();
     void Sweep();
     template <typename F>
     int ForTarget(const Object* target, F&& f);

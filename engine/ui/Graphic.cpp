@@ -1,5 +1,7 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/render/Material.h"
+
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
@@ -46,7 +48,8 @@ Canvas* Graphic::GetCanvas() const {
 }
 
 Color Graphic::DrawColor(const DrawContext& context) const {
-    return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a * context.alpha};
+    const Color own = material_ ? material_->Apply(color_) : color_;
+    return {own.r * tint_.r, own.g * tint_.g, own.b * tint_.b, own.a * tint_.a * context.alpha};
 }
 
 DrawItem& Graphic::AddItem(DrawList& list, DrawItem::Kind kind, const DrawContext& context) const {

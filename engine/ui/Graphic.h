@@ -4,6 +4,8 @@
 // drawn is colour x tint x the enclosing canvas groups' alpha. A graphic that is a raycast
 // target can be hit by the pointer; the event system finds the topmost one.
 // Graphics draw only below a Canvas; the UI system walks the canvases in order each frame.
+#include <memory>
+
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Component.h"
@@ -13,6 +15,7 @@
 namespace engine {
 
 class Canvas;
+class Material;
 
 class Graphic : public Component, public Drawable {
 public:
@@ -21,6 +24,9 @@ public:
     // Sets only the alpha of the colour (fades).
     void SetAlpha(float alpha) { color_.a = alpha; }
 
+    // The material drawn with (null: the default one); see engine/render/Material.h.
+    const std::shared_ptr<Material>& GetMaterial() const { return material_; }
+    void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool value) { raycastTarget_ = value; }
 
@@ -65,6 +71,7 @@ private:
 
     Color color_ = Color::White();
     Color tint_ = Color::White();
+    std::shared_ptr<Material> material_;
     bool raycastTarget_ = true;
 
     struct Fade {

@@ -10,6 +10,12 @@ Image::NativeSizeProvider& Provider() {
     return provider;
 }
 
+// Bumped whenever the sizes images keep may be stale.
+uint64_t& NativeSizeGeneration() {
+    static uint64_t generation = 1;
+    return generation;
+}
+
 // The largest rectangle of the sprite's aspect centred (by pivot) in `rect`.
 Rect FitAspect(Rect rect, Vector2 nativeSize, Vector2 pivot) {
     if (nativeSize.x <= 0 || nativeSize.y <= 0 || rect.width <= 0 || rect.height <= 0) return rect;
@@ -27,17 +33,36 @@ Rect FitAspect(Rect rect, Vector2 nativeSize, Vector2 pivot) {
 }
 }  // namespace
 
-void Image::SetNativeSizeProvider(NativeSizeProvider provider) { Provider() = std::move(provider); }
+void Image::SetNativeSizeProvider(NativeSizeProvider provider) {
+    Provider() = std::move(provider);
+    ForgetNativeSizes();
+}
 
 std::optional<Vector2> Image::NativeSizeOf(std::string_view sprite) {
     if (sprite.empty() || !Provider()) return std::nullopt;
     return Provider()(sprite);
 }
 
+void Image::ForgetNativeSizes() { ++NativeSizeGeneration(); }
+
+void Image::SetSprite(std::string sprite) {
+    if (sprite == sprite_) return;
+    sprite_ = std::move(sprite);
+    nativeSizeGeneration_ = 0;
+}
+
+std::optional<Vector2> Image::NativeSize() const {
+    if (nativeSizeGeneration_ != NativeSizeGeneration()) {
+        nativeSize_ = NativeSizeOf(sprite_);
+        nativeSizeGeneration_ = NativeSizeGeneration();
+    }
+    return nativeSize_;
+}
+
 void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
 
 void Image::SetNativeSize() {
-    if (auto size = NativeSizeOf(sprite_)) {
+    if (auto size = NativeSize()) {
         RectTransform& rt = transform();
         rt.SetAnchorMax(rt.AnchorMin());
         rt.SetSizeDelta(*size);
@@ -45,12 +70,12 @@ void Image::SetNativeSize() {
 }
 
 float Image::PreferredWidth() const {
-    auto size = NativeSizeOf(sprite_);
+    auto size = NativeSize();
     return size ? size->x : 0.0f;
 }
 
 float Image::PreferredHeight() const {
-    auto size = NativeSizeOf(sprite_);
+    auto size = NativeSize();
     return size ? size->y : 0.0f;
 }
 
@@ -65,7 +90,7 @@ void Image::AppendOwnItems(DrawList& list, const DrawContext& context) const {
     item.grey = grey_ || context.grey;
     item.preserveAspect = preserveAspect_;
     if (preserveAspect_ && (type_ == ImageType::Simple || type_ == ImageType::Filled)) {
-        if (auto native = NativeSizeOf(sprite_)) {
+        if (auto native = NativeSize()) {
             const RectTransform& rt = transform();
             const Rect fitted = FitAspect(rt.LocalRect(), *native, rt.Pivot());
             const Matrix2D m = rt.WorldMatrix();
@@ -80,7 +105,7 @@ void Image::AppendOwnItems(DrawList& list, const DrawContext& context) const {
 void Image::ApplyProperties(const nlohmann::json& properties) {
     Graphic::ApplyProperties(properties);
     PropertyReader p(properties, *this);
-    sprite_ = p.String("sprite", sprite_);
+    SetSprite(p.String("sprite", sprite_));
     type_ = p.Enum("imageType", type_,
                    {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Tiled", ImageType::Tiled},
                     {"Filled", ImageType::Filled}});

@@ -5,6 +5,7 @@
 // `fillOrigin`, clockwise or not, for radial fills). The grey flag draws it desaturated (the
 // grey material). Native sizes come from a provider the sprite catalogue installs; without one,
 // or for an unknown sprite, SetNativeSize changes nothing.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,9 +20,14 @@ public:
     using NativeSizeProvider = std::function<std::optional<Vector2>(std::string_view sprite)>;
     static void SetNativeSizeProvider(NativeSizeProvider provider);
     static std::optional<Vector2> NativeSizeOf(std::string_view sprite);
+    // Drops the native sizes images keep (the provider's answers may have changed: a new
+    // provider, the catalogue reloaded).
+    static void ForgetNativeSizes();
 
     const std::string& Sprite() const { return sprite_; }
-    void SetSprite(std::string sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(std::string sprite);
+    // The native size of this image's sprite, asked of the provider once per sprite.
+    std::optional<Vector2> NativeSize() const;
 
     ImageType Type() const { return type_; }
     void SetType(ImageType type) { type_ = type; }
@@ -59,6 +65,8 @@ private:
     bool fillClockwise_ = true;
     bool preserveAspect_ = false;
     bool grey_ = false;
+    mutable std::optional<Vector2> nativeSize_;
+    mutable uint64_t nativeSizeGeneration_ = 0;  // 0: not asked yet
 };
 
 }  // namespace engine

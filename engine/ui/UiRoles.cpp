@@ -32,19 +32,14 @@ uint32_t Compute(const Component& c) {
 }
 }  // namespace
 
-uint32_t UiRoles::Of(const Component& component) {
+void UiRoles::Assign(Component& component) {
     // Keyed by the address of the dynamic type's type_info; a type seen under two addresses
     // only gets two entries.
     static std::unordered_map<const std::type_info*, uint32_t> cache;
     const std::type_info* type = &typeid(component);
     auto it = cache.find(type);
     if (it == cache.end()) it = cache.emplace(type, Compute(component)).first;
-    return it->second;
-}
-
-uint32_t UiRoles::OfEnabled(const Component& component) {
-    if (component.IsDestroyed() || !component.Enabled()) return 0;
-    return Of(component);
+    component.uiRoles_ = it->second;
 }
 
 }  // namespace engine

@@ -1,13 +1,13 @@
 #pragma once
-// What a component is to the UI kit (canvas, graphic, mask, ...), found once per component type
-// and cached: the walks over the UI tree run every frame and would otherwise spend most of their
-// time in dynamic_cast. A component whose roles include a bit can be static_cast to that class
-// (Drawable excepted: it is a sibling base, use dynamic_cast for it).
+// What a component is to the UI kit (canvas, graphic, mask, ...), worked out once per component
+// type and stored in each component when it is added to its object: the walks over the UI tree
+// run every frame and read it without a look-up. A component whose roles include a bit can be
+// static_cast to that class (Drawable excepted: it is a sibling base, use dynamic_cast for it).
 #include <cstdint>
 
-namespace engine {
+#include "engine/Component.h"
 
-class Component;
+namespace engine {
 
 class UiRoles {
 public:
@@ -24,9 +24,14 @@ public:
         kFitter = 1u << 9,
         kLayoutElement = 1u << 10,
     };
-    static uint32_t Of(const Component& component);
+    static uint32_t Of(const Component& component) { return component.uiRoles_; }
     // Roles of a live, enabled component; 0 for a destroyed or disabled one.
-    static uint32_t OfEnabled(const Component& component);
+    static uint32_t OfEnabled(const Component& component) {
+        return component.IsDestroyed() || !component.Enabled() ? 0 : component.uiRoles_;
+    }
+    // Works out the roles of the component's dynamic type (cached per type) and stores them in
+    // the component; GameObject calls it when a component is added.
+    static void Assign(Component& component);
 };
 
 }  // namespace engine

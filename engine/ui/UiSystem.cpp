@@ -59,20 +59,31 @@ void UiSystem::BuildDrawList(DrawList& list) {
     CanvasWalker::AppendDrawItems(list);
 }
 
+void UiSystem::LayOutFrame() {
+    if (laidOutFrame_ == Time::FrameCount()) return;
+    UpdateCanvases();
+    laidOutFrame_ = Time::FrameCount();
+}
+
 const DrawList& UiSystem::BuildFrame() {
     UpdateCanvases();
+    laidOutFrame_ = Time::FrameCount();
     BuildDrawList(list_);
     builtFrame_ = Time::FrameCount();
     return list_;
 }
 
 const DrawList& UiSystem::FrameDrawList() {
-    if (builtFrame_ != Time::FrameCount()) BuildFrame();
+    if (builtFrame_ != Time::FrameCount()) {
+        LayOutFrame();
+        BuildDrawList(list_);
+        builtFrame_ = Time::FrameCount();
+    }
     return list_;
 }
 
 void UiSystem::Awake() {
-    stageId_ = Engine::Current().AddStage(FrameStage::Render, [this] { FrameDrawList(); }, this);
+    stageId_ = Engine::Current().AddStage(FrameStage::Render, [this] { LayOutFrame(); }, this);
 }
 
 }  // namespace engine

@@ -1,9 +1,10 @@
 #pragma once
 // Owns the frame's UI work. Once per frame, at FrameStage::Render (before the renderer draws),
-// it sizes every root canvas for the screen (through its CanvasScaler), lays out the layout
-// groups and content size fitters, and builds one DrawList from all canvases (CanvasWalker).
-// The renderer reads FrameDrawList(), which builds the list first when this frame's has not been
-// built yet, so the order of the Render stage systems does not matter.
+// it sizes every root canvas for the screen (through its CanvasScaler) and lays out the layout
+// groups and content size fitters. The DrawList of all canvases (CanvasWalker) is built only
+// when someone asks for it: the renderer (or a screenshot, or a test) reads FrameDrawList(),
+// which lays out and builds this frame's list on first use, so the order of the Render stage
+// systems does not matter and a headless run without a renderer builds no list at all.
 // Install() makes the persistent object "EventSystem" carrying this system and the
 // EventSystem (pointer and keys at FrameStage::Input); both die with the engine.
 #include <cstdint>
@@ -29,19 +30,23 @@ public:
     // Builds a fresh draw list of every canvas into `list` (clears it first).
     static void BuildDrawList(DrawList& list);
 
-    // Updates the canvases and builds this frame's list (the Render stage calls it).
+    // Updates the canvases and builds this frame's list.
     const DrawList& BuildFrame();
     // This frame's list, built on first use in the frame.
     const DrawList& FrameDrawList();
-    // The last list built, whatever the frame.
+    // The last list built, whatever the frame (empty when nobody asked for one yet).
     const DrawList& LastDrawList() const { return list_; }
 
 protected:
     void Awake() override;
 
 private:
+    // Scalers and layout, once per frame (the Render stage calls it).
+    void LayOutFrame();
+
     DrawList list_;
     uint64_t builtFrame_ = UINT64_MAX;
+    uint64_t laidOutFrame_ = UINT64_MAX;
     uint64_t stageId_ = 0;
 };
 

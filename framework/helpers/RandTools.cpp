@@ -11,7 +11,7 @@ namespace framework {
 int RandTools::GetSimpleRandomRange(int num1, int num2) {
     const int low = std::min(num1, num2);
     const int high = std::max(num1, num2);
-    return engine::Random::Range(low, high + 1);
+    return engine::Random::RangeInclusive(low, high);
 }
 
 int32_t RandTools::GetRandowInt32() {

@@ -9,6 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Guard.h"
 #include "framework/managers/DataContaner.h"
 #include "framework/managers/Util.h"
 
@@ -53,8 +54,8 @@ public:
                 current = *value;
             }
             (*map)[key] = seter(current);
-        } catch (const std::exception& e) {
-            Util::LogException(std::string("UpdateData ") + key + ": " + e.what());
+        } catch (...) {
+            Util::LogException("UpdateData " + key + ": " + engine::FailureReason(std::current_exception()));
         }
     }
 

@@ -1,6 +1,7 @@
 #include "framework/panels/UIManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/anim/Animator.h"
@@ -60,51 +61,84 @@ engine::GameObject* UIManager::OpenUI(const GameAsset& asset, TypeEnsurer type, 
                                       engine::GameObject* parent) {
     Debuger::Log("OpenUI: " + asset.assetName + " " + asset.prefabName);
     const std::string key = asset.Key();
-    UIItem fresh;
-    UIItem* item = nullptr;
     if (auto it = m_allUIItem.find(key); it != m_allUIItem.end()) {
-        CancelPendingClose(it->second);
-        if (engine::GameObject* live = it->second.uiObj.Get()) {
-            live->SetActive(true);
-            item = &it->second;
-        } else {
-            // Destroyed by other means: the registration is dropped and its item built again
-            // below, so that code run while building never sees the dead registration.
-            fresh = std::move(it->second);
-            m_allUIItem.erase(it);
-            std::erase(openOrder_, key);
-            item = &fresh;
+        UIItem& item = it->second;
+        if (item.building) {
+            engine::Log::Warning("OpenUI: " + key + " is already being built; this open is refused");
+            return nullptr;
         }
-    } else {
-        fresh.budleName = asset.assetName;
-        fresh.prefabName = asset.prefabName;
-        item = &fresh;
+        if (item.uiObj) return Present(key, item, std::move(type), std::move(callback), parent);
+        // Destroyed by other means: forgotten, and built again below.
+        DestroyAndForget(key);
     }
-    item->type = std::move(type);
-    item->callBack = std::move(callback);
-    item->parent = parent;
+    return Build(asset, std::move(type), std::move(callback), parent);
+}
 
-    if (!item->uiObj) {
-        std::shared_ptr<const engine::LayoutAsset> layout;
-        LoadPrefab("", asset.prefabName, [&](const auto& loaded) {
-            if (!loaded.empty()) layout = loaded.front();
-        });
-        if (!layout) return nullptr;
-        engine::GameObject* under = parent ? parent : UIRoot();
-        engine::GameObject* instance = engine::Layout::Instantiate(*layout, under, false);
-        if (!instance) return nullptr;
-        // Building the panel may have registered the key (a panel opening itself).
-        auto [it, inserted] = m_allUIItem.try_emplace(key, std::move(*item));
-        item = &it->second;
-        if (!inserted && item->uiObj) {
-            engine::Object::Destroy(instance);
-        } else {
-            item->uiObj = instance;
-        }
+engine::GameObject* UIManager::Present(const std::string& key, UIItem& item, TypeEnsurer type, PanelCallback callback,
+                                       engine::GameObject* parent) {
+    CancelPendingClose(item);
+    item.uiObj.Get()->SetActive(true);
+    item.type = std::move(type);
+    item.callBack = std::move(callback);
+    item.parent = parent;
+    NoteOpened(key);
+    Show(item);
+    return item.uiObj.Get();
+}
+
+engine::GameObject* UIManager::Build(const GameAsset& asset, TypeEnsurer type, PanelCallback callback,
+                                     engine::GameObject* parent) {
+    std::shared_ptr<const engine::LayoutAsset> layout;
+    LoadPrefab("", asset.prefabName, [&](const auto& loaded) {
+        if (!loaded.empty()) layout = loaded.front();
+    });
+    if (!layout) return nullptr;
+    const std::string key = asset.Key();
+    // The entry exists, marked as building, while the layout is instantiated: code run by the
+    // build (Awake, OnEnable) sees the key as taken. Entries of a std::map stay put while others
+    // are added or removed, and this one is not removed during its build (closes are deferred).
+    UIItem& item = m_allUIItem[key];
+    item.budleName = asset.assetName;
+    item.prefabName = asset.prefabName;
+    item.type = std::move(type);
+    item.callBack = std::move(callback);
+    item.parent = parent;
+    item.building = true;
+    engine::GameObject* under = parent ? parent : UIRoot();
+    engine::GameObject* instance = engine::Layout::Instantiate(*layout, under, false);
+    item.building = false;
+    item.uiObj = instance;
+    const UIItem::DeferredClose close = std::exchange(item.closeAfterBuild, UIItem::DeferredClose::None);
+    if (!instance) {
+        m_allUIItem.erase(key);
+        return nullptr;
     }
     NoteOpened(key);
-    Show(*item);
-    return item->uiObj.Get();
+    if (close != UIItem::DeferredClose::None) {
+        CarryOut(key, close);
+        return Find(asset);
+    }
+    Show(item);
+    return item.uiObj.Get();
+}
+
+bool UIManager::DeferIfBuilding(UIItem& item, UIItem::DeferredClose close) {
+    if (!item.building) return false;
+    item.closeAfterBuild = close;
+    return true;
+}
+
+void UIManager::CarryOut(const std::string& key, UIItem::DeferredClose close) {
+    auto it = m_allUIItem.find(key);
+    if (it == m_allUIItem.end()) return;
+    switch (close) {
+        case UIItem::DeferredClose::None: break;
+        case UIItem::DeferredClose::Animated: StartAnimatedClose(key, it->second); break;
+        case UIItem::DeferredClose::Destroy: DestroyAndForget(key); break;
+        case UIItem::DeferredClose::Hide:
+            if (engine::GameObject* go = it->second.uiObj.Get()) go->SetActive(false);
+            break;
+    }
 }
 
 void UIManager::Show(UIItem& item) {
@@ -137,7 +171,7 @@ void UIManager::CancelPendingClose(UIItem& item) {
 
 void UIManager::DestroyAndForget(const std::string& key) {
     auto it = m_allUIItem.find(key);
-    if (it == m_allUIItem.end()) return;
+    if (it == m_allUIItem.end() || DeferIfBuilding(it->second, UIItem::DeferredClose::Destroy)) return;
     CancelPendingClose(it->second);
     if (engine::GameObject* go = it->second.uiObj.Get()) engine::Object::Destroy(go);
     m_allUIItem.erase(it);
@@ -153,6 +187,7 @@ void UIManager::Close(const GameAsset& asset, bool hanAnim) {
         return;
     }
     UIItem& item = it->second;
+    if (DeferIfBuilding(item, UIItem::DeferredClose::Animated)) return;
     if (item.pendingClose) return;  // already closing: the running wait ends it
     StartAnimatedClose(key, item);
 }
@@ -188,6 +223,7 @@ void UIManager::CloseQuick(const GameAsset& asset, bool isDestroy, bool isDestro
         DestroyAndForget(key);
         return;
     }
+    if (DeferIfBuilding(it->second, UIItem::DeferredClose::Hide)) return;
     CancelPendingClose(it->second);
     if (engine::GameObject* go = it->second.uiObj.Get()) go->SetActive(false);
 }
@@ -195,6 +231,7 @@ void UIManager::CloseQuick(const GameAsset& asset, bool isDestroy, bool isDestro
 void UIManager::CloseAll(bool isDestroy, bool isDestroyAb) {
     if (!isDestroy) {
         for (auto& [key, item] : m_allUIItem) {
+            if (DeferIfBuilding(item, UIItem::DeferredClose::Hide)) continue;
             CancelPendingClose(item);
             if (engine::GameObject* go = item.uiObj.Get()) go->SetActive(false);
         }
@@ -209,7 +246,7 @@ void UIManager::CloseAll(bool isDestroy, bool isDestroyAb) {
 void UIManager::PopPanel() {
     for (auto it = openOrder_.rbegin(); it != openOrder_.rend(); ++it) {
         auto found = m_allUIItem.find(*it);
-        if (found == m_allUIItem.end() || found->second.pendingClose) continue;
+        if (found == m_allUIItem.end() || found->second.pendingClose || found->second.building) continue;
         engine::GameObject* go = found->second.uiObj.Get();
         if (!go || !go->ActiveSelf()) continue;
         const std::string key = *it;

@@ -6,6 +6,12 @@
 // child's animator). Reopening during that wait cancels the pending close; a pending close only
 // ever destroys the object it captured. PopPanel closes the most recently opened registered
 // panel that is still open. A missing layout opens nothing (null).
+//
+// The registry entry of a key is the only state of its panel: a live entry is presented, a dead
+// one (its object destroyed by other means) is forgotten and built again, and a key that is
+// being built (OpenUI reached again from the panel's own Awake) refuses the nested open with a
+// log line and gives null. A close asked for while the panel is built is carried out when the
+// build ends, in place of presenting it (its callback does not run).
 #include <functional>
 #include <map>
 #include <memory>
@@ -41,6 +47,9 @@ public:
         engine::Ref<engine::GameObject> parent;
         engine::CoroutineHandle pendingClose;  // a running animated close, if any
         std::string stateBeforeClose;          // the animator state shown before that close
+        bool building = false;                 // its layout is being instantiated
+        // A close asked for during the build, carried out when it ends.
+        enum class DeferredClose { None, Animated, Destroy, Hide } closeAfterBuild = DeferredClose::None;
     };
 
     static constexpr float kCloseAnimSeconds = 0.5f;
@@ -70,6 +79,12 @@ public:
 
 private:
     void Show(UIItem& item);
+    engine::GameObject* Present(const std::string& key, UIItem& item, TypeEnsurer type, PanelCallback callback,
+                                engine::GameObject* parent);
+    engine::GameObject* Build(const GameAsset& asset, TypeEnsurer type, PanelCallback callback, engine::GameObject* parent);
+    void CarryOut(const std::string& key, UIItem::DeferredClose close);
+    // Records a close of a panel being built; false when the panel is not being built.
+    static bool DeferIfBuilding(UIItem& item, UIItem::DeferredClose close);
     std::shared_ptr<const engine::LayoutAsset> LoadLayout(const std::string& path);
     void CancelPendingClose(UIItem& item);
     void DestroyAndForget(const std::string& key);

@@ -24,6 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "framework/startup/SysDefine.h"
 
 namespace framework {
 
@@ -44,13 +45,17 @@ public:
     static GameFacts& Facts();
 
     // Game rules.
-    static int GetBingoAwardChips(int bingoNum, int betNum) {
+    // In 64 bits: four bingos at the largest bet pass the 32-bit range.
+    static int64_t GetBingoAwardChips(int bingoNum, int betNum) {
         if (bingoNum <= 0) return 0;
-        return (bingoNum >= 4 ? 4 : bingoNum) * betNum;
+        return static_cast<int64_t>(bingoNum >= 4 ? 4 : bingoNum) * betNum;
     }
     static bool IsStageBeenUnlock(int stageIndex);
     static std::pair<float, float> GetUpgradeNeedProcess(int aimLevel);
-    static bool IsValidSkinId(int skinId) { return skinId >= 101 && skinId <= 123; }
+    // The skins that can be bought: the ids after the default one up to the last shop skin.
+    static bool IsValidSkinId(int skinId) {
+        return skinId > SysDefine::ShopSkinIndexStart && skinId <= SysDefine::ShopSkinIndexEnd;
+    }
 
     // Paths.
     template <typename ObjectTypeT>

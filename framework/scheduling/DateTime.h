@@ -51,10 +51,11 @@ public:
 
     auto operator<=>(const DateTime&) const = default;
 
-private:
-    int64_t TimeOfDayTicks() const { return ((ticks_ % TicksPerDay) + TicksPerDay) % TicksPerDay; }
     // Minutes east of UTC of the local zone at this local time.
     int LocalOffsetMinutes() const;
+
+private:
+    int64_t TimeOfDayTicks() const { return ((ticks_ % TicksPerDay) + TicksPerDay) % TicksPerDay; }
 
     int64_t ticks_ = 0;
 };

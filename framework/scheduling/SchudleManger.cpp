@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/Coroutine.h"
+#include "engine/Engine.h"
+#include "engine/Guard.h"
 #include "engine/Time.h"
 #include "framework/scheduling/FunHelper.h"
 #include "framework/managers/Util.h"
@@ -19,14 +21,7 @@ bool OwnerGone(const D& action) {
 SchudleManger::SchudleManger() : ExceptionHandler(&SchudleManger::DefaultExceptionHandler) {}
 
 void SchudleManger::DefaultExceptionHandler(const std::exception_ptr& failure) {
-    if (!failure) return;
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-        Util::LogWarning(e.what());
-    } catch (...) {
-        Util::LogWarning("unknown failure in a scheduled action");
-    }
+    if (failure) Util::LogWarning(engine::FailureReason(failure));
 }
 
 void SchudleManger::Schudle(Action action, float time, const engine::Object* refenceObj) {
@@ -139,7 +134,15 @@ void SchudleManger::MustExecuteSchudle(Action action, float time) {
     }));
 }
 
-void SchudleManger::LateUpdate() { RunPass(engine::Time::DeltaTime()); }
+void SchudleManger::Awake() {
+    // Bound to this manager's life: the stage goes with it.
+    engine::Engine::Current().AddStage(
+        engine::FrameStage::AfterFrame,
+        [this] {
+            if (IsActiveAndEnabled()) RunPass(engine::Time::DeltaTime());
+        },
+        this);
+}
 
 void SchudleManger::RunPass(float deltaTime) {
     if (IsStop) return;

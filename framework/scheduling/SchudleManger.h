@@ -1,12 +1,16 @@
 #pragma once
 // The frame scheduler: delayed one-shot calls (Schudle), repeating calls (LoopSchudle), calls
 // after a number of frames (NextFrame), keyed one-time variants and an uncancellable delayed
-// call. Items are serviced once per frame in LateUpdate, in the order added, on scaled frame
+// call. Items are serviced once per frame, in the order added, on scaled frame
 // time (a time scale of 0 stops them). Actions are delegates with identity, so UnSchudle and
 // RemoveLoopSchudle compare target and operation. An action bound to an engine object, or an
 // item whose reference object is gone, is dropped without running once that object is
 // destroyed. Failures thrown by actions are caught and reported to ExceptionHandler (by default
 // a warning while logging is on); the pass goes on.
+//
+// The pass has a fixed place at the end of the frame (the engine's AfterFrame stage): after
+// every Update and LateUpdate, the tweens, the animations and the end-of-frame waits, whenever
+// the manager was made. The start-up makes the manager before the first frame.
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -103,7 +107,7 @@ public:
     static void DefaultExceptionHandler(const std::exception_ptr& failure);
 
 protected:
-    void LateUpdate() override;
+    void Awake() override;
 
 private:
     void AddSample(Action action, float time, const engine::Object* refenceObj, int key);

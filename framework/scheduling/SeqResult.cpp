@@ -6,7 +6,19 @@
 
 namespace framework {
 
+SeqResult::SeqResult(const engine::Object* owner) {
+    if (owner) owner_ = owner->Life();
+}
+
 SeqResult::~SeqResult() { StopDelay(); }
+
+bool SeqResult::OwnerGone() {
+    if (!owner_ || (owner_->object && !owner_->object->IsDestroyed())) return false;
+    ResultQueue.clear();
+    m_CurResult.reset();
+    StopDelay();
+    return true;
+}
 
 void SeqResult::AddOneSeqResult(engine::Delegate<void()> action, float delay) {
     OneResult result;
@@ -16,7 +28,7 @@ void SeqResult::AddOneSeqResult(engine::Delegate<void()> action, float delay) {
 }
 
 void SeqResult::PerformOneResult() {
-    if (ResultQueue.empty() || !m_PerformNextResult_Flag) return;
+    if (OwnerGone() || ResultQueue.empty() || !m_PerformNextResult_Flag) return;
     m_CurResult = ResultQueue.front();
     ResultQueue.pop_front();
     if (m_CurResult->Show.IsEmpty()) return;
@@ -25,9 +37,17 @@ void SeqResult::PerformOneResult() {
         return;
     }
     m_CurDelayResult = m_CurResult;
+    // The delay runs on the time manager, so the owner's end must stop the waiting action
+    // there: it is shown only while the owner lives.
+    OneResult delayed = *m_CurDelayResult;
+    if (owner_) {
+        delayed.Show = engine::Delegate<void()>::Lambda([show = std::move(delayed.Show), owner = owner_] {
+            if (owner->object && !owner->object->IsDestroyed()) show();
+        });
+    }
     // The queue may be gone by the time the shown action returns.
     std::weak_ptr<bool> alive = alive_;
-    delayHandle_ = TimeManager::Instance()->DelayPerformOneResult(*m_CurDelayResult, [this, alive] {
+    delayHandle_ = TimeManager::Instance()->DelayPerformOneResult(delayed, [this, alive] {
         if (alive.expired()) return;
         delayHandle_ = {};
         m_CurDelayResult.reset();

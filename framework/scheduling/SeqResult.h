@@ -2,20 +2,25 @@
 // A queue of UI actions shown one at a time (the lobby's start-up popups). PerformOneResult
 // takes the next action and runs it, at once or after its delay (a timed sequence of the time
 // manager). An action never starts the next one by itself: each shown popup calls
-// PerformOneResult again when it is done. Owned by one owner; destroying the queue stops a
-// running delay, and actions bound to a destroyed object do nothing.
+// PerformOneResult again when it is done. Owned by one owner (the component that holds it):
+// once that owner is destroyed its entries are dropped, the waiting one included, and nothing
+// of the queue runs any more, even before the owner's memory (and the queue with it) is freed
+// at the end of the frame. Destroying the queue stops a running delay, and actions bound to a
+// destroyed object do nothing.
 #include <deque>
 #include <memory>
 #include <optional>
 
 #include "engine/Coroutine.h"
+#include "engine/Object.h"
 #include "framework/scheduling/OneResult.h"
 
 namespace framework {
 
 class SeqResult {
 public:
-    SeqResult() = default;
+    // `owner`: the object whose life bounds the queue; null for a queue owned by plain code.
+    explicit SeqResult(const engine::Object* owner = nullptr);
     ~SeqResult();
     SeqResult(const SeqResult&) = delete;
     SeqResult& operator=(const SeqResult&) = delete;
@@ -36,6 +41,8 @@ public:
 
 private:
     void StopDelay();
+    // True once the owner is destroyed; then the queue is emptied.
+    bool OwnerGone();
 
     std::deque<OneResult> ResultQueue;
     bool m_PerformNextResult_Flag = true;
@@ -43,6 +50,7 @@ private:
     std::optional<OneResult> m_CurDelayResult;
     engine::CoroutineHandle delayHandle_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::shared_ptr<engine::LifeToken> owner_;  // null: no owner
 };
 
 }  // namespace framework

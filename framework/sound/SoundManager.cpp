@@ -76,11 +76,16 @@ void SoundManager::StopBg() {
 
 void SoundManager::PlayEffect(const std::string& audioName) {
     if (audioName == SysDefine::Audio_Click) Debuger::Log("Friom");
-    const std::string voice = Settings().VoiceType() ? "Female/" : "Male/";
-    auto clip = LoadFileClip(SysDefine::AudioResPrefix + voice + audioName);
-    if (!clip) clip = engine::Audio::Load(SysDefine::AudioResPrefix + audioName);
+    auto clip = LoadEffectClip(audioName);
     if (!clip) return;
     if (engine::AudioSource* player = m_effectSound.Get()) player->PlayOneShot(std::move(clip));
+}
+
+// The voice setting is read anew on every call, so switching it changes the next clip.
+std::shared_ptr<const engine::AudioClip> SoundManager::LoadEffectClip(const std::string& audioName) {
+    const std::string voice = Settings().VoiceType() ? "Female/" : "Male/";
+    if (auto clip = LoadFileClip(SysDefine::AudioResPrefix + voice + audioName)) return clip;
+    return engine::Audio::Load(SysDefine::AudioResPrefix + audioName);
 }
 
 void SoundManager::TryPlayEffect(const std::string& name) {

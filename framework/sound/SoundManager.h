@@ -5,9 +5,11 @@
 // read on every call) and then in "Audio/". The background track advances on every start
 // (bg_1 to bg_4 in turn). The music and sound switches act on the players' volumes.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/Object.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "framework/managers/SingleObject.h"
 
@@ -34,6 +36,9 @@ public:
     void StopBg();
     void TryPlayBgMusic() { PlayBg(Audio_BgMusic); }
     void PlayEffect(const std::string& audioName);
+    // The clip PlayEffect plays for a name: the voice folder's file, else "Audio/" + name (a
+    // file, or a synthesised stand-in when no file exists); null when there is none.
+    static std::shared_ptr<const engine::AudioClip> LoadEffectClip(const std::string& audioName);
     void TryPlayEffect(const std::string& name);
     void TryPlayClickEffect();
     void TryPlayCloseEffect();

@@ -18,6 +18,7 @@ void AppConst::ResetForTest() {
     openAllLevel = false;
     CanClickCell = false;
     IsCloseAds = false;
+    DeveloperTools = false;
 }
 
 }  // namespace framework

@@ -16,6 +16,9 @@ public:
     static inline bool openAllLevel = false;  // every lobby stage counts as unlocked
     static inline bool CanClickCell = false;  // a tapped cell is daubed without the usual tests
     static inline bool IsCloseAds = false;    // the ads facade's own switch
+    // Developer keys and developer buttons work (the development editor's stand-in); set only
+    // by the --developer flag and the developer scenes.
+    static inline bool DeveloperTools = false;
 
     // The configured terms and privacy pages with the Google channel, else empty text.
     static std::string TermHttpUr();

@@ -14,6 +14,7 @@
 #include "framework/helpers/ArrayHelper.h"
 #include "framework/managers/Debuger.h"
 #include "framework/helpers/SomeExtend.h"
+#include "framework/scheduling/SchudleManger.h"
 
 namespace framework {
 namespace {
@@ -65,7 +66,12 @@ void AppStart::ApplyProperties(const nlohmann::json& properties) {
     if (auto it = properties.find("gameChannel"); it != properties.end()) gameChannel = ChannelFromJson(*it, gameChannel);
 }
 
-void AppStart::Awake() { engine::Engine::Current().DontDestroyOnLoad(gameObject()); }
+void AppStart::Awake() {
+    engine::Engine::Current().DontDestroyOnLoad(gameObject());
+    // The frame scheduler exists before the first frame, so that the first Schudle of a run
+    // (from any Update) is serviced in that very frame.
+    SchudleManger::Instance();
+}
 
 void AppStart::Start() { StartGo(); }
 

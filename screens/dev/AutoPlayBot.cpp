@@ -99,7 +99,18 @@ void AutoPlayBot::Update() {
     if (done_) return;
     CheckStall(now);
     if (done_ || now - lastTap_ < options_.tapGap) return;
-    if (engine::GameObject* target = ChooseTarget(round_.Get(), now)) BeginTap(target);
+    mark_ = nullptr;
+    engine::GameObject* target = ChooseTarget(round_.Get(), now);
+    if (!target) return;
+    const engine::Vector2 at = CentreOf(*target);
+    if (target == candidate_.Get() && at == candidateAt_) {
+        candidate_ = nullptr;
+        if (mark_) mark_();
+        BeginTap(target);
+        return;
+    }
+    candidate_ = target;
+    candidateAt_ = at;
 }
 
 // A tap takes three frames: the pointer moves over the node, goes down, comes up.
@@ -187,8 +198,9 @@ void AutoPlayBot::ReportRound() {
 engine::GameObject* AutoPlayBot::ChooseTarget(GamePanel* panel, double now) {
     if (engine::GameObject* next = SummaryTarget(now)) return next;
     if (!panel || panel->roundover) return nullptr;
-    if (engine::GameObject* offer = OfferTarget(now)) return offer;
-    return DaubTarget(*panel, now);
+    // Daubs first, as a player would; the offers when nothing is left to daub.
+    if (engine::GameObject* cell = DaubTarget(*panel, now)) return cell;
+    return OfferTarget(now);
 }
 
 engine::GameObject* AutoPlayBot::SummaryTarget(double now) {
@@ -200,7 +212,7 @@ engine::GameObject* AutoPlayBot::SummaryTarget(double now) {
     }
     engine::GameObject* button = placeholder->Find("Content/ContinueBtn");
     if (!Tappable(button)) return nullptr;
-    continueTapped_ = now;
+    mark_ = [this, now] { continueTapped_ = now; };
     return button;
 }
 
@@ -211,7 +223,7 @@ engine::GameObject* AutoPlayBot::OfferTarget(double now) {
     // The extra-ball offer, once its explanation is open: buy, and close when nothing sells.
     if (BuyExtraBall* offer = bar->buyExtraBall.Get(); offer && Shown(offer->_content)) {
         if (flags_.extraBuyTapped < 0 && offer->_buyExtraBallBtn && Tappable(offer->_buyExtraBallBtn->gameObject())) {
-            flags_.extraBuyTapped = now;
+            mark_ = [this, now] { flags_.extraBuyTapped = now; };
             return offer->_buyExtraBallBtn->gameObject();
         }
         if (flags_.extraBuyTapped >= 0 && now - flags_.extraBuyTapped > options_.purchaseWait && offer->_closeExtraUI)
@@ -221,7 +233,7 @@ engine::GameObject* AutoPlayBot::OfferTarget(double now) {
     if (RocketBoostPanel* rocket = bar->rocketBoostPanel.Get()) {
         if (Shown(rocket->_introduceMask)) {
             if (flags_.rocketBuyTapped < 0 && rocket->_buyRocketBtn && Tappable(rocket->_buyRocketBtn->gameObject())) {
-                flags_.rocketBuyTapped = now;
+                mark_ = [this, now] { flags_.rocketBuyTapped = now; };
                 return rocket->_buyRocketBtn->gameObject();
             }
             if (flags_.rocketBuyTapped >= 0 && now - flags_.rocketBuyTapped > options_.purchaseWait &&
@@ -231,7 +243,7 @@ engine::GameObject* AutoPlayBot::OfferTarget(double now) {
             return nullptr;
         }
         if (!flags_.rocketOpened && rocket->_entryRocketBtn && Tappable(rocket->_entryRocketBtn->gameObject())) {
-            flags_.rocketOpened = true;
+            mark_ = [this] { flags_.rocketOpened = true; };
             return rocket->_entryRocketBtn->gameObject();
         }
     }
@@ -239,7 +251,7 @@ engine::GameObject* AutoPlayBot::OfferTarget(double now) {
     if (!flags_.extraBallTried && bar->createdExtraBall && !bar->buyExtraBallSuccessTag && !bar->_onShowBallList.empty()) {
         core::LC_Ball* extra = bar->_onShowBallList.back().Get();
         if (extra && extra->delegateOnClick && Tappable(extra->gameObject())) {
-            flags_.extraBallTried = true;
+            mark_ = [this] { flags_.extraBallTried = true; };
             return extra->gameObject();
         }
     }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -75,6 +76,12 @@ private:
     std::ofstream file_;
     TapPhase phase_ = TapPhase::None;
     engine::Vector2 tapPoint_;
+    // A node is tapped only once it stands still (a popup growing in would move it away from the
+    // press): the candidate of the last frame and where it was.
+    engine::Ref<engine::GameObject> candidate_;
+    engine::Vector2 candidateAt_;
+    // What choosing the target notes once it is really tapped (an offer tried, a button pressed).
+    std::function<void()> mark_;
     double lastTap_ = -1e9;
     double lastBallAt_ = 0;
     size_t ballsSeen_ = 0;

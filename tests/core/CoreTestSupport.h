@@ -35,6 +35,7 @@ protected:
     static void ScriptCrypto(std::vector<int32_t> values);
     // The next draws of the engine's generator give exactly these raw values, then zeros.
     static void ScriptUniform(std::vector<uint32_t> values);
+    engine::Engine& Engine() { return *engine_; }
     // A classic rules object made through the registry and published as Instance.
     static std::shared_ptr<GameCore> MakeClassic(int cards);
     // A classic round planned and filled with the given number of cards.

@@ -87,6 +87,11 @@ TEST_F(DeveloperToolsTest, CommandsRefuseBadArgumentsAndUnknownModes) {
         {{"--stage", "0", "--cards", "4"}, 2, "--rounds is required"},
         {{"--stage", "x", "--cards", "4", "--rounds", "1"}, 2, "--stage needs a whole number"},
         {{"--stage", "0", "--cards", "-1", "--rounds", "1"}, 2, "--cards needs a whole number"},
+        // Card counts the game does not play (2147483647 cards grew to 13 GB) and runs too long.
+        {{"--stage", "0", "--cards", "0", "--rounds", "1"}, 2, "--cards needs a whole number from 1 to 6"},
+        {{"--stage", "0", "--cards", "7", "--rounds", "1"}, 2, "--cards needs a whole number from 1 to 6"},
+        {{"--stage", "0", "--cards", "2147483647", "--rounds", "1"}, 2, "--cards needs a whole number from 1 to 6"},
+        {{"--stage", "0", "--cards", "4", "--rounds", "1000001"}, 2, "--rounds needs a whole number from 0 to 1000000"},
         {{"--stage", "0", "--cards", "4", "--rounds", "1", "--fast"}, 2, "unknown option --fast"},
         {{"--stage", "3", "--cards", "4", "--rounds", "1"}, 1, "no rules class for mode WestCowboy"},
     };
@@ -95,6 +100,43 @@ TEST_F(DeveloperToolsTest, CommandsRefuseBadArgumentsAndUnknownModes) {
         engine::LogCapture log;
         EXPECT_EQ(CoreCommands::RunPlannerSim(c.args, out, err), c.code);
         EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+        if (c.code != 2) continue;
+        std::ostringstream out2, err2;
+        EXPECT_EQ(CoreCommands::RunRoundSim(c.args, out2, err2), 2);
+        EXPECT_NE(err2.str().find(c.message), std::string::npos) << err2.str();
+    }
+}
+
+// Both commands used to ignore SIGINT and SIGTERM, and planner-sim held all its text until the
+// end: each round is printed as it is done, and a signal ends the run after the rounds done,
+// with the summary of those.
+TEST_F(DeveloperToolsTest, CommandsPrintEachRoundAndStopCleanlyOnASignal) {
+    for (const bool planner : {true, false}) {
+        SCOPED_TRACE(planner ? "planner-sim" : "round-sim");
+        std::ostringstream out, err;
+        int asked = 0;
+        std::vector<size_t> printedBefore;
+        const auto stop = [&] {
+            printedBefore.push_back(out.str().size());
+            return ++asked > 3 ? 15 : 0;  // SIGTERM before the fourth round
+        };
+        const std::vector<std::string> args = {"--stage", "0", "--cards", "2", "--rounds", "1000"};
+        const int code = planner ? CoreCommands::RunPlannerSim(args, out, err, stop)
+                                 : CoreCommands::RunRoundSim(args, out, err, stop);
+        EXPECT_EQ(code, 128 + 15);
+        EXPECT_NE(err.str().find("stopped by signal 15 after 3 of 1000 rounds"), std::string::npos) << err.str();
+        ASSERT_EQ(printedBefore.size(), 4u);
+        EXPECT_LT(printedBefore[1], printedBefore[2]) << "a round is out before the next one starts";
+        const std::string text = out.str();
+        if (planner) {
+            EXPECT_NE(text.find("局数:2 "), std::string::npos);
+            EXPECT_EQ(text.find("局数:3 "), std::string::npos);
+            const auto summary = nlohmann::json::parse(text.substr(text.rfind('\n', text.size() - 2) + 1));
+            EXPECT_EQ(summary["rounds"], 3);
+            EXPECT_EQ(summary["interrupted"], true);
+        } else {
+            EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3);
+        }
     }
 }
 
@@ -126,17 +168,20 @@ TEST_F(DeveloperToolsTest, RoundSimPlaysRoundsOfAStageRow) {
     EXPECT_NE(err2.str().find("no stage 999"), std::string::npos);
 }
 
-TEST_F(DeveloperToolsTest, SeededRoundSimRepeatsItsRounds) {
-    auto run = [this](uint32_t seed) {
-        RestartEngineWithSeed(seed);
-        engine::PlayerPrefs::DeleteAll();  // a fresh data folder every time
-        std::ostringstream out, err;
-        EXPECT_EQ(CoreCommands::RunRoundSim({"--stage", "0", "--cards", "6", "--rounds", "4"}, out, err), 0) << err.str();
-        return out.str();
-    };
-    const std::string first = run(11);
-    EXPECT_EQ(run(11), first);
-    EXPECT_NE(run(12), first);
+TEST_F(DeveloperToolsTest, SeededCommandsRepeatTheirRounds) {
+    using Command = int (*)(const std::vector<std::string>&, std::ostream&, std::ostream&, const CoreCommands::StopSignal&);
+    for (const Command command : {&CoreCommands::RunRoundSim, &CoreCommands::RunPlannerSim}) {
+        auto run = [&](uint32_t seed) {
+            RestartEngineWithSeed(seed);
+            engine::PlayerPrefs::DeleteAll();  // a fresh data folder every time
+            std::ostringstream out, err;
+            EXPECT_EQ(command({"--stage", "0", "--cards", "6", "--rounds", "4"}, out, err, {}), 0) << err.str();
+            return out.str();
+        };
+        const std::string first = run(11);
+        EXPECT_EQ(run(11), first);
+        EXPECT_NE(run(12), first);
+    }
 }
 
 TEST_F(DeveloperToolsTest, SimulationsKeepTheirStatisticsInMemoryOrWriteThemOnceAtTheEnd) {

@@ -4,12 +4,16 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <regex>
+#include <set>
+#include <sstream>
 
 #include "data/CSVManager.h"
 #include "data/IOHelper.h"
 #include "data/RecordManager.h"
+#include "data/RecordPrefs.h"
 #include "engine/FileUtil.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
@@ -178,11 +182,62 @@ TEST_F(RecordManagerTest, ZeroRequirementNeverGivesALevelUp) {
     CSVManager::playerLevelConfigs = {{Level(1, 10), Level(1, 10), Level(0, 0)}};
     EXPECT_EQ(Record().GetLevelProgess(), 0.0f);
     EXPECT_FALSE(Record().CheckUpgrageProcess());
+    // Either term alone used to count: a row without an EXP requirement levelled up through the
+    // rounds term, and a row without a rounds requirement gave half the progress.
     CSVManager::playerLevelConfigs = {{Level(1, 10), Level(1, 10), Level(0, 100)}};
     Record().AddExp(100);
-    EXPECT_FLOAT_EQ(Record().GetLevelProgess(), 0.5f);
+    EXPECT_EQ(Record().GetLevelProgess(), 0.0f);
+    CSVManager::playerLevelConfigs = {{Level(1, 10), Level(1, 10), Level(5, 0)}};
+    Asset().playBingoRoundTimesForEXP = 10;
+    EXPECT_EQ(Record().GetLevelProgess(), 0.0f);
+    EXPECT_FALSE(Record().CheckUpgrageProcess());
+    EXPECT_EQ(Asset().PlayerLevel, 1);
     CSVManager::playerLevelConfigs = std::vector<ClientServerCodes::PlayerLevelConfig>{};
     EXPECT_EQ(Record().GetLevelProgess(), 0.0f);
+}
+
+// Values at the very top of the int range overflowed the level progress, AddExp, the level-up
+// and AddDiamodPoints; they are held to playable bounds when read, and the sums saturate.
+TEST_F(RecordManagerTest, ExtremeValuesFromASaveFileAreHeldToPlayableBounds) {
+    fs::create_directories(SaveFile().parent_path());
+    const std::string json =
+        R"({"Chips":-5,"PlayerLevel":2147483647,"PlayerExp":2147483647,"playBingoRoundTimesForEXP":-2147483648,)"
+        R"("powerupsInventoryDict":{"EXP":2147483647},"DiamodPoints":2147483647,)"
+        R"("stagePuzzleData":{"3":{"stageId":3,"progessId":-7,"targetAmount":[-1,-9,2147483647],"allComplete":false}},)"
+        R"("Today_DaubTiles":2147483647})";
+    std::ofstream(SaveFile()) << IOHelper::RijndaelEncrypt(json, "abcdefghijklmnopqrstuvwxyz012345");
+    engine::LogCapture log;
+    StartRun();
+    EXPECT_EQ(Asset().Chips, 0);
+    EXPECT_EQ(Asset().PlayerLevel, CashAsset::kMaxCount);
+    EXPECT_EQ(Asset().PlayerExp, CashAsset::kMaxCount);
+    EXPECT_EQ(Asset().playBingoRoundTimesForEXP, 0);
+    EXPECT_EQ(*Asset().FindPowerup(ObjectType::EXP), CashAsset::kMaxCount);
+    EXPECT_EQ(Asset().DiamodPoints, CashAsset::kMaxCount);
+    EXPECT_EQ(Asset().Today_DaubTiles, CashAsset::kMaxCount);
+    const PuzzleItem& puzzle = Asset().stagePuzzleData.at(3);
+    EXPECT_EQ(puzzle.progessId, 0);
+    EXPECT_EQ(puzzle.targetAmount, (std::vector<int>{-1, -1, CashAsset::kMaxCount}));
+    EXPECT_TRUE(log.Contains("GameData.sav: member PlayerLevel is out of range (2147483647)"));
+
+    CSVManager::playerLevelConfigs = {{Level(1, 10), Level(1, 10), Level(5, 100)}};
+    EXPECT_FLOAT_EQ(Record().GetLevelProgess(), 1.0f);
+    EXPECT_TRUE(Record().CheckUpgrageProcess());
+    EXPECT_EQ(Asset().PlayerLevel, CashAsset::kMaxCount + 1);
+    Asset().PlayerLevel = std::numeric_limits<int>::max();
+    Asset().PlayerExp = std::numeric_limits<int>::max();
+    EXPECT_EQ(Record().GetLevelProgess(), 1.0f);
+    EXPECT_TRUE(Record().CheckUpgrageProcess());
+    EXPECT_EQ(Asset().PlayerLevel, std::numeric_limits<int>::max()) << "the level saturates";
+    Asset().PlayerExp = std::numeric_limits<int>::max();
+    Record().AddExp(10);
+    EXPECT_EQ(Asset().PlayerExp, std::numeric_limits<int>::max());
+    Asset().DiamodPoints = std::numeric_limits<int>::max();
+    EXPECT_TRUE(Record().AddDiamodPoints(10, false));
+    EXPECT_EQ(Asset().DiamodPoints, std::numeric_limits<int>::max());
+    Asset().DiamodPoints = 5;
+    EXPECT_FALSE(Record().AddDiamodPoints(std::numeric_limits<int>::min(), false));
+    EXPECT_EQ(Asset().DiamodPoints, 5);
 }
 
 TEST_F(RecordManagerTest, PuzzleSteps) {
@@ -280,3 +335,45 @@ TEST_F(RecordManagerTest, FirstRunSettingsAndTheirKeys) {
 }
 
 }  // namespace
+
+TEST(RecordPrefs, EveryKeyHasOneEntry) {
+    std::set<std::string_view> seen;
+    for (std::string_view key : RecordPrefs::AllKeys) {
+        EXPECT_FALSE(key.empty());
+        EXPECT_TRUE(seen.insert(key).second) << key << " is named twice";
+    }
+}
+
+TEST_F(RecordManagerTest, EachSettingReachesTheFileWhenItsEntrySays) {
+    struct Case {
+        const char* key;
+        PrefFlush flush;
+        std::function<void(RecordManager&)> write;
+    };
+    const Case cases[] = {
+        {"Option_OpenMusic", RecordPrefs::OpenMusic.flush, [](RecordManager& r) { r.SetOpenMusic(false); }},
+        {"Option_ForbiddenAds", RecordPrefs::ForbiddenAds.flush, [](RecordManager& r) { r.SetForbiddenAds(true); }},
+        {"Option_HitCards", RecordPrefs::HitCards.flush, [](RecordManager& r) { r.SetHitCards(9); }},
+        {"Option_OpenPoweroutsUIYet", RecordPrefs::OpenPoweroutsUIYet.flush,
+         [](RecordManager& r) { r.SetOpenPoweroutsUIYet(true); }},
+        {"Option_CustomaryStageIndex", RecordPrefs::CustomaryStageIndex.flush,
+         [](RecordManager& r) { r.SetCenterStageItemIndex(3); }},
+        {"4cardindexkey", RecordPrefs::CardIndexSuffix.flush, [](RecordManager& r) { r.SetCustomaryCardIndex(4, 2); }},
+        {"guidekey", RecordPrefs::FreeKey.flush, [](RecordManager& r) { r.SetKeyValue("guidekey", 1); }},
+    };
+    const fs::path file = DataDir() / "prefs.json";
+    const auto onDisk = [&](const char* key) {
+        std::stringstream text;
+        text << std::ifstream(file).rdbuf();
+        return text.str().find(std::string("\"") + key + "\"") != std::string::npos;
+    };
+    engine::PlayerPrefs::Save();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        ASSERT_FALSE(onDisk(c.key));
+        c.write(Record());
+        EXPECT_EQ(onDisk(c.key), c.flush == PrefFlush::Now);
+        engine::PlayerPrefs::Save();
+        EXPECT_TRUE(onDisk(c.key));
+    }
+}

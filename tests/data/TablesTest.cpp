@@ -139,6 +139,11 @@ TEST_F(TablesTest, SourceRowsMustNameEveryColumnWithTheRightKind) {
     EXPECT_EQ(error, "column \"id\" is not a int");
     EXPECT_FALSE(TableExport::RowFromJson(type, {{"id", 1}, {"gametype", "C"}, {"tile", "t"}, {"description", "d"}, {"x", 1}}, error).has_value());
     EXPECT_EQ(error, "unknown column \"x\"");
+    // A price too large for a float would not convert: it is a wrong kind, not a value.
+    const nlohmann::ordered_json price = {{"ID", 1},           {"ItemType", "Chip"}, {"BaseAmountDisplay", 1},
+                                  {"TotalAmount", 1},  {"BuyType", "Dollar"}, {"CostAmount", 1e300}};
+    EXPECT_FALSE(TableExport::RowFromJson(PurchaseConfig::Type(), price, error).has_value());
+    EXPECT_EQ(error, "column \"CostAmount\" is not a float");
 }
 
 // A resource folder holding the shipped tables, spoiled as a case needs.

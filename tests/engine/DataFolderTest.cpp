@@ -66,6 +66,19 @@ TEST(DataFolder, ASecondGameOnTheSameFolderIsRefusedWithoutTouchingAFile) {
     EXPECT_TRUE(DataFolder::Claim(folder, error)) << error;
 }
 
+TEST(DataFolder, AClaimClearsWhatAnEarlierCrashLeftHalfWritten) {
+    testing_support::TempDir dir;
+    fs::create_directories(dir.Path() / "Record");
+    const char* stale[] = {"prefs.json.tmp-41-0-0a1b2c3d", "Record/GameData.sav.tmp-7-12-ffffffff"};
+    const char* kept[] = {"prefs.json", "prefs.json.tmp", "notes.tmp-1-2-xyz", "Record/GameData.sav.damaged-17"};
+    for (const char* name : stale) std::ofstream(dir.Path() / name) << "half";
+    for (const char* name : kept) std::ofstream(dir.Path() / name) << "whole";
+    std::string error;
+    ASSERT_TRUE(DataFolder::Claim(dir.Path(), error)) << error;
+    for (const char* name : stale) EXPECT_FALSE(fs::exists(dir.Path() / name)) << name;
+    for (const char* name : kept) EXPECT_TRUE(fs::exists(dir.Path() / name)) << name;
+}
+
 TEST(DataFolder, AFolderThatCannotBeUsedIsRefusedWithAClearMessage) {
     testing_support::TempDir dir;
     std::ofstream(dir.Path() / "file") << "x";

@@ -104,6 +104,30 @@ TEST_F(LayoutTest, ResourcesLoadByPathIgnoringCaseTypedAndCached) {
     EXPECT_TRUE(weak.expired());
 }
 
+// A link used to be indexed under its target's path (a link to ../outside.txt loaded as
+// "../outside"): links are named by their own place, and those leading out are skipped.
+TEST_F(LayoutTest, LinkedResourcesAreNamedByTheirOwnPathAndMayNotLeaveTheFolder) {
+    Write("GameData/Config.txt", "hello");
+    testing_support::TempDir outside;
+    std::ofstream(outside.Path() / "outside.txt") << "secret";
+    std::filesystem::create_directories(resources.Path() / "Texts");
+    std::filesystem::create_symlink("../GameData/Config.txt", resources.Path() / "Texts" / "Inside.txt");
+    std::filesystem::create_symlink(outside.Path() / "outside.txt", resources.Path() / "Texts" / "Outside.txt");
+    std::filesystem::create_symlink("../../" + outside.Path().filename().string() + "/outside.txt",
+                                    resources.Path() / "Texts" / "Relative.txt");
+    engine::LogCapture log;
+    UseResources();
+    EXPECT_EQ(log.Count("a link that leads out of the resource folder"), 2);
+    const auto inside = Resources::LoadText("Texts/Inside");
+    ASSERT_TRUE(inside);
+    EXPECT_EQ(inside->Text(), "hello");
+    EXPECT_EQ(Resources::LoadText("GameData/Config")->Text(), "hello");
+    EXPECT_EQ(Resources::LoadText("Texts/Outside"), nullptr);
+    EXPECT_EQ(Resources::LoadText("Texts/Relative"), nullptr);
+    EXPECT_EQ(Resources::LoadText("../" + outside.Path().filename().string() + "/outside"), nullptr);
+    EXPECT_EQ(Resources::List("texts", ".txt"), std::vector<std::string>{"Texts/Inside"});
+}
+
 TEST_F(LayoutTest, InstantiateBuildsTheTreeWithNamesRectsAndComponents) {
     Write("Prefabs/UIPanel/BetPanel.json", kBetPanel);
     UseResources();

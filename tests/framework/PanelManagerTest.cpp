@@ -3,10 +3,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Resources.h"
 #include "engine/anim/Animator.h"
@@ -34,6 +36,17 @@ protected:
     }
 };
 
+// Runs `action` from its Awake, while the help panel is being built.
+class ActWhileBuilt : public engine::Component {
+public:
+    static inline std::function<void()> action;
+
+protected:
+    void Awake() override {
+        if (action) action();
+    }
+};
+
 class Panels : public testing_support::EngineTest {
 protected:
     void SetUp() override {
@@ -45,10 +58,18 @@ protected:
         engine::ComponentRegistry::Register<CloseWhileBuilt>("CloseWhileBuilt");
         Write("Prefabs/UIPanel/QuitPanel.json", R"({"name": "QuitPanel", "components": [{"type": "CloseWhileBuilt"}]})");
         CloseWhileBuilt::armed = false;
+        engine::ComponentRegistry::Register<ActWhileBuilt>("ActWhileBuilt");
+        Write("Prefabs/UIPanel/HelpPanel.json",
+              R"({"name": "HelpPanel", "components": [{"type": "ActWhileBuilt"}], "children": [{"name": "Content"}]})");
+        ActWhileBuilt::action = {};
         files_.Use();
         canvas_ = engine::GameObject::Create("Canvas");
         uiRoot_ = engine::GameObject::Create("UIRoot", canvas_);
         ui_ = UIManager::Instance();
+    }
+    void TearDown() override {
+        ActWhileBuilt::action = {};
+        EngineTest::TearDown();
     }
     void Write(const std::string& relative, const std::string& text) { files_.Write(relative, text); }
     static bool Gone(const engine::Ref<engine::GameObject>& ref) { return !ref; }
@@ -58,6 +79,7 @@ protected:
     engine::GameObject* uiRoot_ = nullptr;
     UIManager* ui_ = nullptr;
     const GameAsset bare_{"Common", "Prefabs/UIPanel/FlyText"};
+    const GameAsset help_{"Common", "Prefabs/UIPanel/HelpPanel"};
 };
 }  // namespace
 
@@ -154,13 +176,71 @@ TEST_F(Panels, APendingCloseNeverTouchesAPanelRegisteredLater) {
 
 TEST_F(Panels, ADestroyedPanelsRegistrationIsDroppedBeforeItIsRebuilt) {
     engine::Object::DestroyImmediate(ui_->OpenUI(UIPanelType::QuitPanel));
-    // The rebuilt panel closes its own key while it is made: the old registration is gone
-    // already, so that close finds nothing and the new panel is registered.
-    CloseWhileBuilt::armed = true;
-    engine::GameObject* rebuilt = ui_->OpenUI(UIPanelType::QuitPanel);
-    CloseWhileBuilt::armed = false;
+    EXPECT_EQ(ui_->Find(UIPanelType::QuitPanel), nullptr) << "a dead entry is not presented";
+    engine::Ref<engine::GameObject> rebuilt = ui_->OpenUI(UIPanelType::QuitPanel);
     ASSERT_TRUE(rebuilt);
-    EXPECT_EQ(ui_->Find(UIPanelType::QuitPanel), rebuilt);
+    EXPECT_EQ(ui_->Find(UIPanelType::QuitPanel), rebuilt.Get());
+    // The rebuilt panel closes its own key while it is made: the close is carried out when the
+    // build ends, and no stale registration is left.
+    engine::Object::DestroyImmediate(rebuilt.Get());
+    CloseWhileBuilt::armed = true;
+    EXPECT_EQ(ui_->OpenUI(UIPanelType::QuitPanel), nullptr);
+    CloseWhileBuilt::armed = false;
+    EXPECT_EQ(ui_->Find(UIPanelType::QuitPanel), nullptr);
+    EXPECT_EQ(uiRoot_->ChildCount(), 0u);
+}
+
+TEST_F(Panels, OpeningAPanelFromItsOwnBuildIsRefusedAndTheFirstCallerIsServedOnce) {
+    int outerRuns = 0;
+    int innerRuns = 0;
+    engine::GameObject* nested = uiRoot_;
+    ActWhileBuilt::action = [&] {
+        nested = ui_->OpenUI(help_, {}, [&](engine::GameObject*) { ++innerRuns; });
+    };
+    engine::LogCapture log;
+    engine::GameObject* panel = ui_->OpenUI(help_, {}, [&](engine::GameObject*) { ++outerRuns; });
+    ActWhileBuilt::action = {};
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(nested, nullptr);
+    EXPECT_EQ(outerRuns, 1);
+    EXPECT_EQ(innerRuns, 0);
+    EXPECT_EQ(log.Count("is already being built"), 1);
+    EXPECT_EQ(ui_->Find(help_), panel);
+    EXPECT_EQ(uiRoot_->ChildCount(), 1u);
+}
+
+TEST_F(Panels, AClosingAskedForDuringTheBuildIsCarriedOutWhenItEnds) {
+    struct Case {
+        const char* name;
+        std::function<void(UIManager&, const GameAsset&)> close;
+        bool registered, active, closing;
+    };
+    const Case cases[] = {
+        {"at once", [](UIManager& ui, const GameAsset& a) { ui.Close(a, false); }, false, false, false},
+        {"animated", [](UIManager& ui, const GameAsset& a) { ui.Close(a, true); }, true, true, true},
+        {"hidden", [](UIManager& ui, const GameAsset& a) { ui.CloseQuick(a, false); }, true, false, false},
+        {"all destroyed", [](UIManager& ui, const GameAsset&) { ui.CloseAll(); }, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int callbacks = 0;
+        ActWhileBuilt::action = [&] { c.close(*ui_, help_); };
+        engine::GameObject* opened = ui_->OpenUI(help_, {}, [&](engine::GameObject*) { ++callbacks; });
+        ActWhileBuilt::action = {};
+        EXPECT_EQ(callbacks, 0) << "a panel closed before it was shown is not presented";
+        EXPECT_EQ(ui_->Find(help_) != nullptr, c.registered);
+        EXPECT_EQ(opened, ui_->Find(help_));
+        if (opened) {
+            EXPECT_EQ(opened->ActiveSelf(), c.active);
+        }
+        EXPECT_EQ(ui_->IsClosing(help_), c.closing);
+        Engine().StepSeconds(0.6);
+        if (c.closing) {
+            EXPECT_EQ(ui_->Find(help_), nullptr) << "the animated close ends it";
+        }
+        ui_->CloseAll();
+        Engine().StepFrames(1);
+    }
 }
 
 TEST_F(Panels, PopClosesTheMostRecentlyOpenedStillOpen) {

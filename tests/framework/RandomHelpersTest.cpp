@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
 #include <cstring>
 #include <deque>
 #include <set>
@@ -139,6 +140,15 @@ TEST(RandTools, UniformRangeIncludesBothBoundsInEitherOrder) {
         seen.insert(v);
     }
     EXPECT_EQ(seen, (std::set<int>{2, 3, 4, 5}));
+
+    // The top of the int range used to overflow (max + 1); in 64 bits every draw lands inside.
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    ScriptedRandom draws({0u, 1u, 0xFFFFFFFFu, 0u, 0xFFFFFFFFu});
+    EXPECT_EQ(RandTools::GetSimpleRandomRange(kMax - 1, kMax), kMax - 1);
+    EXPECT_EQ(RandTools::GetSimpleRandomRange(kMax, kMax - 1), kMax);
+    EXPECT_EQ(RandTools::GetSimpleRandomRange(0, kMax), kMax);  // 2^32 - 1 mod 2^31
+    EXPECT_EQ(RandTools::GetSimpleRandomRange(kMin, kMax), kMin);
+    EXPECT_EQ(RandTools::GetSimpleRandomRange(kMax, kMin), kMax);
 }
 
 TEST(RandTools, CryptographicModuloStaysInRange) {

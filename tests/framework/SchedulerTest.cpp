@@ -8,6 +8,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/tween/Tweens.h"
+#include "framework/startup/AppStart.h"
 #include "framework/startup/AppConst.h"
 #include "framework/scheduling/SchudleManger.h"
 #include "framework/scheduling/SeqResult.h"
@@ -29,6 +31,42 @@ public:
     }
     Action ActA() { return Action::Bind(this, &Recorder::A); }
     Action ActB() { return Action::Bind(this, &Recorder::B); }
+};
+
+// On its first Update: schedules a call, starts a tween and waits for the frame's end; records
+// where each lands, and its own LateUpdate, in gLog.
+class FrameWorker : public engine::Component {
+public:
+    uint64_t scheduledFrame = 0;
+    uint64_t ranFrame = 0;
+    void Update() override {
+        if (scheduledFrame) return;
+        scheduledFrame = engine::Time::FrameCount();
+        SchudleManger::Instance()->Schudle(
+            this, [this] {
+                ranFrame = engine::Time::FrameCount();
+                gLog.push_back("scheduled");
+            },
+            0.0f);
+        engine::Tweens::MoveAnchoredX(&transform(), 10.0f, 1.0f).OnStart([] { gLog.push_back("tween"); });
+        StartCoroutine(std::function<engine::Coroutine()>([]() -> engine::Coroutine {
+            co_await engine::WaitForEndOfFrame{};
+            gLog.push_back("end of frame");
+        }));
+    }
+    void LateUpdate() override {
+        if (!late_) gLog.push_back("late update");
+        late_ = true;
+    }
+
+private:
+    bool late_ = false;
+};
+
+// Holds an action queue bound to its own life.
+class QueueOwner : public engine::Component {
+public:
+    SeqResult queue{this};
 };
 
 class Scheduler : public testing_support::EngineTest {
@@ -262,4 +300,62 @@ TEST_F(Scheduler, SeqResultDestroyedDuringItsDelayRunsNothing) {
     }
     Engine().StepSeconds(1.0);
     EXPECT_TRUE(gLog.empty());
+}
+
+TEST_F(Scheduler, SeqResultEntriesAreDroppedWhenTheirOwnerIsDestroyed) {
+    // Destroyed a frame before the delay ends: its memory lasts to the end of the next frame,
+    // when the delay would fire.
+    auto* owner = engine::GameObject::Create("Owner")->AddComponent<QueueOwner>();
+    owner->queue.AddOneSeqResult(Note("waited"), 0.5f);
+    owner->queue.AddOneSeqResult(Note("queued"), 0.0f);
+    owner->queue.PerformOneResult();
+    Engine().StepSeconds(0.45);
+    engine::Object::Destroy(owner->gameObject());  // outside a frame: at once
+    owner->queue.PerformOneResult();
+    EXPECT_EQ(owner->queue.QueuedCount(), 0u);
+    Engine().StepSeconds(0.2);
+    EXPECT_TRUE(gLog.empty());
+
+    // A queue of a living owner still runs its entries.
+    auto* living = engine::GameObject::Create("Living")->AddComponent<QueueOwner>();
+    living->queue.AddOneSeqResult(Note("shown"), 0.2f);
+    living->queue.PerformOneResult();
+    Engine().StepSeconds(0.3);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"shown"}));
+}
+
+TEST_F(Scheduler, ThePassComesAfterAllOtherWorkOfTheFrame) {
+    // Made after the scheduler: its LateUpdate, its tween and its end-of-frame wait all come
+    // before the scheduler's pass.
+    auto* worker = engine::GameObject::Create("Worker")->AddComponent<FrameWorker>();
+    Frame(0.1);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"late update", "tween", "end of frame", "scheduled"}));
+    EXPECT_EQ(worker->ranFrame, worker->scheduledFrame);
+}
+
+TEST(SchedulerStartUp, TheSchedulerExistsBeforeTheFirstFrameAndServesTheFirstUpdate) {
+    gLog.clear();
+    testing_support::TempDir data;
+    engine::EngineOptions options;
+    options.dataDir = data.Path();
+    options.openPreferences = false;
+    engine::Engine engine(options);
+    engine::GameObject::Create("AppStart")->AddComponent<AppStart>();
+    EXPECT_NE(SchudleManger::Existing(), nullptr) << "made by the start-up, before any frame";
+    auto* worker = engine::GameObject::Create("Worker")->AddComponent<FrameWorker>();
+    engine.StepFrames(2);
+    EXPECT_EQ(worker->scheduledFrame, 1u);
+    EXPECT_EQ(worker->ranFrame, 1u) << "the first Schudle of the run is serviced in its own frame";
+}
+
+TEST(SchedulerStartUp, AManagerMadeDuringAnUpdateStillGetsThatFramesPass) {
+    gLog.clear();
+    testing_support::TempDir data;
+    engine::EngineOptions options;
+    options.dataDir = data.Path();
+    options.openPreferences = false;
+    engine::Engine engine(options);
+    auto* worker = engine::GameObject::Create("Worker")->AddComponent<FrameWorker>();
+    engine.StepFrames(2);
+    EXPECT_EQ(worker->ranFrame, worker->scheduledFrame);
 }

@@ -10,6 +10,7 @@
 #include "engine/Resources.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
+#include "framework/sound/SoundCatalogue.h"
 #include "framework/sound/SoundManager.h"
 #include "tests/framework/TempResources.h"
 #include "tests/support/TestEngine.h"
@@ -133,4 +134,48 @@ TEST_F(Sound, SwitchesActOnVolumesAndTheLoadedTrack) {
     EXPECT_FLOAT_EQ(engine::Audio::History()[0].volume, 0.0f);
     sound->TryPlayEffect("");
     EXPECT_EQ(engine::Audio::History().size(), 1u);
+}
+
+namespace {
+// The game's own clips under resources/Audio/.
+// The sound settings are hooks of the engine, so every test's new engine starts without them.
+class ShippedSounds : public testing_support::EngineTest {};
+}  // namespace
+
+TEST_F(ShippedSounds, EveryNameTheGamePlaysIsAFileInBothVoices) {
+    // Names with no file would be heard as synthesised stand-ins: this lists them (none).
+    for (int voice : {1, 0}) {
+        engine::PlayerPrefs::SetInt("Option_VoiceType", voice);
+        std::string missing;
+        for (const std::string& name : SoundCatalogue::EffectNames()) {
+            auto clip = SoundManager::LoadEffectClip(name);
+            if (!clip || clip->IsSynthesised()) missing += " " + name;
+        }
+        EXPECT_EQ(missing, "") << (voice ? "female" : "male") << " voice: no file for";
+    }
+    for (const std::string& name : SoundCatalogue::MusicNames()) {
+        auto track = engine::Audio::Load("Audio/" + name);
+        ASSERT_TRUE(track) << name;
+        EXPECT_FALSE(track->IsSynthesised()) << name;
+        EXPECT_GE(track->Length(), 30.0f) << name;
+    }
+}
+
+TEST_F(ShippedSounds, TheVoiceSettingSwitchesTheCallerAtOnce) {
+    auto folderOf = [](const std::string& name) {
+        auto clip = SoundManager::LoadEffectClip(name);
+        return clip ? clip->File().parent_path().filename().string() : std::string("none");
+    };
+    for (int voice : {1, 0, 1}) {
+        engine::PlayerPrefs::SetInt("Option_VoiceType", voice);
+        const std::string folder = voice ? "Female" : "Male";
+        for (const char* spoken : {"42", "1", "75", "go", "ready", "321go3", "bingo", "bingo4", "round_over"})
+            EXPECT_EQ(folderOf(spoken), folder) << spoken;
+        EXPECT_EQ(folderOf("bomb"), "Audio") << "effects without words are shared";
+    }
+    // A call lasts what a caller takes to say it, read from the file.
+    auto call = SoundManager::LoadEffectClip("42");
+    ASSERT_TRUE(call);
+    EXPECT_GT(call->Length(), 0.4f);
+    EXPECT_LT(call->Length(), 1.5f);
 }

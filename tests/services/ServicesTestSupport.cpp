@@ -41,6 +41,7 @@ void ServicesTest::ProvideFakes() {
     host::HostPlatform::ProvideActivity(activity);
     host::HostPlatform::ProvideMobileAds(ads);
     host::HostPlatform::ProvideTapjoy(tapjoy);
+    host::HostPlatform::ProvideHttp(http);
 }
 
 void ServicesTest::UseSettings(const services::ServiceSettings& settings) {

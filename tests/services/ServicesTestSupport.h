@@ -5,6 +5,7 @@
 
 #include "host/FakeBilling.h"
 #include "host/FakeHostClass.h"
+#include "host/FakeHttp.h"
 #include "host/FakeMobileAds.h"
 #include "host/FakeTapjoy.h"
 #include "services/ServiceSettings.h"
@@ -29,6 +30,7 @@ protected:
     std::shared_ptr<host::FakeBilling> billing = std::make_shared<host::FakeBilling>();
     std::shared_ptr<host::FakeMobileAds> ads = std::make_shared<host::FakeMobileAds>();
     std::shared_ptr<host::FakeTapjoy> tapjoy = std::make_shared<host::FakeTapjoy>();
+    std::shared_ptr<host::FakeHttp> http = std::make_shared<host::FakeHttp>();
 };
 
 }  // namespace services_test

@@ -244,6 +244,14 @@ def card_test_scene():
             ]}
 
 
+def fade_transition():
+    return {"name": "FadeTransition", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+            "components": [{"type": "CanvasGroup", "alpha": 0, "blocksRaycasts": False},
+                           {"type": "FadeTransitionPanel", "uiImgBlack": "Black", "uiTextInfo": "Caption"}],
+            "children": [stretch("Black", [{"type": "Image", "color": "#00000000", "raycastTarget": True}]),
+                         node("Caption", size=(900, 80), components=[text("", 40, "#FFFFFF00"), outline()])]}
+
+
 def main():
     write("Prefabs/CardPageBoard/CardPage_Classic", card_page())
     write("Prefabs/UIPanel/BingoAnim", bingo_anim())
@@ -253,6 +261,7 @@ def main():
         text("EXP +1", 28, "#FFE27A"), outline("#5A2A00CC", 2)])))
     write("Prefabs/RiseWithItemObject", rise("RiseWithItemObject", node("Icon", size=(96, 96), scale=0.6,
                                                                         components=[image("Dynamic/Object/chips")])))
+    write("Prefabs/UIPanel/FadeTransition", fade_transition())
     write("Prefabs/DevTools/CardBingoTest", dev_panel())
     write("Prefabs/DevTools/CardTestScene", card_test_scene())
 

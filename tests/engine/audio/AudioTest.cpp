@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
+#include <cstdlib>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +13,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSynth.h"
+#include "engine/audio/MixerAudioBackend.h"
 #include "tests/support/TestEngine.h"
 
 using namespace engine;
@@ -169,3 +173,34 @@ TEST_F(AudioTest, LoopingSourceIsTheMusicAndOthersPlayEffects) {
     Object::DestroyImmediate(manager);
     EXPECT_FALSE(Audio::IsMusicPlaying());
 }
+
+namespace {
+bool MixerInProcess() {
+    void* handle = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+    if (handle) dlclose(handle);
+    return handle != nullptr;
+}
+
+TEST_F(AudioTest, TheMixerIsLoadedOnlyWhenSoundIsPlayedThroughIt) {
+    // A headless run plays sound without the mixer ever being loaded.
+    Audio::PlayEffect(Audio::Load("Audio/click"));
+    Engine().StepFrames(2);
+    if (MixerInProcess()) GTEST_SKIP() << "an earlier test of this program loaded the mixer";
+
+    // The mixer's back end loads it at run time and plays through it (on SDL's dummy device
+    // here, so no sound card is needed).
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto backend = MixerAudioBackend::Open();
+    unsetenv("SDL_AUDIODRIVER");
+    ASSERT_NE(backend, nullptr);
+    EXPECT_TRUE(MixerInProcess());
+    const uint64_t id = backend->PlayEffect(Audio::Load("Audio/click"), 0.5f);
+    EXPECT_NE(id, 0u);
+    EXPECT_TRUE(backend->IsEffectPlaying(id));
+    backend->StopEffect(id);
+    EXPECT_FALSE(backend->IsEffectPlaying(id));
+    backend->PlayMusic(Audio::Load("Audio/bg_1"), 0.5f, true);
+    EXPECT_TRUE(backend->IsMusicPlaying());
+    backend.reset();
+}
+}  // namespace

@@ -96,6 +96,9 @@ TEST_F(SpriteRasteriserTest, BadCatalogueDataIsLoggedAndSkipped) {
         {R"({"sprites": {"a": {"like": "b"}, "b": {"like": "a"}}})", 2, "cycle"},
         {R"({"sprites": {"a": {"layers": [{"shape": "path", "vertices": [[0, 0]]}]}}})", 1, "at least three"},
         {R"({"sprites": {"a": 5}})", 0, "not an object"},
+        // Numbers a float cannot hold would not convert.
+        {R"({"sprites": {"a": {"layers": [{"rect": [1e300, 0, 1, 1]}]}}})", 1, "rect needs"},
+        {R"({"sprites": {"a": {"layers": [{"radius": -1e39}]}}})", 1, "radius is not a number that fits a float"},
     };
     for (const Case& c : cases) {
         engine::LogCapture log;

@@ -1,6 +1,8 @@
 // Window events become the engine's input and application events.
 #include "engine/render/WindowEvents.h"
 
+#include <SDL.h>
+
 #include <cstring>
 
 #include "engine/input/Input.h"

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "tests/engine/ui/UiFixture.h"
 
 namespace ui_test {
@@ -12,6 +15,13 @@ struct ScalerCase {
     Vector2 canvas;
 };
 
+// Readable names for the cases: "1920x1080_MatchHeight" in test names, the same in messages.
+std::string CaseName(const ScalerCase& c) {
+    const char* match = c.match == 0 ? "MatchWidth" : c.match == 1 ? "MatchHeight" : "MatchBlend";
+    return std::to_string(static_cast<int>(c.screen.x)) + "x" + std::to_string(static_cast<int>(c.screen.y)) + "_" + match;
+}
+void PrintTo(const ScalerCase& c, std::ostream* os) { *os << CaseName(c); }
+
 class CanvasScalerTest : public UiTest, public ::testing::WithParamInterface<ScalerCase> {};
 
 TEST_P(CanvasScalerTest, SizesTheRootCanvasForTheScreen) {
@@ -23,7 +33,7 @@ TEST_P(CanvasScalerTest, SizesTheRootCanvasForTheScreen) {
     const Vector2 size = canvas->Rect().Size();
     EXPECT_NEAR(size.x, c.canvas.x, 0.05f);
     EXPECT_NEAR(size.y, c.canvas.y, 0.05f);
-    EXPECT_EQ(ui_->LastDrawList().canvasSize, size);
+    EXPECT_EQ(ui_->FrameDrawList().canvasSize, size);
     // The canvas spans (0, 0) to its size.
     Vector2 corners[4];
     canvas->Rect().GetWorldCorners(corners);
@@ -49,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ScalerCase{{1024, 768}, 0, {1334, 1000.5f}},      // 4:3 matched by width
                       ScalerCase{{1920, 1080}, 1, {1333.33f, 750}},     // 16:9 matched by height
                       ScalerCase{{2400, 1080}, 1, {1666.67f, 750}},     // wide phone by height
-                      ScalerCase{{1000, 1000}, 0.5f, {1000.27f, 1000.27f}}));  // log blend: sqrt(1334*750)
+                      ScalerCase{{1000, 1000}, 0.5f, {1000.27f, 1000.27f}}),  // log blend: sqrt(1334*750)
+    [](const ::testing::TestParamInfo<ScalerCase>& info) { return CaseName(info.param); });
 
 }  // namespace
 }  // namespace ui_test

@@ -62,7 +62,7 @@ TEST_F(UiTest, DrawListFollowsSortingHierarchyAlphaAndClipping) {
     MakeImage(overlay, "Tip", {0, 0}, {10, 10})->SetSprite("tip");
 
     Engine().StepFrames(1);
-    const engine::DrawList& list = ui_->LastDrawList();
+    const engine::DrawList& list = ui_->FrameDrawList();
     EXPECT_EQ(Describe(list), (std::vector<std::string>{"sprite bg 1.00", "sprite panel 0.40", "text Hi 0.25", "clip",
                                                          "sprite row 0.50", "unclip", "clip", "sprite tip 0.50",
                                                          "unclip", "sprite badge 1.00"}));
@@ -81,7 +81,7 @@ TEST_F(UiTest, NonInteractableButtonDrawsGreyAndShadowDrawsBehind) {
     shadow->SetEffectDistance({2, -2});
     button->SetInteractable(false);
     Engine().StepFrames(1);
-    const auto& items = ui_->LastDrawList().items;
+    const auto& items = ui_->FrameDrawList().items;
     ASSERT_EQ(items.size(), 3u);
     EXPECT_TRUE(items[0].grey);
     EXPECT_EQ(items[1].kind, DrawItem::Kind::Text);

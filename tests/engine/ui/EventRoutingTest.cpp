@@ -208,7 +208,7 @@ TEST_F(UiTest, PressedButtonLooksDarkerAndSmaller) {
     engine::Input::SetPointerDown(true);
     Engine().StepFrames(10);  // past the tint's fade
     EXPECT_TRUE(button->IsPressed());
-    const auto& list = ui_->LastDrawList();
+    const auto& list = ui_->FrameDrawList();
     ASSERT_EQ(list.items.size(), 1u);
     const auto& item = list.items[0];
     EXPECT_NEAR(item.corners[2].x - item.corners[0].x, 200 * 0.95f, 0.01f);
@@ -217,7 +217,7 @@ TEST_F(UiTest, PressedButtonLooksDarkerAndSmaller) {
     EXPECT_LT(item.color.r, 0.9f);
     engine::Input::SetPointerDown(false);
     Engine().StepFrames(10);
-    EXPECT_NEAR(ui_->LastDrawList().items[0].corners[2].x - ui_->LastDrawList().items[0].corners[0].x, 200, 0.01f);
+    EXPECT_NEAR(ui_->FrameDrawList().items[0].corners[2].x - ui_->FrameDrawList().items[0].corners[0].x, 200, 0.01f);
 }
 
 }  // namespace

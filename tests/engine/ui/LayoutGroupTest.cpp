@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ struct LayoutCase {
     std::function<void(GameObject& parent, std::vector<GameObject*>& kids)> setup;
     std::vector<Rect> expected;  // of the children that take part
 };
+
+// Shown by GoogleTest for GetParam(): the case's name, never its bytes.
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
 class LayoutGroupTest : public UiTest, public ::testing::WithParamInterface<LayoutCase> {};
 

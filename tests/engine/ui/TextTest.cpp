@@ -40,7 +40,7 @@ TEST_F(UiTest, BestFitPicksTheLargestSizeThatFits) {
     EXPECT_EQ(text->ResolvedFontSize(), 25.0f);
 
     Engine().StepFrames(1);
-    const auto& item = ui_->LastDrawList().items.at(0);
+    const auto& item = ui_->FrameDrawList().items.at(0);
     EXPECT_EQ(item.text, "abcdefghij");
     EXPECT_EQ(item.fontSize, 25.0f);
     EXPECT_FALSE(item.wrap);

@@ -1,0 +1,156 @@
+// The desktop stand-ins driven the way a player drives them (taps in the store dialog and on
+// the house ad) through the game's facades: purchases confirmed, cancelled, kept across a
+// restart and refunded; rewarded videos with their countdown, early close and focus hand-over.
+#include <gtest/gtest.h>
+
+#include "data/RecordManager.h"
+#include "engine/Engine.h"
+#include "engine/RegisterEngine.h"
+#include "engine/ui/UiTestDriver.h"
+#include "host/DesktopAds.h"
+#include "host/DesktopBilling.h"
+#include "host/HostPlatform.h"
+#include "host/HouseAdView.h"
+#include "services/AdsSuperManager.h"
+#include "services/GoogleInAppPurchManager.h"
+#include "services/InAppPurchManager.h"
+#include "services/SDKManager.h"
+#include "tests/services/ServicesTestSupport.h"
+
+namespace {
+using engine::UiTestDriver;
+using services::AdsSuperManager;
+using services::InAppPurchManager;
+
+class DesktopHostTest : public services_test::ServicesTest {
+protected:
+    void SetUp() override {
+        ServicesTest::SetUp();
+        engine::RegisterEngine();
+        InstallDesktop();
+    }
+    void InstallDesktop() {
+        store = std::make_shared<host::DesktopBilling>(DataDir() / "DesktopStore" / "orders.json");
+        host::HostPlatform::ProvideClass(host::kBillingClass, store);
+        host::HostPlatform::ProvideMobileAds(std::make_shared<host::DesktopAds>());
+        InAppPurchManager::RestoreHandler() = [this](int goods) { restored.push_back(goods); };
+        services::SDKManager::Instance();
+        InAppPurchManager::Instance()->Init();
+    }
+    InAppPurchManager::BuyCallback Buyer(std::vector<std::string>& results) {
+        return InAppPurchManager::BuyCallback::Lambda(
+            [&results](bool ok, const std::string& info) { results.push_back((ok ? "ok:" : "no:") + info); });
+    }
+    std::shared_ptr<host::DesktopBilling> store;
+    std::vector<int> restored;
+};
+
+TEST_F(DesktopHostTest, BuyingInTheStoreDialogGrantsOnceAndSettlesTheOrder) {
+    std::vector<std::string> results;
+    InAppPurchManager::Instance()->Purch(3, Buyer(results));
+    Frames(1);
+    ASSERT_NE(store->OpenDialog(), nullptr);
+    ASSERT_TRUE(UiTestDriver::IsTappable("BillingDialog/Sheet/Buttons/BuyBtn"));
+    ASSERT_TRUE(UiTestDriver::Tap("BillingDialog/Sheet/Buttons/BuyBtn"));
+    Frames(2);
+    EXPECT_EQ(results, std::vector<std::string>{"ok:3"});
+    EXPECT_TRUE(data::RecordManager::Instance().ForbiddenAds());
+    EXPECT_TRUE(store->Book().Orders().empty());
+    EXPECT_EQ(UiTestDriver::Find("BillingDialog"), nullptr);
+}
+
+TEST_F(DesktopHostTest, CancellingCallsNobodyAndTheNextPurchaseStillWorks) {
+    std::vector<std::string> results;
+    InAppPurchManager::Instance()->Purch(10, Buyer(results));
+    Frames(1);
+    InAppPurchManager::Instance()->Purch(11, Buyer(results));  // a second payment while the dialog is up fails
+    ASSERT_TRUE(UiTestDriver::Tap("BillingDialog/Sheet/Buttons/CancelBtn"));
+    Frames(2);
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(store->OpenDialog(), nullptr);
+    InAppPurchManager::Instance()->Purch(10, Buyer(results));
+    Frames(1);
+    ASSERT_TRUE(UiTestDriver::Tap("BillingDialog/Sheet/Buttons/BuyBtn"));
+    Frames(2);
+    EXPECT_EQ(results, std::vector<std::string>{"ok:10"});
+}
+
+TEST_F(DesktopHostTest, AnOrderConfirmedAsTheGameStopsIsDeliveredAtTheNextStartOrRefunded) {
+    std::vector<std::string> results;
+    InAppPurchManager::Instance()->Purch(6, Buyer(results));
+    InAppPurchManager::Instance()->Purch(12, Buyer(results));  // fails: the dialog is up
+    Frames(1);
+    store->OpenDialog()->OnBuy();  // confirmed; the game stops before the reply arrives
+    ASSERT_EQ(store->Book().Orders().size(), 1u);
+    InAppPurchManager::ResetForTest();
+    RestartEngine();
+    data::RecordManager::ResetForTest();
+    InstallDesktop();  // the next start: the store replays the order after InitGoogleIAP
+    Frames(2);
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(restored, std::vector<int>{6});
+    EXPECT_TRUE(store->Book().Orders().empty());
+    InAppPurchManager::ResetForTest();
+    RestartEngine();
+    InstallDesktop();
+    Frames(2);
+    EXPECT_EQ(restored, std::vector<int>{6});  // never delivered twice
+}
+
+TEST_F(DesktopHostTest, PaymentsBeforeTheStoreStartsOrForUnknownProductsFail) {
+    std::vector<int32_t> codes;
+    services::SDKManager::Instance()->AddEvent(
+        "googleIap", [&codes](int32_t code, const std::optional<std::string>&) { codes.push_back(code); });
+    host::DesktopBilling fresh(DataDir() / "other.json");
+    fresh.Call("Pay", {std::string("com.velmora.tavrilo.30chips")});
+    store->Call("Pay", {std::string("com.other.product")});
+    Frames(1);
+    EXPECT_EQ(fresh.OpenDialog(), nullptr);
+    EXPECT_EQ(store->OpenDialog(), nullptr);
+    EXPECT_EQ(codes, (std::vector<int32_t>{host::DesktopBilling::kFailed, host::DesktopBilling::kFailed}));
+}
+
+TEST_F(DesktopHostTest, RewardedVideoCountsDownGrantsAfterTheRewardAndGivesFocusBack) {
+    AdsSuperManager::Instance()->Init();
+    Run(2.5);  // client start and first loads
+    ASSERT_TRUE(AdsSuperManager::Instance()->VideoAdIsLoadOk());
+    int grants = 0;
+    AdsSuperManager::Instance()->PlayVideoAD(
+        AdsSuperManager::VideoCallback::Lambda([&grants](bool ok) { grants += ok ? 1 : 0; }));
+    Frames(1);
+    EXPECT_FALSE(Engine().HasFocus());
+    ASSERT_NE(UiTestDriver::Find("HouseAd"), nullptr);
+    Run(4.0);
+    EXPECT_EQ(grants, 0);
+    Run(1.7);  // countdown over (5 s), reward event, then 0.5 s
+    EXPECT_EQ(grants, 1);
+    ASSERT_TRUE(UiTestDriver::Tap("HouseAd/CloseBtn"));
+    Frames(2);
+    EXPECT_TRUE(Engine().HasFocus());
+    EXPECT_EQ(UiTestDriver::Find("HouseAd"), nullptr);
+}
+
+TEST_F(DesktopHostTest, ClosingTheVideoEarlyForfeitsTheRewardAndInterstitialsCloseByTap) {
+    AdsSuperManager::Instance()->Init();
+    Run(2.5);
+    int grants = 0;
+    AdsSuperManager::Instance()->PlayVideoAD(
+        AdsSuperManager::VideoCallback::Lambda([&grants](bool ok) { grants += ok ? 1 : 0; }));
+    Run(2.0);
+    ASSERT_TRUE(UiTestDriver::Tap("HouseAd/CloseBtn"));
+    Run(6.0);
+    EXPECT_EQ(grants, 0);
+    EXPECT_TRUE(Engine().HasFocus());
+
+    int continued = 0;
+    AdsSuperManager::Instance()->ShowInterAd([&continued] { ++continued; });
+    EXPECT_EQ(continued, 1);
+    Frames(1);
+    ASSERT_NE(UiTestDriver::Find("HouseAd"), nullptr);
+    EXPECT_FALSE(UiTestDriver::Find("HouseAd/Countdown"));
+    ASSERT_TRUE(UiTestDriver::Tap("HouseAd/CloseBtn"));
+    Frames(2);
+    EXPECT_EQ(UiTestDriver::Find("HouseAd"), nullptr);
+}
+
+}  // namespace
