@@ -7,6 +7,7 @@
 #include "engine/ui/UiSystem.h"
 #include "framework/startup/AppStart.h"
 #include "framework/startup/CanvasTool.h"
+#include "screens/play/PlayScreenHooks.h"
 
 namespace screens {
 
@@ -25,6 +26,11 @@ engine::GameObject* PlayEntry::BuildUiRoot() {
 
 void PlayEntry::BuildScene(const DevRoundStarter::Choice& choice, std::optional<AutoPlayBot::Options> bot) {
     BuildUiRoot();
+    // The command line opened the round: a round that cannot start ends the run as failed.
+    PlayScreenHooks::Get().ReturnToOpener = [] {
+        failed_ = true;
+        engine::Application::Quit();
+    };
     auto* entry = engine::GameObject::Create("PlayEntry")->AddComponent<PlayEntry>();
     entry->choice = choice;
     entry->bot = std::move(bot);

@@ -130,7 +130,7 @@ void GamePanel::RefuseRound(const std::string& className) {
     const int stake = GameCore::CostBets;
     if (stake > 0) data::RecordManager::Instance().AddChips(stake, true);
     GameCore::CostBets = 0;
-    engine::Log::Error("GamePanel: the round cannot start without " + className + "; the stake of " +
+    engine::Log::Warning("GamePanel: the round cannot start without " + className + "; the stake of " +
                        std::to_string(stake) + " chips was paid back");
     UIManager::Instance()->Close(UIPanelType::GamePanelNomal, false);
     const PlayScreenHooks& hooks = PlayScreenHooks::Get();
