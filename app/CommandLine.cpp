@@ -62,6 +62,18 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             uint32_t s = 0;
             if (!v || !ParseNumber(*v, s)) { if (error.empty()) error = "--seed needs a whole number"; return std::nullopt; }
             cl.seed = s;
+        } else if (cl.subcommand.empty() && (a == "--play" || a == "--cards" || a == "--stake" || a == "--autoplay")) {
+            auto v = value(a);
+            int n = 0;
+            if (!v || !ParseNumber(*v, n) || n < 0) { if (error.empty()) error = a + " needs a whole number"; return std::nullopt; }
+            if (a == "--play") cl.playStage = n;
+            else if (a == "--cards") cl.playCards = n;
+            else if (a == "--stake") cl.playStake = n;
+            else cl.autoplayRounds = n;
+        } else if (cl.subcommand.empty() && a == "--report") {
+            auto v = value(a);
+            if (!v || v->empty()) { if (error.empty()) error = "--report needs a file"; return std::nullopt; }
+            cl.report = *v;
         } else if (a == "--data-dir") {
             auto v = value(a);
             if (!v || v->empty()) { if (error.empty()) error = "--data-dir needs a folder"; return std::nullopt; }
@@ -87,6 +99,14 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             return std::nullopt;
         }
     }
+    if (cl.autoplayRounds && !cl.playStage) {
+        error = "--autoplay needs --play STAGE until the lobby exists";
+        return std::nullopt;
+    }
+    if (cl.autoplayRounds && *cl.autoplayRounds < 1) {
+        error = "--autoplay needs at least 1 round";
+        return std::nullopt;
+    }
     return cl;
 }
 
@@ -104,7 +124,17 @@ std::string CommandLine::Usage() {
            "  --screenshot FILE   save the frame shown at the end of the run as a PNG\n"
            "  --scene NAME        start in a developer scene instead of the game (listed below)\n"
            "  --developer         turn the developer keys and buttons on\n"
-           "  --help              show this text\n";
+           "  --help              show this text\n"
+           "\n"
+           "Developer entries:\n"
+           "  --play STAGE        start a round of the stage at once (the stake is taken as the\n"
+           "                      bet screen would)\n"
+           "  --cards N           cards for --play: 1, 2, 4 or 6 (default 1)\n"
+           "  --stake B           bet per card for --play (default: the stage's lowest)\n"
+           "  --autoplay ROUNDS   a bot plays ROUNDS rounds by tapping, then the game stops;\n"
+           "                      one JSON line per round (with --headless: as fast as the\n"
+           "                      CPU allows)\n"
+           "  --report FILE       write the autoplay report to FILE instead of standard output\n";
 }
 
 }  // namespace app

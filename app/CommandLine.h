@@ -23,6 +23,13 @@ struct CommandLine {
     std::optional<uint32_t> seed;
     std::string scene;                      // empty: the game's first scene
     bool developer = false;                 // developer keys and buttons work
+    // Developer entry: straight into a round (--play STAGE --cards N [--stake B]).
+    std::optional<int> playStage;
+    int playCards = 1;
+    std::optional<int> playStake;
+    // The autoplay bot: rounds to play and where its report goes (empty: standard output).
+    std::optional<int> autoplayRounds;
+    std::filesystem::path report;
     std::string subcommand;                 // empty: play the game
     std::vector<std::string> subcommandArgs;
 

@@ -1,9 +1,11 @@
 #include "app/GameSetup.h"
 
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 #include <iostream>
 
+#include "app/CommandLine.h"
 #include "app/Gallery.h"
 #include "app/ServicesDemo.h"
 #include "core/devtools/CardTestScene.h"
@@ -14,6 +16,8 @@
 #include "framework/startup/AppStart.h"
 #include "goose/GooseTestScene.h"
 #include "host/DesktopHost.h"
+#include "screens/dev/AutoPlayBot.h"
+#include "screens/dev/PlayEntry.h"
 
 namespace app {
 
@@ -95,6 +99,27 @@ bool LoadFirstScene(engine::Engine& engine, const std::string& developerScene, s
     });
     engine.LoadScene("Main");
     return true;
+}
+
+void LoadPlayScene(engine::Engine& engine, const CommandLine& cl) {
+    host::DesktopHost::Install();
+    const screens::DevRoundStarter::Choice round{cl.playStage.value_or(0), cl.playCards, cl.playStake};
+    std::optional<screens::AutoPlayBot::Options> bot;
+    if (cl.autoplayRounds) {
+        bot = screens::AutoPlayBot::Options{};
+        bot->rounds = *cl.autoplayRounds;
+        bot->report = cl.report;
+    }
+    // The first scene holds the entry component; it starts the managers on its first frame.
+    engine.RegisterScene("Main", [round, bot] {
+        engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
+        screens::PlayEntry::BuildScene(round, bot);
+    });
+    engine.LoadScene("Main");
+}
+
+bool DeveloperRunSucceeded() {
+    return !screens::PlayEntry::Failed() && !screens::AutoPlayBot::Failed() && screens::AutoPlayBot::Finished();
 }
 
 std::string DeveloperSceneHelp() {

@@ -16,8 +16,14 @@ namespace app {
 bool LoadFirstScene(engine::Engine& engine, const std::string& developerScene, std::string& error);
 // The developer scenes, one line each, for --help.
 std::string DeveloperSceneHelp();
+struct CommandLine;
+// The developer entry --play: a round at once (with --autoplay, the bot plays it).
+void LoadPlayScene(engine::Engine& engine, const CommandLine& cl);
 // False when the game's start-up stopped itself (missing or unreadable tables, ...).
 bool StartUpSucceeded();
+// False when a developer entry could not do its job (a round that could not start, an
+// autoplay that stalled or did not play every round).
+bool DeveloperRunSucceeded();
 // `stopSignal` gives the number of a signal that asks a long command to stop (0: none).
 int RunSubcommand(const std::string& name, const std::vector<std::string>& args, const std::function<int()>& stopSignal);
 std::string SubcommandHelp();

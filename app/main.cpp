@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
         std::fputs(app::SubcommandHelp().c_str(), stdout);
         return 0;
     }
-    if (cl.headless && !cl.frames && !cl.seconds) cl.frames = 120;
+    // An autoplay runs until its rounds are played (or it stalls); other headless runs stop.
+    if (cl.headless && !cl.frames && !cl.seconds && !cl.autoplayRounds) cl.frames = 120;
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -66,7 +67,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (cl.developer) framework::AppConst::DeveloperTools = true;
-    if (!app::LoadFirstScene(engine, cl.scene, error)) {
+    if (cl.playStage) {
+        app::LoadPlayScene(engine, cl);
+    } else if (!app::LoadFirstScene(engine, cl.scene, error)) {
         std::fprintf(stderr, "quindle: %s\n%s", error.c_str(), app::DeveloperSceneHelp().c_str());
         return 2;
     }
@@ -74,5 +77,5 @@ int main(int argc, char** argv) {
     const bool saved = window.Finish();
     app::EndRun(engine);
     // A start-up that stopped itself is a failed run, not a clean exit.
-    return saved && app::StartUpSucceeded() ? 0 : 1;
+    return saved && app::StartUpSucceeded() && app::DeveloperRunSucceeded() ? 0 : 1;
 }

@@ -1,7 +1,6 @@
-// Round core: planning and filling one six-card classic round, and 10,000 logically played
-// rounds as the round-sim command plays them. The preference store is not bound to a file here,
-// so the planner's flushes cost nothing; a run with a data folder pays one file write per
-// statistic written.
+// Round core: planning and filling one six-card classic round, one whole played round, and
+// 10,000 logically played rounds as the round-sim command plays them. The preference store is
+// not bound to a file here, as in round-sim (which writes it once at the end, if at all).
 #include <benchmark/benchmark.h>
 
 #include <memory>

@@ -1,5 +1,8 @@
 #include "engine/RegisterEngine.h"
 
+#include "engine/Camera.h"
+#include "engine/ComponentRegistry.h"
+
 #include "engine/anim/RegisterAnimationComponents.h"
 #include "engine/render/Material.h"
 #include "engine/ui/RegisterUiComponents.h"
@@ -10,6 +13,7 @@ void RegisterEngine() {
     RegisterUiComponents();
     RegisterAnimationComponents();
     Material::RegisterLoader();
+    ComponentRegistry::Register<Camera>("Camera");
 }
 
 }  // namespace engine

@@ -203,6 +203,27 @@ void HatchFeedPanel::Wire(engine::Button* button, const std::string& key, std::f
     button->onClick.Add(handler);
 }
 
+void HatchFeedPanel::ShowGrowthAndDay(engine::Text* progessText, engine::Image* barFill, engine::GameObject* btns,
+                                      engine::GameObject* hatchAfter, engine::Text* countdown) {
+    SetText(progessText, Model()->GetLifecyleTextDays());
+    SetFill(barFill, Model()->GetBarFillProgess());
+    const bool done = Model()->ToDayHatchSuccess();
+    Show(btns, !done);
+    Show(hatchAfter, done);
+    if (done) StartCountdown(countdown);
+}
+
+bool HatchFeedPanel::TakeFodder(int (*stock)(), void (*setStock)(int), int cost, void (HatchFeedPanel::*refresh)()) {
+    if (stock() < cost) return false;
+    if (DayAlreadyComplete()) {
+        (this->*refresh)();
+        return false;
+    }
+    setStock(stock() - cost);
+    OpenPanelRaycast(false);
+    return true;
+}
+
 void HatchFeedPanel::StartCountdown(engine::Text* text) {
     if (text) framework::Timer::CreateTimer(text->gameObject(), Model()->GetTodayLeftSecond(), 1, -1, true, true, {});
 }
@@ -242,22 +263,13 @@ void HatchFeedPanel::RefreshEggStage() {
     SetText(ic.descript, frozen ? kFrozenEggText
                                 : Format(kSunText, std::to_string(sun) + "/" +
                                                        std::to_string(GooseryManager::CostForGooseAmount)));
-    SetText(ic.progessText, Model()->GetLifecyleTextDays());
-    SetFill(ic.bar_fill, Model()->GetBarFillProgess());
-    const bool done = Model()->ToDayHatchSuccess();
-    Show(ic.btns, !done);
-    Show(ic.hatchAfter, done);
-    if (done) StartCountdown(ic.hatchAfterCountDown);
+    ShowGrowthAndDay(ic.progessText, ic.bar_fill, ic.btns, ic.hatchAfter, ic.hatchAfterCountDown);
 }
 
 void HatchFeedPanel::OnClickHatchAllBtn() {
-    if (GooseryManager::SunAmount() < GooseryManager::CostForGooseAmount) return;
-    if (DayAlreadyComplete()) {
-        RefreshEggStage();
+    if (!TakeFodder(&GooseryManager::SunAmount, &GooseryManager::SetSunAmount, GooseryManager::CostForGooseAmount,
+                    &HatchFeedPanel::RefreshEggStage))
         return;
-    }
-    GooseryManager::SetSunAmount(GooseryManager::SunAmount() - GooseryManager::CostForGooseAmount);
-    OpenPanelRaycast(false);
     if (auto* animator = hatchEggAnimator.Get()) animator->Play("HatchSun");
     CareLater(kEggCareSeconds, [this] {
         RefreshEggStage();
@@ -307,22 +319,13 @@ void HatchFeedPanel::RefreshGoslingStage() {
     SetText(ic.descript,
             Format(kGrassText, std::to_string(grass) + "/" + std::to_string(GooseryManager::CostForGooseAmount)));
     Show(ic.descript, !frozen);
-    SetText(ic.progessText, Model()->GetLifecyleTextDays());
-    SetFill(ic.bar_fill, Model()->GetBarFillProgess());
-    const bool done = Model()->ToDayHatchSuccess();
-    Show(ic.btns, !done);
-    Show(ic.hatchAfter, done);
-    if (done) StartCountdown(ic.hatchAfterCountDown);
+    ShowGrowthAndDay(ic.progessText, ic.bar_fill, ic.btns, ic.hatchAfter, ic.hatchAfterCountDown);
 }
 
 void HatchFeedPanel::OnClick_Gosling_HatchAllBtn() {
-    if (GooseryManager::GrassAmount() < GooseryManager::CostForGooseAmount) return;
-    if (DayAlreadyComplete()) {
-        RefreshGoslingStage();
+    if (!TakeFodder(&GooseryManager::GrassAmount, &GooseryManager::SetGrassAmount, GooseryManager::CostForGooseAmount,
+                    &HatchFeedPanel::RefreshGoslingStage))
         return;
-    }
-    GooseryManager::SetGrassAmount(GooseryManager::GrassAmount() - GooseryManager::CostForGooseAmount);
-    OpenPanelRaycast(false);
     if (auto* animator = hatchGoslingAnimator.Get()) animator->Play("HatchGrass");
     CareLater(kGrassCareSeconds, [this] {
         float eat = 0;
@@ -403,13 +406,9 @@ void HatchFeedPanel::RefreshGeeseStage() {
 }
 
 void HatchFeedPanel::OnClickFeedToGeese() {
-    if (GooseryManager::GrassAmount() < GooseryManager::CostForBigGooseAmount) return;
-    if (DayAlreadyComplete()) {
-        RefreshGeeseStage();
+    if (!TakeFodder(&GooseryManager::GrassAmount, &GooseryManager::SetGrassAmount, GooseryManager::CostForBigGooseAmount,
+                    &HatchFeedPanel::RefreshGeeseStage))
         return;
-    }
-    GooseryManager::SetGrassAmount(GooseryManager::GrassAmount() - GooseryManager::CostForBigGooseAmount);
-    OpenPanelRaycast(false);
     if (auto* animator = geeseAnimator.Get()) animator->Play("HatchGrass");
     CareLater(kGrassCareSeconds, [this] {
         if (auto* armature = adultGooseArmature.Get()) armature->Play(kCareAnimation, 1);

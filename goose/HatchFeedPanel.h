@@ -103,6 +103,13 @@ private:
     // Wires a content button: the click sound, then `action`.
     void Wire(engine::Button* button, const std::string& key, std::function<void()> action);
     void StartCountdown(engine::Text* text);
+    // The growth bar and text, and the care buttons or, once today's day is complete, the
+    // countdown to the next goose day.
+    void ShowGrowthAndDay(engine::Text* progessText, engine::Image* barFill, engine::GameObject* btns,
+                          engine::GameObject* hatchAfter, engine::Text* countdown);
+    // Takes `cost` of a fodder stock for one care action and blocks input; false, taking
+    // nothing, when the stock is short or today's actions are all done (then `refresh` runs).
+    bool TakeFodder(int (*stock)(), void (*setStock)(int), int cost, void (HatchFeedPanel::*refresh)());
     // Closes as the close button does and opens the screen again 2.5 s later.
     void CloseAndReopen();
     bool DeveloperToolsOn() const;

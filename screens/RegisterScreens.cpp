@@ -1,21 +1,110 @@
 #include "screens/RegisterScreens.h"
 
+#include "core/rules/CoreServices.h"
+#include "core/views/LC_Cell.h"
 #include "engine/ComponentRegistry.h"
+#include "framework/panels/BinderRegistry.h"
+#include "screens/dev/SummaryPlaceholder.h"
 #include "screens/effects/BrightnessEffect.h"
 #include "screens/effects/BurnEffect.h"
 #include "screens/effects/FadeChangeAnim.h"
 #include "screens/effects/FadeTransitionPanel.h"
 #include "screens/effects/FireParticleEx.h"
+#include "screens/play/BuyExtraBall.h"
+#include "screens/play/CountDownUI.h"
+#include "screens/play/DragRocket.h"
+#include "screens/play/GamePanel.h"
+#include "screens/play/GamePanelCtrl_Base.h"
+#include "screens/play/GameRoundOver.h"
+#include "screens/play/GameTopBar.h"
+#include "screens/play/PageShowItem.h"
+#include "screens/play/RocketBoostPanel.h"
+#include "screens/play/RotationController.h"
+#include "screens/play/SelectPageShow.h"
+#include "screens/play/SubStatusBoard.h"
+#include "screens/play/SwinpCard.h"
+#include "screens/widgets/FlyText.h"
+#include "screens/widgets/FlyingObject.h"
+#include "screens/widgets/GapHintUI.h"
+#include "screens/widgets/GetAxis.h"
+#include "screens/widgets/HatchBallLighting.h"
+#include "screens/widgets/HookFill.h"
+#include "screens/widgets/LC_LoadingAnim.h"
+#include "screens/widgets/PointController.h"
+#include "screens/widgets/ShowStartUI.h"
+#include "screens/widgets/StarFliker.h"
+#include "screens/widgets/UpgradeOutLight.h"
 
 namespace screens {
 
-void RegisterScreens() {
+namespace {
+// A binder whose paths start at a child node of the layout it binds.
+template <typename Binder>
+void AddBinderAt(const Binder& binder, std::string node) {
+    framework::BinderRegistry::Register(
+        {binder.Name(), binder.LayoutPath(), [&binder, node](const engine::GameObject& root) -> std::vector<std::string> {
+             const engine::GameObject* start = root.Find(node);
+             if (!start) return {binder.Name() + ": no node \"" + node + "\" in " + binder.LayoutPath()};
+             return binder.Check(*start);
+         }});
+}
+
+void RegisterComponentTypes() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<BurnEffect>("BurnEffect");
     ComponentRegistry::Register<BrightnessEffect>("BrightnessEffect");
     ComponentRegistry::Register<FireParticleEx>("FireParticleEx");
     ComponentRegistry::Register<FadeChangeAnim>("FadeChangeAnim");
     ComponentRegistry::Register<FadeTransitionPanel>("FadeTransitionPanel");
+    ComponentRegistry::Register<GamePanel>("GamePanel");
+    ComponentRegistry::Register<GameTopBar>("GameTopBar");
+    ComponentRegistry::Register<SubStatusBoard>("SubStatusBoard");
+    ComponentRegistry::Register<SelectPageShow>("SelectPageShow");
+    ComponentRegistry::Register<SwinpCard>("SwinpCard");
+    ComponentRegistry::Register<PageShowItem>("PageShowItem");
+    ComponentRegistry::Register<CountDownUI>("CountDownUI");
+    ComponentRegistry::Register<GameRoundOver>("GameRoundOver");
+    ComponentRegistry::Register<BuyExtraBall>("BuyExtraBall");
+    ComponentRegistry::Register<RocketBoostPanel>("RocketBoostPanel");
+    ComponentRegistry::Register<RotationController>("RotationController");
+    ComponentRegistry::Register<DragRocket>("DragRocket");
+    ComponentRegistry::Register<SummaryPlaceholder>("SummaryPlaceholder");
+    ComponentRegistry::Register<FlyingObject>("FlyingObject");
+    ComponentRegistry::Register<HatchBallLighting>("HatchBallLighting");
+    ComponentRegistry::Register<GapHintUI>("GapHintUI");
+    ComponentRegistry::Register<GetAxis>("GetAxis");
+    ComponentRegistry::Register<FlyText>("FlyText");
+    ComponentRegistry::Register<HookFill>("HookFill");
+    ComponentRegistry::Register<ShowStartUI>("ShowStartUI");
+    ComponentRegistry::Register<PointController>("PointController");
+    ComponentRegistry::Register<UpgradeOutLight>("UpgradeOutLight");
+    ComponentRegistry::Register<LC_LoadingAnim>("LC_LoadingAnim");
+    ComponentRegistry::Register<StarFliker>("StarFliker");
+}
+
+void RegisterBinders() {
+    framework::BinderRegistry::Add(GamePanelCtrl_Base::Binder());
+    AddBinderAt(GameTopBarCtrl_Base::Binder(), "GameTopBar");
+    AddBinderAt(SubStatusBoardCtrl_Base::Binder(), SubStatusBoardCtrl_Base::kNodeInLayout);
+    AddBinderAt(SelectPageShowCtrl_Base::Binder(), SelectPageShowCtrl_Base::kNodeInLayout);
+    framework::BinderRegistry::Add(CountDownUICtrl_Base::Binder());
+    framework::BinderRegistry::Add(BuyExtraBallCtrl_Base::Binder());
+    framework::BinderRegistry::Add(RocketBoostPanelCtrl_Base::Binder());
+    framework::BinderRegistry::Add(SummaryPlaceholder::Binder());
+}
+
+void ServeTheRoundCore() {
+    core::CoreServices::SetPlayScreenProvider([]() -> const engine::Component* { return GamePanel::instance.Get(); });
+    core::CoreServices::SetGooseItemSink([](engine::Component* cellView, data::ObjectType kind) {
+        if (GamePanel* panel = GamePanel::instance.Get()) panel->GetItemForGoose(dynamic_cast<core::LC_Cell*>(cellView), kind);
+    });
+}
+}  // namespace
+
+void RegisterScreens() {
+    RegisterComponentTypes();
+    RegisterBinders();
+    ServeTheRoundCore();
 }
 
 }  // namespace screens

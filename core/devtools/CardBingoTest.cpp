@@ -7,6 +7,7 @@
 
 #include "core/rules/GameCoreFactory.h"
 #include "core/rules/RoundSettingsScope.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "framework/helpers/ArrayHelper.h"
 #include "framework/managers/MessageCenter.h"
@@ -172,8 +173,18 @@ void CardBingoTest::OnDebugRate(const framework::KeyValuesUpdate* payload) {
     else if (const auto* chars = payload->ValuesAs<const char*>()) _lifeRate->SetText(*chars ? *chars : "");
 }
 
+namespace {
+struct HostScreen {
+    std::function<bool()> provider;
+};
+}  // namespace
+
+void CardBingoTest::SetHostScreenProvider(std::function<bool()> provider) {
+    engine::Engine::Local<HostScreen>().provider = std::move(provider);
+}
+
 bool CardBingoTest::HostPresent() const {
-    if (HostScreenPresent) return HostScreenPresent();
+    if (const auto& provider = engine::Engine::Local<HostScreen>().provider) return provider();
     return engine::GameObject::FindInScenes("LobbyPanel") != nullptr;
 }
 

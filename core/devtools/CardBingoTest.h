@@ -27,8 +27,9 @@ public:
     // Runs after every card-building run (the developer scene shows the cards of a new round).
     engine::MulticastDelegate<void()> onCardsBuilt;
 
-    // Whether a host screen is open; default: an active object named "LobbyPanel".
-    static inline std::function<bool()> HostScreenPresent;
+    // Whether a host screen is open (held per engine); unset: an active object named
+    // "LobbyPanel" exists.
+    static void SetHostScreenProvider(std::function<bool()> provider);
 
     // True when no run is in progress and all three fields hold integers.
     bool CanPlay() const;

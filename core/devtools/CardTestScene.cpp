@@ -70,7 +70,7 @@ CardTestScene* CardTestScene::Create(const Options& options) {
     if (engine::GameObject* count = root->Find("BallColumn/Count")) scene->ballCount_ = count->GetComponent<engine::Text>();
 
     // The scene stands in for the lobby that hosts the panel in the game.
-    CardBingoTest::HostScreenPresent = [] { return true; };
+    CardBingoTest::SetHostScreenProvider([] { return true; });
     if (engine::GameObject* panel = engine::Layout::Instantiate(kPanelLayout, root)) {
         scene->panel_ = panel->GetComponent<CardBingoTest>();
         if (CardBingoTest* test = scene->panel_.Get()) {
@@ -81,7 +81,7 @@ CardTestScene* CardTestScene::Create(const Options& options) {
     return scene;
 }
 
-void CardTestScene::OnDestroy() { CardBingoTest::HostScreenPresent = nullptr; }
+void CardTestScene::OnDestroy() { CardBingoTest::SetHostScreenProvider(nullptr); }
 
 void CardTestScene::Start() {
     if (!options_.buildAtStart) return;

@@ -1,5 +1,6 @@
 #include "core/views/RegisterCoreViews.h"
 
+#include "core/devtools/CameraTest.h"
 #include "core/devtools/CardBingoTest.h"
 #include "core/views/BingoAnim.h"
 #include "core/views/BingoCardCtrl_Base.h"
@@ -28,6 +29,7 @@ void RegisterCoreViews() {
     ComponentRegistry::Register<CanvasOrderEffect>("CanvasOrderEffect");
     ComponentRegistry::Register<DestroyAfterSeconds>("DestroyAfterSeconds");
     ComponentRegistry::Register<CardBingoTest>("CardBingoTest");
+    ComponentRegistry::Register<CameraTest>("CameraTest");
     framework::BinderRegistry::Add(CardBingoTestCtrl_Base::Binder());
 
     // The card binder's paths start at the template card, the page's first child.

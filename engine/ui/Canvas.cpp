@@ -1,5 +1,8 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/PropertyReader.h"
 #include "engine/ui/UiRoles.h"
@@ -12,7 +15,20 @@ Canvas* EnabledCanvasAbove(const GameObject* go) {
             if (UiRoles::OfEnabled(*c) & UiRoles::kCanvas) return static_cast<Canvas*>(c.get());
     return nullptr;
 }
+struct EnabledCanvases {
+    std::vector<Canvas*> list;
+};
+std::vector<Canvas*>& EnabledList() { return Engine::Local<EnabledCanvases>().list; }
 }  // namespace
+
+const std::vector<Canvas*>& Canvas::AllEnabled() { return EnabledList(); }
+
+void Canvas::OnEnable() { EnabledList().push_back(this); }
+
+void Canvas::OnDisable() {
+    auto& list = EnabledList();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
 
 bool Canvas::IsRootCanvas() const { return EnabledCanvasAbove(gameObject()) == nullptr; }
 

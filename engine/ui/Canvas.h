@@ -5,6 +5,8 @@
 // canvases are drawn by ascending sorting order, then in hierarchy order; the last drawn is on
 // top and gets the pointer first. A root canvas at a scene root spans the whole screen in canvas
 // units: its CanvasScaler sizes it, or without one it is the screen size (UiSystem).
+#include <vector>
+
 #include "engine/Component.h"
 
 namespace engine {
@@ -26,6 +28,14 @@ public:
 
     // Reads "sortingOrder" and "overrideSorting".
     void ApplyProperties(const nlohmann::json& properties) override;
+
+    // Every canvas of the running engine that is enabled and active in the hierarchy, in no
+    // particular order (the draw order is CanvasWalker::DrawOrder).
+    static const std::vector<Canvas*>& AllEnabled();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     int sortingOrder_ = 0;

@@ -191,15 +191,15 @@ private:
     GameObject* hit_ = nullptr;
 };
 
-void CollectSortingRoots(GameObject& go, std::vector<Canvas*>& out) {
-    if (!go.ActiveInHierarchy() || go.IsDestroyed()) return;
-    for (const auto& c : go.Components()) {
-        if (!(UiRoles::OfEnabled(*c) & UiRoles::kCanvas)) continue;
-        auto* canvas = static_cast<Canvas*>(c.get());
-        if (canvas->IsSortingRoot()) out.push_back(canvas);
-        break;
-    }
-    for (size_t i = 0; i < go.ChildCount(); ++i) CollectSortingRoots(*go.Child(i), out);
+// Where an object stands in the hierarchy walk of the scenes (the active scene, then the
+// persistent one, each depth first): its scene's rank, then the sibling indices from its root.
+std::vector<int> HierarchyKey(const GameObject& go, Engine& engine) {
+    std::vector<int> key;
+    for (const GameObject* o = &go; o; o = o->Parent()) key.push_back(o->SiblingIndex());
+    const Scene* scene = go.GetScene();
+    key.push_back(scene == &engine.ActiveScene() ? 0 : scene == &engine.PersistentScene() ? 1 : 2);
+    std::reverse(key.begin(), key.end());
+    return key;
 }
 
 }  // namespace
@@ -208,8 +208,20 @@ std::vector<Canvas*> CanvasWalker::DrawOrder() {
     std::vector<Canvas*> canvases;
     Engine* engine = Engine::TryCurrent();
     if (!engine) return canvases;
-    for (Scene* scene : {&engine->ActiveScene(), &engine->PersistentScene()})
-        for (size_t i = 0; i < scene->RootCount(); ++i) CollectSortingRoots(*scene->Root(i), canvases);
+    // The enabled canvases are tracked as they are enabled, so finding the sorting roots does not
+    // walk the whole tree; they are put in hierarchy order, then sorted by sorting order.
+    std::vector<std::pair<std::vector<int>, Canvas*>> keyed;
+    for (Canvas* canvas : Canvas::AllEnabled()) {
+        const GameObject* go = canvas->gameObject();
+        if (!go || go->IsDestroyed() || canvas->IsDestroyed() || !go->ActiveInHierarchy() || !canvas->IsSortingRoot())
+            continue;
+        const Scene* scene = go->GetScene();
+        if (scene != &engine->ActiveScene() && scene != &engine->PersistentScene()) continue;
+        keyed.emplace_back(HierarchyKey(*go, *engine), canvas);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    canvases.reserve(keyed.size());
+    for (const auto& entry : keyed) canvases.push_back(entry.second);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
     return canvases;

@@ -52,6 +52,30 @@ TEST(CommandLineTest, RefusesBadFlagsWithAMessage) {
     EXPECT_TRUE(ParseArgs({"--seconds", "86400", "--frames", "5184000"}, error)) << error;
 }
 
+TEST(CommandLineTest, ReadsTheRoundEntryAndTheBotButLeavesASubcommandItsOwnFlags) {
+    std::string error;
+    auto cl = ParseArgs({"--headless", "--play", "3", "--cards", "6", "--stake", "20", "--autoplay", "2", "--report",
+                         "/tmp/r.jsonl"},
+                        error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_EQ(cl->playStage, 3);
+    EXPECT_EQ(cl->playCards, 6);
+    EXPECT_EQ(cl->playStake, 20);
+    EXPECT_EQ(cl->autoplayRounds, 2);
+    EXPECT_EQ(cl->report, "/tmp/r.jsonl");
+    EXPECT_NE(CommandLine::Usage().find("--autoplay ROUNDS"), std::string::npos);
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--autoplay", "3"}, {"--play", "0", "--autoplay", "0"}, {"--play", "x"}, {"--cards", "-1"}, {"--report", ""}}) {
+        error.clear();
+        EXPECT_FALSE(ParseArgs(args, error)) << args[0];
+        EXPECT_FALSE(error.empty()) << args[0];
+    }
+    cl = ParseArgs({"round-sim", "--cards", "6", "--rounds", "10"}, error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_EQ(cl->subcommandArgs, (std::vector<std::string>{"--cards", "6", "--rounds", "10"}));
+    EXPECT_FALSE(cl->playStage);
+}
+
 class GameLoopTest : public testing_support::EngineTest {};
 
 TEST_F(GameLoopTest, RunsTheAskedFramesOrSecondsThenLosesFocusBeforeQuitting) {

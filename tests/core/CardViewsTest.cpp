@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CoreTestSupport.h"
+#include "core/devtools/CameraTest.h"
 #include "core/devtools/CardBingoTest.h"
 #include "core/devtools/CardTestScene.h"
 #include "core/rules/ClassicBingoType.h"
@@ -18,6 +19,7 @@
 #include "core/views/LC_CardBase.h"
 #include "core/views/LC_Cell.h"
 #include "data/RecordManager.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
@@ -25,10 +27,12 @@
 #include "engine/audio/Audio.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTestDriver.h"
 #include "framework/assets/ObjectPool.h"
 #include "framework/managers/Debuger.h"
+#include "framework/managers/MessageCenter.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/startup/RegisterFramework.h"
 
@@ -144,7 +148,11 @@ TEST_F(CardViewsTest, OneDaubCompletingTwoPatternsCountsTwoAndShowsOneOverlay) {
     EXPECT_EQ(overlay->PlayMode(), BingoAnim::BingoAnimPlayMode::autoHide);
     engine::GameObject* marker = overlay->gameObject()->Find("Content/Bingo1");
     EXPECT_FALSE(marker->ActiveSelf());
-    Engine().StepSeconds(0.32);
+    Engine().StepSeconds(0.1);
+    auto* word = overlay->gameObject()->Find("Normal")->GetComponent<engine::Image>();
+    EXPECT_TRUE(word->gameObject()->ActiveInHierarchy()) << "the BINGO word shows";
+    EXPECT_GT(word->GetColor().a, 0.5f);
+    Engine().StepSeconds(0.22);
     EXPECT_TRUE(marker->ActiveSelf()) << "the second-bingo marker shows 0.3 s in";
     EXPECT_FALSE(overlay->gameObject()->Find("Content/Bingo2")->ActiveSelf());
     Engine().StepSeconds(1.5);
@@ -288,6 +296,69 @@ TEST_F(CardViewsTest, BallsShowTheirColumnAndPooledBallsKeepOnlyTheirTapCallback
         EXPECT_EQ(cell->uiTextNumber->GetColor().g, colour.g) << number;
         EXPECT_EQ(cell->uiTextNumber->GetColor().b, colour.b) << number;
     }
+}
+
+TEST_F(CardViewsTest, PlannerPanelFieldsButtonsRunsAndStatistics) {
+    engine::GameObject* go = engine::Layout::Instantiate("Prefabs/DevTools/CardBingoTest", canvas_);
+    ASSERT_TRUE(go);
+    CardBingoTest* panel = go->GetComponent<CardBingoTest>();
+    ASSERT_TRUE(panel);
+    Engine().StepFrames(1);
+    EXPECT_FALSE(panel->_backGround->gameObject()->ActiveSelf()) << "no lobby: the panel hides itself";
+    EXPECT_FALSE(panel->_setBgBtn->gameObject()->ActiveSelf());
+
+    CardBingoTest::SetHostScreenProvider([] { return true; });
+    panel->_backGround->gameObject()->SetActive(true);
+    Engine().StepFrames(1);
+    EXPECT_EQ(panel->_stageInputField->GetText(), "0");
+    EXPECT_EQ(panel->_cardInputField->GetText(), "6");
+    EXPECT_EQ(panel->_roundInputField->GetText(), "10");
+    EXPECT_EQ(panel->_setBgBtnText->GetText(), "Close");
+
+    const std::vector<std::pair<std::string, std::string>> plus = {{"20", "21"}, {"21", "21"}, {"7", "8"}, {"x", "1"}};
+    for (const auto& [before, after] : plus) {
+        panel->_stageInputField->SetText(before);
+        panel->OnAddPBtnClick();
+        EXPECT_EQ(panel->_stageInputField->GetText(), after) << before;
+    }
+    panel->_stageInputField->SetText("0");
+    panel->OnRedueBtnClick();
+    EXPECT_EQ(panel->_stageInputField->GetText(), "0");
+    Engine().StepFrames(1);
+    EXPECT_EQ(panel->_stageTypeTexdt->GetText(), "Classic");
+
+    panel->_roundInputField->SetText("3");
+    Engine().StepFrames(1);
+    EXPECT_TRUE(panel->_startButton->Interactable());
+    panel->OnStartButtonClick();
+    EXPECT_EQ(panel->_resultInfo->GetText(), "Running...");
+    Engine().StepFrames(1);
+    EXPECT_FALSE(panel->_startButton->Interactable()) << "one run at a time";
+    Engine().StepSeconds(1.1);
+    EXPECT_NE(panel->_resultInfo->GetText().find("-------测试回合结束-------"), std::string::npos);
+    EXPECT_FALSE(panel->inRun);
+
+    framework::MessageCenter::SendMessage(framework::MessageType::DebugRate,
+                                          framework::KeyValuesUpdate("", std::string("Classic 6")));
+    EXPECT_EQ(panel->_lifeRate->GetText(), "Classic 6");
+    panel->OnSetBgBtnClick();
+    Engine().StepFrames(1);
+    EXPECT_EQ(panel->_setBgBtnText->GetText(), "Open");
+}
+
+TEST_F(CardViewsTest, CameraKeepsTheReferenceWidthOnNarrowScreens) {
+    engine::GameObject* go = engine::GameObject::Create("Main Camera");
+    auto* camera = go->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(5.0f);
+    auto* fit = go->AddComponent<CameraTest>();
+    Engine().StepFrames(1);
+    fit->FitTo({2000, 1000});
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), 5.0f) << "2:1 is wider than the reference";
+    fit->FitTo({1600, 1200});
+    EXPECT_NEAR(camera->OrthographicSize(), 5.0f * (1334.0f / 750.0f) / (4.0f / 3.0f), 1e-4f);
+    camera->SetOrthographicSize(9.0f);
+    fit->FitTo({1600, 1200});
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), 9.0f) << "an unchanged screen is not refitted";
 }
 
 TEST_F(CardViewsTest, DeveloperSceneRoundDaubedByTapsCountsWhatTheCardsShow) {

@@ -7,6 +7,7 @@
 #include "engine/PlayerPrefs.h"
 #include "framework/managers/MessageCenter.h"
 #include "goose/GooseDateText.h"
+#include "goose/GooseReport.h"
 #include "tests/goose/GooseTestSupport.h"
 
 using namespace goose;
@@ -142,6 +143,8 @@ TEST_F(GooseModel, StagesRiseAtTheirCumulativeGoalsAndTheGeeseLayOneGoldEggPerCo
     EXPECT_TRUE(manager->CheckCanUpgrad());
     EXPECT_EQ(Record().gooseLifeType, GooseLifeType::Geese);
     EXPECT_EQ(GooseryManager::GoldEggAmount(), 0);
+    GooseryManager::SetGrassAmount(4);
+    EXPECT_EQ(GooseReport::ToJson().dump(), R"({"goose":"Geese","sun":0,"grass":4,"goldEggs":0})");
 
     CompleteDays(2);
     EXPECT_EQ(GooseryManager::GoldEggAmount(), 2);
@@ -202,6 +205,7 @@ TEST_F(GooseModel, FreezingCountsDaysFromTheLastCompletedDayOrRescueByStage) {
 
 TEST_F(GooseModel, NoGooseMeansNoRescueStateNoDayRollAndNoGoldEgg) {
     auto* manager = StartManager();
+    EXPECT_EQ(GooseReport::ToJson().dump(), R"({"goose":null,"sun":0,"grass":0,"goldEggs":0})");
     EXPECT_FALSE(manager->GetCurrentSaveMode());
     EXPECT_FALSE(manager->CheckDayHatchCount());
     EXPECT_FALSE(manager->ToDayHatchSuccess());

@@ -3,9 +3,6 @@
 // the custom avatar loader.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <stdexcept>
 
 #include "engine/Application.h"
@@ -22,13 +19,22 @@ using services::WWWResouceMannager;
 class WebRequestTest : public services_test::ServicesTest {
 protected:
     WWWResouceMannager& Web() { return *WWWResouceMannager::Instance(); }
-    // Writes a small PNG of w x h pixels and returns its bytes.
+    // Writes a small PNG (8 x 4 or 16 x 16 pixels of one colour) and returns its bytes.
     static std::string WritePng(const std::filesystem::path& file, int w, int h) {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 40, 90, 255));
-        IMG_SavePNG(surface, file.c_str());
-        SDL_FreeSurface(surface);
-        return engine::FileUtil::ReadAll(file).value_or("");
+        static const std::string small(
+            "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x08\x00\x00\x00\x04\x08\x06"
+            "\x00\x00\x00\xb3\xcd\x7e\xf0\x00\x00\x00\x12\x49\x44\x41\x54\x78\x9c\x63\x38\xa1\x11\xf5\x1f\x1f\x66"
+            "\xa0\xbd\x02\x00\xce\x62\x49\x21\x8c\xb3\x04\x41\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+            75);
+        static const std::string square(
+            "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x10\x00\x00\x00\x10\x08\x06"
+            "\x00\x00\x00\x1f\xf3\xff\x61\x00\x00\x00\x19\x49\x44\x41\x54\x78\x9c\x63\x38\xa1\x11\xf5\x9f\x12\xcc"
+            "\x30\x6a\xc0\xa8\x01\xa3\x06\x0c\x17\x03\x00\x26\x2c\x49\x1f\x25\xf8\xb3\xc7\x00\x00\x00\x00\x49\x45"
+            "\x4e\x44\xae\x42\x60\x82",
+            82);
+        const std::string& bytes = (w == 8 && h == 4) ? small : square;
+        engine::FileUtil::WriteAtomically(file, bytes);
+        return bytes;
     }
 };
 

@@ -69,6 +69,8 @@ bool ClipMaker::MixLayers(const ClipRecipe& recipe, Wave& mix, std::string& erro
 bool ClipMaker::RenderLayer(const ClipRecipe& recipe, const Layer& layer, Wave& out, std::string& error) {
     const std::filesystem::path wav = Temp("layer.wav");
     const std::string rate = std::to_string(ClipRecipes::kClipRate);
+    // sox runs repeatably (its noise and dither seeded the same each time), so a remade clip
+    // has the same bytes.
     if (!layer.speech.empty()) {
         const std::filesystem::path raw = Temp("speech.wav");
         const std::vector<std::string> speak = {"espeak-ng", "-v", recipe.voice.name, "-s", std::to_string(recipe.voice.speed),
@@ -76,17 +78,18 @@ bool ClipMaker::RenderLayer(const ClipRecipe& recipe, const Layer& layer, Wave& 
                                                 "--", layer.speech};
         if (!ProgramRunner::Run(speak, error)) return false;
         // A gentle voice: no rumble, no hiss above 7.5 kHz.
-        if (!ProgramRunner::Run({"sox", "-G", "-D", raw.string(), "-r", rate, "-c", "1", "-b", "16", wav.string(), "highpass", "80",
+        if (!ProgramRunner::Run({"sox", "-R", "-G", "-D", raw.string(), "-r", rate, "-c", "1", "-b", "16", wav.string(), "highpass", "80",
                                  "lowpass", "7500"},
                                 error))
             return false;
     } else {
         // Synthesised at 44.1 kHz (sox's plucked strings need it), then brought to the clip rate.
-        std::vector<std::string> args = {"sox", "-D", "-r", "44100", "-c", "1", "-n", "-b", "16", wav.string()};
+        std::vector<std::string> args = {"sox", "-R", "-D", "-r", "44100", "-c", "1", "-n", "-b", "16", wav.string()};
+        const long chainStart = static_cast<long>(args.size());
         args.insert(args.end(), layer.sox.begin(), layer.sox.end());
         // synth makes full-scale sound: 6 dB down before the first effect after it, so that
         // the filters do not clip.
-        const auto effect = std::find_if(args.begin() + 10, args.end(), [](const std::string& w) {
+        const auto effect = std::find_if(args.begin() + chainStart, args.end(), [](const std::string& w) {
             return w == "fade" || w == "lowpass" || w == "highpass" || w == "tremolo" || w == "overdrive";
         });
         args.insert(effect, {"gain", "-6"});
@@ -105,7 +108,7 @@ bool ClipMaker::ApplySox(const std::vector<std::string>& effects, Wave& wave, st
         error = "cannot write " + in.string();
         return false;
     }
-    std::vector<std::string> args = {"sox", "-D", in.string(), "-b", "16", out.string()};
+    std::vector<std::string> args = {"sox", "-R", "-D", in.string(), "-b", "16", out.string()};
     args.insert(args.end(), effects.begin(), effects.end());
     if (!ProgramRunner::Run(args, error)) return false;
     auto result = ReadWav(out, error);

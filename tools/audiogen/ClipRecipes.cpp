@@ -9,7 +9,7 @@
 namespace audiogen {
 namespace {
 // Raised when the way clips are made changes (mixing, trimming, levels, encoding).
-constexpr int kPipelineVersion = 4;
+constexpr int kPipelineVersion = 5;
 
 std::vector<std::string> Words(const std::string& text) {
     std::vector<std::string> out;

@@ -234,6 +234,7 @@ def card_test_scene():
     return {"name": "CardTestScene", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
             "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "matchWidthOrHeight": 1}],
             "children": [
+                node("Main Camera", components=[{"type": "Camera", "orthographicSize": 3.75}, {"type": "CameraTest"}]),
                 stretch("Background", [{"type": "RawImage", "texture": "Dynamic/backgroundNew/bg_classic_meadow",
                                         "raycastTarget": False}]),
                 node("CardArea", size=(1334, 750)),

@@ -1,0 +1,110 @@
+// The play screen: CPU time of one frame of a six-card classic round in its calling phase
+// (headless, the draw list built as a renderer would), and one whole round played by the
+// autoplay bot on the virtual clock.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+#include "app/Layers.h"
+#include "bench/AllocationCounter.h"
+#include "core/rules/RoundSettingsScope.h"
+#include "data/RecordManager.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UiSystem.h"
+#include "framework/panels/UIManager.h"
+#include "framework/panels/UIPanelType.h"
+#include "framework/startup/AppStart.h"
+#include "screens/dev/AutoPlayBot.h"
+#include "screens/dev/DevRoundStarter.h"
+#include "screens/dev/PlayEntry.h"
+#include "screens/play/GamePanel.h"
+#include "screens/play/GameTopBar.h"
+
+namespace {
+
+// A headless game with its managers started and the UI root built, in a folder of its own.
+struct PlayWorld {
+    std::filesystem::path dir;
+    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<core::RoundSettingsScope> settings;
+
+    explicit PlayWorld(double frameStep) {
+        dir = std::filesystem::temp_directory_path() / ("quindle-bench-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        engine::EngineOptions options;
+        options.headless = true;
+        options.dataDir = dir;
+        options.seed = 7;
+        options.frameStep = frameStep;
+        engine = std::make_unique<engine::Engine>(options);
+        settings = std::make_unique<core::RoundSettingsScope>();
+        data::RecordManager::ResetForTest();
+        screens::DevRoundStarter::ResetForTest();
+        app::RegisterLayers();
+        auto* start = engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
+        start->SetEnabled(false);
+        start->InitManager();
+        screens::PlayEntry::BuildUiRoot();
+        data::RecordManager::Instance().AddChips(1'000'000, false);
+    }
+    ~PlayWorld() {
+        engine.reset();
+        settings.reset();
+        data::RecordManager::ResetForTest();
+        screens::AutoPlayBot::ResetForTest();
+        std::filesystem::remove_all(dir);
+    }
+    screens::GameTopBar* Bar() const {
+        screens::GamePanel* panel = screens::GamePanel::instance.Get();
+        return panel ? panel->gameTopBar.Get() : nullptr;
+    }
+    void Frame() {
+        engine->Step(engine->Options().frameStep);
+        benchmark::DoNotOptimize(engine::UiSystem::Current()->FrameDrawList());
+    }
+};
+
+void BM_PlayScreenFrameSixCardsCalling(benchmark::State& state) {
+    PlayWorld world(1.0 / 60.0);
+    screens::DevRoundStarter::StartRound({0, 6, {}});
+    for (int i = 0; i < 60 * 40 && !(world.Bar() && world.Bar()->currentState == screens::GameTopBar::FSM_State::Game_CallBall &&
+                                        core::GameCore::Instance->calledBallList.size() >= 6);
+         ++i)
+        world.Frame();
+    // The frames between two calls: the next ball would come after the measured frames.
+    data::RecordManager::Instance().SetHatchIntervalTime(1e6f);
+    const uint64_t before = bench::AllocationCounter::Count();
+    for (auto _ : state) world.Frame();
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(bench::AllocationCounter::Count() - before),
+                                                  benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PlayScreenFrameSixCardsCalling)->Unit(benchmark::kMicrosecond);
+
+void BM_AutoplayWholeSixCardRound(benchmark::State& state) {
+    PlayWorld world(1.0 / 60.0);
+    int frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (screens::AutoPlayBot* old = screens::AutoPlayBot::Current()) engine::Object::DestroyImmediate(old->gameObject());
+        screens::AutoPlayBot::Options options;
+        options.rounds = 1;
+        options.report = world.dir / "report.jsonl";
+        screens::AutoPlayBot::Install(options);
+        auto* ui = framework::UIManager::Instance();
+        ui->CloseAll();
+        world.Frame();
+        state.ResumeTiming();
+        screens::DevRoundStarter::StartRound({0, 6, {}});
+        while (!screens::AutoPlayBot::Finished() && frames < 1'000'000) {
+            world.Frame();
+            ++frames;
+        }
+    }
+    state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_AutoplayWholeSixCardRound)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

@@ -1,0 +1,309 @@
+#include "screens/dev/AutoPlayBot.h"
+
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "core/rules/GameCore.h"
+#include "core/views/LC_Ball.h"
+#include "core/views/LC_CardBase.h"
+#include "core/views/LC_Cell.h"
+#include "data/RecordManager.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/CanvasWalker.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiSystem.h"
+#include "framework/panels/UIManager.h"
+#include "framework/panels/UIPanelType.h"
+#include "screens/dev/DevRoundStarter.h"
+#include "screens/play/BuyExtraBall.h"
+#include "screens/play/GamePanel.h"
+#include "screens/play/GameTopBar.h"
+#include "screens/play/RocketBoostPanel.h"
+#include "screens/play/SelectPageShow.h"
+
+namespace screens {
+
+using core::GameCore;
+
+namespace {
+double Now() { return engine::Time::RealtimeSinceStartup(); }
+engine::Vector2 CentreOf(const engine::GameObject& node) {
+    engine::Vector2 corners[4];
+    node.Rect().GetWorldCorners(corners);
+    return (corners[0] + corners[2]) * 0.5f;
+}
+bool Shown(const engine::GameObject* node) { return node && node->ActiveInHierarchy(); }
+engine::GameObject* OpenPanel(const framework::GameAsset& asset) {
+    engine::GameObject* go = framework::UIManager::Instance()->Find(asset);
+    return Shown(go) ? go : nullptr;
+}
+}  // namespace
+
+bool AutoPlayBot::Install(const Options& options) {
+    engine::GameObject* go = engine::GameObject::Create("AutoPlayBot");
+    engine::Engine::Current().DontDestroyOnLoad(go);
+    auto* bot = go->AddComponent<AutoPlayBot>();
+    bot->options_ = options;
+    if (!options.report.empty()) {
+        bot->file_.open(options.report, std::ios::out | std::ios::trunc);
+        if (!bot->file_) {
+            engine::Log::Error("--report: cannot write " + options.report.string());
+            engine::Object::Destroy(go);
+            return false;
+        }
+    }
+    bot->lastProgress_ = Now();
+    current_ = bot;
+    failed_ = false;
+    requested_ = options.rounds;
+    return true;
+}
+
+bool AutoPlayBot::Finished() {
+    const AutoPlayBot* bot = current_.Get();
+    return !bot || bot->reported_ >= requested_;
+}
+
+void AutoPlayBot::ResetForTest() {
+    current_ = nullptr;
+    failed_ = false;
+    requested_ = 0;
+}
+
+void AutoPlayBot::Fail(const std::string& why) {
+    if (done_) return;
+    engine::Log::Error("autoplay: " + why);
+    failed_ = true;
+    Finish();
+}
+
+void AutoPlayBot::Finish() {
+    done_ = true;
+    engine::Input::SetPointerDown(false);
+    engine::Application::Quit();
+}
+
+// ---------------------------------------------------------------- one frame
+
+void AutoPlayBot::Update() {
+    if (done_) return;
+    const double now = Now();
+    if (AdvanceTap()) return;
+    TrackRound(now);
+    if (done_) return;
+    CheckStall(now);
+    if (done_ || now - lastTap_ < options_.tapGap) return;
+    mark_ = nullptr;
+    engine::GameObject* target = ChooseTarget(round_.Get(), now);
+    if (!target) return;
+    const engine::Vector2 at = CentreOf(*target);
+    if (target == candidate_.Get() && at == candidateAt_) {
+        candidate_ = nullptr;
+        if (mark_) mark_();
+        BeginTap(target);
+        return;
+    }
+    candidate_ = target;
+    candidateAt_ = at;
+}
+
+// A tap takes three frames: the pointer moves over the node, goes down, comes up.
+bool AutoPlayBot::AdvanceTap() {
+    switch (phase_) {
+        case TapPhase::None: return false;
+        case TapPhase::Moved:
+            engine::Input::SetPointerDown(true);
+            phase_ = TapPhase::Pressed;
+            return true;
+        case TapPhase::Pressed:
+            engine::Input::SetPointerDown(false);
+            phase_ = TapPhase::None;
+            return true;
+    }
+    return false;
+}
+
+void AutoPlayBot::BeginTap(engine::GameObject* node) {
+    tapPoint_ = CentreOf(*node);
+    engine::Input::SetPointerDown(false);
+    engine::Input::SetPointerPosition(tapPoint_);
+    phase_ = TapPhase::Moved;
+    lastTap_ = Now();
+    ++taps_;
+}
+
+bool AutoPlayBot::Tappable(const engine::GameObject* node) {
+    if (!Shown(node)) return false;
+    engine::GameObject* hit = engine::CanvasWalker::Raycast(CentreOf(*node));
+    return hit && (hit == node || hit->IsChildOf(node));
+}
+
+// ---------------------------------------------------------------- rounds
+
+void AutoPlayBot::TrackRound(double now) {
+    GamePanel* live = GamePanel::instance.Get();
+    if (live && live != round_.Get()) OnRoundStarted(*live);
+    const GameCore* rules = GameCore::Instance.get();
+    if (round_ && rules && rules->calledBallList.size() != ballsSeen_) {
+        ballsSeen_ = rules->calledBallList.size();
+        lastBallAt_ = now;
+    }
+    const bool summaryShown = OpenPanel(framework::GameAsset("Common", GamePanel::kPlaceholderSummary)) ||
+                              OpenPanel(framework::UIPanelType::SummaryPanel);
+    if (summaryShown && !roundReported_ && reported_ < requested_ && DevRoundStarter::LastRound()) ReportRound();
+    if (reported_ >= requested_ && summaryShown) Finish();
+}
+
+void AutoPlayBot::OnRoundStarted(GamePanel& panel) {
+    round_ = &panel;
+    roundReported_ = false;
+    continueTapped_ = -1;
+    flags_ = RoundFlags{};
+    ballsSeen_ = 0;
+}
+
+void AutoPlayBot::ReportRound() {
+    roundReported_ = true;
+    ++reported_;
+    const auto& staked = *DevRoundStarter::LastRound();
+    const GameCore* rules = GameCore::Instance.get();
+    nlohmann::ordered_json line;
+    line["round"] = reported_;
+    line["stage"] = staked.stage;
+    line["mode"] = staked.mode;
+    line["cards"] = staked.cards;
+    line["bet"] = staked.bet;
+    line["balls"] = rules ? rules->calledBallList : std::vector<int>{};
+    std::vector<int> bingos;
+    for (int i = 0; i < staked.cards; ++i) bingos.push_back(rules ? rules->GetBingoCount(i) : 0);
+    line["bingos"] = bingos;
+    const auto& record = data::RecordManager::Instance().m_kCashAsset;
+    line["chipsBefore"] = staked.chipsBefore;
+    line["chipsAfter"] = record.Chips;
+    line["expBefore"] = staked.expBefore;
+    line["expAfter"] = record.PlayerExp;
+    const std::string text = line.dump();
+    if (file_.is_open()) file_ << text << '\n' << std::flush;
+    else std::cout << text << '\n' << std::flush;
+}
+
+// ---------------------------------------------------------------- what to tap
+
+engine::GameObject* AutoPlayBot::ChooseTarget(GamePanel* panel, double now) {
+    if (engine::GameObject* next = SummaryTarget(now)) return next;
+    if (!panel || panel->roundover) return nullptr;
+    // Daubs first, as a player would; the offers when nothing is left to daub.
+    if (engine::GameObject* cell = DaubTarget(*panel, now)) return cell;
+    return OfferTarget(now);
+}
+
+engine::GameObject* AutoPlayBot::SummaryTarget(double now) {
+    engine::GameObject* placeholder = OpenPanel(framework::GameAsset("Common", GamePanel::kPlaceholderSummary));
+    if (!placeholder || !roundReported_ || reported_ >= requested_) return nullptr;
+    if (continueTapped_ >= 0) {
+        if (now - continueTapped_ > 5.0) Fail("the next round did not start from the summary");
+        return nullptr;
+    }
+    engine::GameObject* button = placeholder->Find("Content/ContinueBtn");
+    if (!Tappable(button)) return nullptr;
+    mark_ = [this, now] { continueTapped_ = now; };
+    return button;
+}
+
+engine::GameObject* AutoPlayBot::OfferTarget(double now) {
+    GamePanel* panel = round_.Get();
+    GameTopBar* bar = panel ? panel->gameTopBar.Get() : nullptr;
+    if (!bar) return nullptr;
+    // The extra-ball offer, once its explanation is open: buy, and close when nothing sells.
+    if (BuyExtraBall* offer = bar->buyExtraBall.Get(); offer && Shown(offer->_content)) {
+        if (flags_.extraBuyTapped < 0 && offer->_buyExtraBallBtn && Tappable(offer->_buyExtraBallBtn->gameObject())) {
+            mark_ = [this, now] { flags_.extraBuyTapped = now; };
+            return offer->_buyExtraBallBtn->gameObject();
+        }
+        if (flags_.extraBuyTapped >= 0 && now - flags_.extraBuyTapped > options_.purchaseWait && offer->_closeExtraUI)
+            return Tappable(offer->_closeExtraUI->gameObject()) ? offer->_closeExtraUI->gameObject() : nullptr;
+        return nullptr;
+    }
+    if (RocketBoostPanel* rocket = bar->rocketBoostPanel.Get()) {
+        if (Shown(rocket->_introduceMask)) {
+            if (flags_.rocketBuyTapped < 0 && rocket->_buyRocketBtn && Tappable(rocket->_buyRocketBtn->gameObject())) {
+                mark_ = [this, now] { flags_.rocketBuyTapped = now; };
+                return rocket->_buyRocketBtn->gameObject();
+            }
+            if (flags_.rocketBuyTapped >= 0 && now - flags_.rocketBuyTapped > options_.purchaseWait &&
+                rocket->_closeIntroduceRocket)
+                return Tappable(rocket->_closeIntroduceRocket->gameObject()) ? rocket->_closeIntroduceRocket->gameObject()
+                                                                             : nullptr;
+            return nullptr;
+        }
+        if (!flags_.rocketOpened && rocket->_entryRocketBtn && Tappable(rocket->_entryRocketBtn->gameObject())) {
+            mark_ = [this] { flags_.rocketOpened = true; };
+            return rocket->_entryRocketBtn->gameObject();
+        }
+    }
+    // The extra ball in the tray, once per round.
+    if (!flags_.extraBallTried && bar->createdExtraBall && !bar->buyExtraBallSuccessTag && !bar->_onShowBallList.empty()) {
+        core::LC_Ball* extra = bar->_onShowBallList.back().Get();
+        if (extra && extra->delegateOnClick && Tappable(extra->gameObject())) {
+            mark_ = [this] { flags_.extraBallTried = true; };
+            return extra->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+engine::GameObject* AutoPlayBot::DaubTarget(GamePanel& panel, double now) {
+    if (now - lastBallAt_ < options_.humanDelay) return nullptr;
+    SelectPageShow* selector = panel.selectPageShow.Get();
+    const bool paged = selector && SelectPageShow::thisRoundActive && Shown(selector->gameObject());
+    bool somethingOutOfView = false;
+    for (int i = 0; i < GameCore::PlayCardNum; ++i) {
+        core::LC_CardBase* card = panel.GetLC_Card(i);
+        if (!card || !card->gameObject()->ActiveInHierarchy()) continue;
+        for (int row = 0; row < GameCore::BoardRowNum; ++row)
+            for (int col = 0; col < GameCore::BoardColNum; ++col) {
+                core::LC_Cell* cell = card->GetLC_Cell(row, col);
+                if (!cell || !cell->CellCanClick()) continue;
+                if (Tappable(cell->gameObject())) return cell->gameObject();
+                if (paged && i / GamePanel::_cardNumPerPage != selector->lastShowPage) somethingOutOfView = true;
+            }
+    }
+    // A page dot switched on turns one page on (wrapping after the last page).
+    if (somethingOutOfView && !selector->toggles.empty())
+        if (engine::Toggle* dot = selector->toggles.front().Get(); dot && Tappable(dot->gameObject())) return dot->gameObject();
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- stalls
+
+uint64_t AutoPlayBot::ProgressSignature() const {
+    const GameCore* rules = GameCore::Instance.get();
+    const GamePanel* panel = round_.Get();
+    const GameTopBar* bar = panel ? panel->gameTopBar.Get() : nullptr;
+    uint64_t s = static_cast<uint64_t>(reported_);
+    s = s * 131 + (rules ? rules->calledBallList.size() : 0);
+    s = s * 131 + static_cast<uint64_t>(bar ? static_cast<int>(bar->currentState) : 0);
+    s = s * 131 + static_cast<uint64_t>(bar ? bar->_leftTimeCounter + 64 : 0);
+    s = s * 131 + reinterpret_cast<uintptr_t>(panel);
+    return s;
+}
+
+void AutoPlayBot::CheckStall(double now) {
+    const uint64_t signature = ProgressSignature();
+    if (signature != lastSignature_) {
+        lastSignature_ = signature;
+        lastProgress_ = now;
+        return;
+    }
+    if (now - lastProgress_ >= options_.stallSeconds)
+        Fail("no progress for " + std::to_string(static_cast<int>(options_.stallSeconds)) + " seconds (round " +
+             std::to_string(reported_ + 1) + ")");
+}
+
+}  // namespace screens

@@ -1,0 +1,44 @@
+#pragma once
+// Developer entry to a round while the lobby and the bet screen are not there: stakes the bet
+// through the record exactly as the bet screen's Play does (the cost leaves the chips, the round
+// settings are written) and pushes the play screen. It remembers the last choice so that the
+// next round can start the same way, and what the record held before the stake.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace screens {
+
+class DevRoundStarter {
+public:
+    struct Choice {
+        int stage = 0;
+        int cards = 1;
+        std::optional<int> stake;  // bet per card; unset: the stage's lowest
+    };
+    struct StakedRound {
+        int stage = 0;
+        std::string mode;
+        int cards = 0;
+        int bet = 0;
+        int64_t chipsBefore = 0;
+        int expBefore = 0;
+    };
+
+    // Checks the choice against the tables; an empty text when it can be played.
+    static std::string Check(const Choice& choice);
+    // Stakes and opens the play screen; false (with one error line) when the choice cannot be
+    // played or the chips do not cover the cost.
+    static bool StartRound(const Choice& choice);
+    // The same choice again.
+    static bool StartNextRound();
+    static const std::optional<StakedRound>& LastRound() { return lastRound_; }
+    static void ResetForTest();
+
+private:
+    static void PushGameData(const Choice& choice, int betIndex, int bet);
+    static inline std::optional<Choice> lastChoice_;
+    static inline std::optional<StakedRound> lastRound_;
+};
+
+}  // namespace screens
