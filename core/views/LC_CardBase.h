@@ -1,6 +1,6 @@
 #pragma once
 // The on-screen view of one bingo card during a round, and the base of every card class (the
-// classic card and one per special mode). It binds the 25 cell views of its layout to the
+// classic card and the card of each special mode). It binds the 25 cell views of its layout to the
 // round's logical card, runs the bingo check after every daub, counts bingos against the card's
 // limit, locks the card at the limit and shows the BINGO overlay; it also carries auto-daub, the
 // rocket, the forced bingo of a DirectBingo item, power-up items placed on cells and the fly-in
