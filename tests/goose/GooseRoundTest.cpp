@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/RegisterCore.h"
+#include "core/cards/Cell.h"
 #include "core/cards/GameGotItem.h"
 #include "core/rules/GameCore.h"
 #include "core/rules/RoundSettingsScope.h"
@@ -22,6 +23,8 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTestDriver.h"
 #include "framework/managers/MessageCenter.h"
+#include "framework/panels/UIManager.h"
+#include "framework/panels/UIPanelType.h"
 #include "framework/startup/AppStart.h"
 #include "framework/startup/RegisterFramework.h"
 #include "goose/RegisterGoose.h"
@@ -31,6 +34,7 @@
 #include "screens/dev/PlayEntry.h"
 #include "screens/play/GamePanel.h"
 #include "screens/play/GameTopBar.h"
+#include "screens/play/PlayScreenHooks.h"
 #include "services/RegisterServices.h"
 #include "tests/goose/GooseTestSupport.h"
 
@@ -129,6 +133,66 @@ TEST_F(GooseRound, AnEggFoundOnADaubPausesTheRoundUntilThePopupIsDismissedAndThe
     ASSERT_TRUE(GooseryManager::Instance()->Goose_ReadOnly());
     EXPECT_EQ(GooseryManager::Instance()->Goose_ReadOnly()->gooseLifeType, goose::GooseLifeType::Egg);
     EXPECT_TRUE(StepUntil([&] { return Called() > called; }, 10));
+}
+
+class StepGuide : public screens::IRoundGuide {
+public:
+    explicit StepGuide(int step) : step_(step) {}
+    int GuideIndex() const override { return step_; }
+    bool OpenCellHint() override { return false; }
+    void ShowCellHint(bool) override {}
+    void StartCellHint(engine::RectTransform*, std::function<void()>) override {}
+    void EndCellHint() override {}
+    bool StartEndGameHint(std::function<void()>) override { return false; }
+
+private:
+    int step_;
+};
+
+TEST_F(GooseRound, TheEggIsRolledOnlyPastTutorialStepFourAndEarlierDaubsLeaveTheCounterAlone) {
+    struct Case {
+        int step;
+        bool egg;
+    };
+    for (const Case c : {Case{4, false}, Case{5, true}}) {
+        SCOPED_TRACE(c.step);
+        screens::PlayScreenHooks::Get().guide = std::make_shared<StepGuide>(c.step);
+        GooseryManager::SetCellCounter(0);
+        ASSERT_TRUE(screens::DevRoundStarter::StartRound({0, 1, {}}));
+        core::LC_Cell* cell = nullptr;
+        ASSERT_TRUE(StepUntil([&] { return (cell = DaubableCell()) != nullptr; }, 60));
+        Tap(cell->gameObject());
+        Engine().StepSeconds(1);
+        EXPECT_EQ(engine::UiTestDriver::Find(kPopup) != nullptr, c.egg);
+        EXPECT_EQ(Bar()->BeenPause, c.egg);
+        EXPECT_EQ(GooseryManager::CellCounter() == 0, !c.egg);
+        framework::UIManager::Instance()->CloseQuick(framework::UIPanelType::GamePanelNomal);
+        Engine().StepFrames(1);
+    }
+}
+
+TEST_F(GooseRound, DaubedSunAndGrassGoIntoTheirStocksAndAreAnnouncedToTheTopBar) {
+    GooseryManager::SetCellCounter(-1);  // no egg roll in the way
+    struct Listener {
+        int announced = 0;
+        void OnFood(const framework::KeyValuesUpdate*) { ++announced; }
+    } listener;
+    using framework::MessageCenter;
+    const auto onFood = MessageCenter::DelMessageDelivery::Bind(&listener, &Listener::OnFood);
+    MessageCenter::AddMsgListener(framework::MessageType::MsgInfo_GotAward_GooseFood, onFood);
+    ASSERT_TRUE(screens::DevRoundStarter::StartRound({0, 1, {}}));
+    for (const data::ObjectType food : {data::ObjectType::Sun, data::ObjectType::Grass}) {
+        core::LC_Cell* cell = nullptr;
+        ASSERT_TRUE(StepUntil([&] { return (cell = DaubableCell()) != nullptr; }, 60));
+        cell->GetCellData()->ObjType = food;
+        Tap(cell->gameObject());
+        Engine().StepSeconds(0.5);
+    }
+    EXPECT_EQ(GooseryManager::SunAmount(), 1);
+    EXPECT_EQ(GooseryManager::GrassAmount(), 1);
+    EXPECT_EQ(core::GameCore::Instance->gameGotItem->GotGooseFoodAmount, 2);
+    EXPECT_EQ(listener.announced, 2);
+    MessageCenter::RemoveMsgListener(framework::MessageType::MsgInfo_GotAward_GooseFood, onFood);
 }
 
 TEST_F(GooseRound, TheBotClosesTheEggPopupAndReportsTheGooseAfterTheRound) {
