@@ -1,13 +1,18 @@
 #include "goose/RegisterGoose.h"
 
+#include <functional>
+
 #include "core/rules/CoreServices.h"
 #include "engine/ComponentRegistry.h"
+#include "framework/helpers/SomeExtend.h"
 #include "framework/panels/BinderRegistry.h"
 #include "framework/startup/AppStart.h"
 #include "goose/GooseEggPanel.h"
+#include "goose/GooseReport.h"
 #include "goose/GooseTestScene.h"
 #include "goose/GooseryManager.h"
 #include "goose/HatchFeedPanel.h"
+#include "screens/play/PlayScreenHooks.h"
 
 namespace goose {
 namespace {
@@ -24,11 +29,37 @@ void RegisterStartSteps() {
                                      [] { GooseryManager::Instance()->Init(); });
 }
 
+// What the play screen hands over: the found egg (announced by the popup, then created) and the
+// daubed food.
+void ServeThePlayScreen() {
+    screens::PlayScreenHooks& hooks = screens::PlayScreenHooks::Get();
+    hooks.OpenGooseEggPanel = [](data::ObjectType kind, std::function<void()> onClosed) {
+        // Without the popup the round must not stay paused: the egg is handed over at once.
+        if (!GooseEggPanel::OpenPanel(kind, onClosed)) framework::SomeExtend::MyInvoke(onClosed);
+    };
+    hooks.OnEggFound = [] {
+        if (GooseryManager* manager = GooseryManager::Existing()) manager->OnGetEggCreat();
+    };
+    hooks.AddSun = [] { GooseryManager::SetSunAmount(GooseryManager::SunAmount() + 1); };
+    hooks.AddGrass = [] { GooseryManager::SetGrassAmount(GooseryManager::GrassAmount() + 1); };
+    hooks.GoosePastEgg = [] {
+        const GooseryManager* manager = GooseryManager::Existing();
+        const Goose* goose = manager ? manager->Goose_ReadOnly() : nullptr;
+        return goose && goose->gooseLifeType != GooseLifeType::Egg;
+    };
+    hooks.RoundReportExtras = [] { return GooseReport::ToJson(); };
+}
+
 void ProvideHooks() {
     core::CoreServices::SetFodderTypeProvider([] {
         const GooseryManager* manager = GooseryManager::Existing();
         return manager ? manager->GetFodderType() : data::ObjectType::None;
     });
+    core::CoreServices::SetGooseMayProvider([] {
+        GooseryManager* manager = GooseryManager::Existing();
+        return manager ? manager->GetMay() : data::ObjectType::None;
+    });
+    ServeThePlayScreen();
 }
 }  // namespace
 

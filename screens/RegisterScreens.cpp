@@ -18,6 +18,7 @@
 #include "screens/play/GameRoundOver.h"
 #include "screens/play/GameTopBar.h"
 #include "screens/play/PageShowItem.h"
+#include "screens/play/PlayScreenHooks.h"
 #include "screens/play/RocketBoostPanel.h"
 #include "screens/play/RotationController.h"
 #include "screens/play/SelectPageShow.h"
@@ -93,10 +94,18 @@ void RegisterBinders() {
     framework::BinderRegistry::Add(SummaryPlaceholder::Binder());
 }
 
+// The stored tutorial step once the tutorial is over.
+constexpr int kGuideFinished = 7;
+
 void ServeTheRoundCore() {
     core::CoreServices::SetPlayScreenProvider([]() -> const engine::Component* { return GamePanel::instance.Get(); });
     core::CoreServices::SetGooseItemSink([](engine::Component* cellView, data::ObjectType kind) {
         if (GamePanel* panel = GamePanel::instance.Get()) panel->GetItemForGoose(dynamic_cast<core::LC_Cell*>(cellView), kind);
+    });
+    // Without a tutorial built nothing waits for it: the step counts as finished.
+    core::CoreServices::SetGuideIndexProvider([] {
+        const auto& guide = PlayScreenHooks::Get().guide;
+        return guide ? guide->GuideIndex() : kGuideFinished;
     });
 }
 }  // namespace

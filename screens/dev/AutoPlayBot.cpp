@@ -24,6 +24,7 @@
 #include "screens/play/BuyExtraBall.h"
 #include "screens/play/GamePanel.h"
 #include "screens/play/GameTopBar.h"
+#include "screens/play/PlayScreenHooks.h"
 #include "screens/play/RocketBoostPanel.h"
 #include "screens/play/SelectPageShow.h"
 
@@ -188,6 +189,10 @@ void AutoPlayBot::ReportRound() {
     line["chipsAfter"] = record.Chips;
     line["expBefore"] = staked.expBefore;
     line["expAfter"] = record.PlayerExp;
+    if (const auto& extras = PlayScreenHooks::Get().RoundReportExtras) {
+        const nlohmann::ordered_json added = extras();
+        for (const auto& [key, value] : added.items()) line[key] = value;
+    }
     const std::string text = line.dump();
     if (file_.is_open()) file_ << text << '\n' << std::flush;
     else std::cout << text << '\n' << std::flush;
@@ -198,6 +203,11 @@ void AutoPlayBot::ReportRound() {
 engine::GameObject* AutoPlayBot::ChooseTarget(GamePanel* panel, double now) {
     if (engine::GameObject* next = SummaryTarget(now)) return next;
     if (!panel || panel->roundover) return nullptr;
+    // A popup over the round (a found goose egg) is closed first, as a player would.
+    if (engine::GameObject* popup = OpenPanel(framework::UIPanelType::GooseEggPanel)) {
+        engine::GameObject* close = popup->Find("Content/CloseBtn");
+        return Tappable(close) ? close : nullptr;
+    }
     // Daubs first, as a player would; the offers when nothing is left to daub.
     if (engine::GameObject* cell = DaubTarget(*panel, now)) return cell;
     return OfferTarget(now);

@@ -4,10 +4,12 @@
 // the tap goes wherever it lands). It daubs called numbers a little after each call, turns card
 // pages when a card with something to daub is out of view, taps the extra ball and the rocket
 // when they are offered and tries to buy them (closing the offer when no purchase comes back),
-// and goes on to the next round from the summary. For every round it writes one JSON line
-// (round, stage, mode, cards, bet, balls called in order, bingos per card, chips and experience
-// before and after) to standard output or to a report file. It stops the game when the rounds
-// are done, and fails (an error line, then the game stops) when nothing moves for stallSeconds.
+// closes a found-item popup over the round, and goes on to the next round from the summary. For
+// every round it writes one JSON line (round, stage, mode, cards, bet, balls called in order,
+// bingos per card, chips and experience before and after, then the members the layers above add
+// through PlayScreenHooks::RoundReportExtras, such as the goose) to standard output or to a
+// report file. It stops the game when the rounds are done, and fails (an error line, then the
+// game stops) when nothing moves for stallSeconds.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>

@@ -1,5 +1,7 @@
 #include "screens/play/PlayScreenHooks.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Engine.h"
 
 namespace screens {

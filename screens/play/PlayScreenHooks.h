@@ -2,9 +2,11 @@
 // What the play screen asks of subsystems built above it (the settings popup, the shop, the
 // goose side game, the first-run tutorial, the lobby). Each subsystem fills its hooks when it
 // registers; the hooks are held per engine. Until they are filled the round stays playable: no
-// popup opens, a close callback runs at once, goose stocks are not kept, there is no tutorial.
+// popup opens, a close callback runs at once, goose stocks are not kept, there is no tutorial
+// (so nothing the tutorial holds back is held back).
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 
 #include "data/ObjectType.h"
 
@@ -44,6 +46,8 @@ struct PlayScreenHooks {
     std::function<void()> AddGrass;
     // True once the goose has hatched (its food is grass, else sun).
     std::function<bool()> GoosePastEgg;
+    // Members the round bot adds to each round's report line (the goose and its stocks).
+    std::function<nlohmann::ordered_json()> RoundReportExtras;
     // The lobby, pushed by the screen's end-game path.
     std::function<void()> OpenLobby;
     // Back to the screen that opened the round, when the round cannot start (unset: the lobby).
