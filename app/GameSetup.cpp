@@ -28,9 +28,7 @@ bool LoadCardTest(engine::Engine& engine, const std::string& scene, std::string&
     core::CardTestScene::Options options;
     if (!core::CardTestScene::ParseOptions(scene, options, error)) return false;
     engine.RegisterScene("CardTest", [options] {
-        auto* start = engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
-        start->SetEnabled(false);
-        start->InitManager();
+        framework::AppStart::StartManagersNow();
         engine::UiSystem::Install();
         core::CardTestScene::Create(options);
     });

@@ -44,9 +44,7 @@ struct PlayWorld {
         data::RecordManager::ResetForTest();
         screens::DevRoundStarter::ResetForTest();
         app::RegisterLayers();
-        auto* start = engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
-        start->SetEnabled(false);
-        start->InitManager();
+        framework::AppStart::StartManagersNow();
         screens::PlayEntry::BuildUiRoot();
         data::RecordManager::Instance().AddChips(1'000'000, false);
     }

@@ -89,6 +89,13 @@ void AppStart::StartGo() {
     InitManager();
 }
 
+AppStart* AppStart::StartManagersNow() {
+    auto* start = engine::GameObject::Create("AppStart")->AddComponent<AppStart>();
+    start->SetEnabled(false);
+    start->InitManager();
+    return start;
+}
+
 void AppStart::CopySwitches() {
     Debuger::debugEnable = openDebugerLog;
     AppConst::IsOpenLog = openDebugerLog;

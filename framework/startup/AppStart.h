@@ -57,6 +57,10 @@ public:
 
     void StartGo();
     void InitManager();
+    // Developer scenes, tests and benchmarks: puts the entry component into the active scene
+    // with its first-frame step off and runs the manager start at once, without the loading
+    // screen and the lobby that follow it in the game.
+    static AppStart* StartManagersNow();
     // Runs once, when the loading screen has finished.
     void OverLoading();
 

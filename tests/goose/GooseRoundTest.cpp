@@ -65,9 +65,7 @@ protected:
         services::RegisterServices();
         screens::RegisterScreens();
         goose::RegisterGoose();
-        auto* start = engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
-        start->SetEnabled(false);
-        start->InitManager();
+        framework::AppStart::StartManagersNow();
         screens::PlayEntry::BuildUiRoot();
         data::RecordManager::Instance().AddChips(1000 - data::RecordManager::Instance().m_kCashAsset.Chips, false);
         // The next correct daub rolls the egg.

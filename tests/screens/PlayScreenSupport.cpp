@@ -38,9 +38,7 @@ void PlayScreenTest::SetUp() {
     core::RegisterCore();
     services::RegisterServices();
     screens::RegisterScreens();
-    auto* start = engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
-    start->SetEnabled(false);
-    start->InitManager();
+    framework::AppStart::StartManagersNow();
     screens::PlayEntry::BuildUiRoot();
     data::RecordManager::Instance().AddChips(1000 - data::RecordManager::Instance().m_kCashAsset.Chips, false);
 }
