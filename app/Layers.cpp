@@ -7,6 +7,8 @@
 #include "engine/RegisterEngine.h"
 #include "framework/startup/RegisterFramework.h"
 #include "goose/RegisterGoose.h"
+#include "lobby/RegisterLobby.h"
+#include "modes/RegisterModes.h"
 #include "services/RegisterServices.h"
 #include "screens/RegisterScreens.h"
 
@@ -20,7 +22,9 @@ constexpr std::array kLayers{
     Layer{"core", core::RegisterCore},
     Layer{"services", services::RegisterServices},
     Layer{"screens", screens::RegisterScreens},
+    Layer{"modes", modes::RegisterModes},
     Layer{"goose", goose::RegisterGoose},
+    Layer{"lobby", lobby::RegisterLobby},
 };
 }  // namespace
 
