@@ -34,6 +34,7 @@ public:
         double humanDelay = 0.45;      // after a ball is called, before its cells are tapped
         double tapGap = 0.2;           // between two taps
         double purchaseWait = 3.0;     // before an offer that did not sell is closed
+        std::optional<int> betScreenCards;  // rounds start on the bet screen with this many cards
     };
 
     // Creates the persistent bot object; false (logged) when the report file cannot be written.
@@ -69,6 +70,7 @@ private:
     void ReportRound();
     engine::GameObject* ChooseTarget(GamePanel* panel, double now);
     engine::GameObject* SummaryTarget(double now);
+    engine::GameObject* BetScreenTarget(double now);
     engine::GameObject* OfferTarget(double now);
     engine::GameObject* DaubTarget(GamePanel& panel, double now);
     uint64_t ProgressSignature() const;
@@ -90,6 +92,7 @@ private:
     engine::Ref<GamePanel> round_;
     bool roundReported_ = false;
     double continueTapped_ = -1;
+    double betPlayTapped_ = -1;
     RoundFlags flags_;
     int reported_ = 0;
     int taps_ = 0;
