@@ -100,7 +100,10 @@ bool DevRoundStarter::OpenBetScreen(const Choice& choice) {
     lastChoice_ = choice;
     GameCore::currentThemeId = choice.stage;
     GameCore::currentThemeType = StageRow(choice.stage)->gametype;
-    return framework::UIManager::Instance()->OpenUI(framework::UIPanelType::BetPanel) != nullptr;
+    // A bet screen still playing its closing animation is not reopened: the new visit gets a new one.
+    auto* ui = framework::UIManager::Instance();
+    if (ui->IsClosing(framework::UIPanelType::BetPanel)) ui->CloseQuick(framework::UIPanelType::BetPanel);
+    return ui->OpenUI(framework::UIPanelType::BetPanel) != nullptr;
 }
 
 bool DevRoundStarter::StartNextRound() { return lastChoice_ && Start(*lastChoice_); }
