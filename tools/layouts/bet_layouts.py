@@ -71,7 +71,7 @@ def sprites():
     # The card-count pictures: that many small cards, fanned.
     for n, placements in ((1, [(0, 0, 0)]), (2, [(-16, 0, -8), (16, 0, 8)]),
                           (4, [(-33, 0, -12), (-11, 0, -4), (11, 0, 4), (33, 0, 12)]),
-                          (6, [(-40, 10, -10), (-13, 10, -3), (14, 10, 4), (-27, -14, -7), (0, -14, 0), (27, -14, 7)])):
+                          (6, [(-34, 10, -10), (-11, 10, -3), (12, 10, 4), (-23, -14, -7), (0, -14, 0), (23, -14, 7)])):
         layers = []
         for (dx, dy, rot) in placements:
             x, y = 60 + dx - 21, 46 - dy - 26
@@ -197,10 +197,10 @@ def diamod_points():
     return node("DiamodPoints", (-250, -178), (440, 120), children=[
         caption("Caption", "GOOSE FOOD PER ROUND", (0, 38), font=20),
         node("Points", (0, -14), (330, 64), children=[food_row("PointItem_Grass", "grass"), food_row("PointItem_Sun", "sun")]),
-        node("DisableBonus", (0, -14), (360, 60), active=False, comps=[image("Bet/cover", sliced=True)], children=[
-            node("SunFoodIcon", (-140, 0), (44, 44), comps=[image("Common/sun", preserveAspect=True)]),
-            node("GrassFoodIcon", (-140, 0), (44, 44), active=False, comps=[image("Common/grass", preserveAspect=True)]),
-            label("Text", "Raise the bet to feed your goose", (24, 0), (280, 40), 19, WHITE)]),
+        node("DisableBonus", (0, -14), (400, 60), active=False, comps=[image("Bet/cover", sliced=True)], children=[
+            node("SunFoodIcon", (-164, 0), (40, 40), comps=[image("Common/sun", preserveAspect=True)]),
+            node("GrassFoodIcon", (-164, 0), (40, 40), active=False, comps=[image("Common/grass", preserveAspect=True)]),
+            label("Text", "Raise the bet to feed your goose", (22, 0), (300, 40), 18, WHITE)]),
         node("SingleEgg", (0, -14), (400, 64), active=False, children=[
             node("Egg", (-176, 0), (50, 58), comps=[image("Common/egg", preserveAspect=True)]),
             label("Text", "Daub a golden egg to hatch a goose!", (36, 0), (330, 40), 18, WHITE)]),
