@@ -113,6 +113,10 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
         error = "--autoplay needs --play STAGE until the lobby exists";
         return std::nullopt;
     }
+    if (cl.autoplayCards != 1 && cl.autoplayCards != 2 && cl.autoplayCards != 4 && cl.autoplayCards != 6) {
+        error = "--autoplay-cards must be 1, 2, 4 or 6";
+        return std::nullopt;
+    }
     if (cl.autoplayRounds && *cl.autoplayRounds < 1) {
         error = "--autoplay needs at least 1 round";
         return std::nullopt;

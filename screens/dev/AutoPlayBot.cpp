@@ -237,7 +237,7 @@ engine::GameObject* AutoPlayBot::SummaryTarget(double now) {
 // stage's lowest, then Play (noting what the round staked).
 engine::GameObject* AutoPlayBot::BetScreenTarget(double now) {
     BetPanel* bet = BetPanel::instance.Get();
-    if (!options_.betScreenCards || !bet || !Shown(bet->gameObject())) return nullptr;
+    if (!bet || !Shown(bet->gameObject())) return nullptr;
     if (bet->Paid()) {
         betPlayTapped_ = -1;
         return nullptr;
@@ -252,7 +252,7 @@ engine::GameObject* AutoPlayBot::BetScreenTarget(double now) {
             return Tappable(close) ? close : nullptr;
         }
     const auto& amounts = data::CSVManager::PlayCardAmount;
-    const auto wanted = std::find(amounts.begin(), amounts.end(), *options_.betScreenCards);
+    const auto wanted = std::find(amounts.begin(), amounts.end(), options_.betScreenCards);
     if (wanted == amounts.end()) {
         Fail("--autoplay-cards must be 1, 2, 4 or 6");
         return nullptr;
