@@ -312,6 +312,22 @@ TEST_F(BetScreenTest, TheClassicTipsCycleTheirPicturesAndLeaveTheRoundSettingsAl
     EXPECT_FALSE(UIManager::Instance()->Find(kClassicTips));
 }
 
+TEST_F(BetScreenTest, AModeWithoutItsOwnTipsLayoutGetsTheGenericPanelAndWithoutRulesNoDemo) {
+    GameCore::currentThemeType = data::GameMode::Liberty;  // no layout and no rules class here
+    auto rules = std::make_shared<core::GameCoreClassic>();
+    GameCore::Instance = rules;
+    StageTipsBase::OpenTips({});
+    Step(8);
+    auto* go = UIManager::Instance()->Find(UIPanelType::StageTipsBase);
+    ASSERT_TRUE(go);
+    auto* tips = go->GetComponent<StageTipsBase>();
+    ASSERT_TRUE(tips);
+    EXPECT_FALSE(tips->gameCore);
+    EXPECT_FALSE(tips->DemoCard());
+    EXPECT_EQ(GameCore::Instance, rules);
+    EXPECT_EQ(tips->_tile->GetText(), "Liberty");
+}
+
 // A classic rules object whose demo calls the first five numbers of card 0's top row.
 class DemoRules : public core::GameCoreClassic {
 public:
