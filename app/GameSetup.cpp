@@ -16,6 +16,7 @@
 #include "framework/startup/AppStart.h"
 #include "goose/GooseTestScene.h"
 #include "host/DesktopHost.h"
+#include "modes/devscenes/PathFinderScenes.h"
 #include "screens/dev/AutoPlayBot.h"
 #include "screens/dev/PlayEntry.h"
 
@@ -77,6 +78,9 @@ constexpr DeveloperScene kDeveloperScenes[] = {
     {"services-video", "the same, pressing its rewarded-video button", &LoadServicesDemo},
     {"services-interstitial", "the same, pressing its interstitial button", &LoadServicesDemo},
     {"services-earn", "the earn-chips panel", &LoadServicesDemo},
+    {"path-walk", "the walking figure along waypoints; the right mouse button walks on", &modes::PathFinderScenes::Load},
+    {"path-ring", "10 x 10 points: clicks set start and end, Q W E grey the rings around the end", &modes::PathFinderScenes::Load},
+    {"path-grid", "5 x 5 cells with obstacles: Q walks the way from the top left to the bottom right", &modes::PathFinderScenes::Load},
 };
 }  // namespace
 
