@@ -16,6 +16,7 @@
 #include "framework/startup/AppStart.h"
 #include "goose/GooseTestScene.h"
 #include "host/DesktopHost.h"
+#include "lobby/rewards/RewardsTestScene.h"
 #include "modes/devscenes/PathFinderScenes.h"
 #include "screens/dev/AutoPlayBot.h"
 #include "screens/dev/PlayEntry.h"
@@ -81,6 +82,9 @@ constexpr DeveloperScene kDeveloperScenes[] = {
     {"path-walk", "the walking figure along waypoints; the right mouse button walks on", &modes::PathFinderScenes::Load},
     {"path-ring", "10 x 10 points: clicks set start and end, Q W E grey the rings around the end", &modes::PathFinderScenes::Load},
     {"path-grid", "5 x 5 cells with obstacles: Q walks the way from the top left to the bottom right", &modes::PathFinderScenes::Load},
+    {"free-bonus", "[:due] the lobby's free bonus beside a chips counter; due: collectable at once", &lobby::RewardsTestScene::Load},
+    {"level-up", "[:LEVEL] a level-up to LEVEL (default the next) with its reward popup", &lobby::RewardsTestScene::Load},
+    {"puzzle-reward", "[:N] the puzzle step reward popup for the reward N (default 1: hourly bonus + 1)", &lobby::RewardsTestScene::Load},
 };
 }  // namespace
 
