@@ -17,6 +17,7 @@
 #include "goose/GooseTestScene.h"
 #include "host/DesktopHost.h"
 #include "screens/dev/AutoPlayBot.h"
+#include "screens/dev/InGameScenes.h"
 #include "screens/dev/PlayEntry.h"
 
 namespace app {
@@ -60,6 +61,14 @@ bool LoadServicesDemo(engine::Engine& engine, const std::string& scene, std::str
     return true;
 }
 
+// The in-game popups and panels, one at a time over a plain UI root.
+bool LoadInGameScene(engine::Engine& engine, const std::string& scene, std::string& error) {
+    if (!screens::InGameScenes::ParseOptions(scene, error)) return false;
+    engine.RegisterScene("InGame", [scene] { screens::InGameScenes::Build(scene); });
+    engine.LoadScene("InGame");
+    return true;
+}
+
 // Developer scenes, named by the text before the first ':' of --scene; the loader gets the whole
 // text and reads its own options.
 struct DeveloperScene {
@@ -77,6 +86,11 @@ constexpr DeveloperScene kDeveloperScenes[] = {
     {"services-video", "the same, pressing its rewarded-video button", &LoadServicesDemo},
     {"services-interstitial", "the same, pressing its interstitial button", &LoadServicesDemo},
     {"services-earn", "the earn-chips panel", &LoadServicesDemo},
+    {"chips-popup", "[:KIND:AMOUNT] the chips reward popup (kind 0 coins, 1 chips)", &LoadInGameScene},
+    {"golden-egg", "the golden-egg screen", &LoadInGameScene},
+    {"collect-effect", "[:INDEX] the collect effect, every 3 s", &LoadInGameScene},
+    {"collect-tip", "the collect-item tip panel", &LoadInGameScene},
+    {"powerup-draw", "[:BAGS[:vip]] the power-up draw panel, drawing BAGS bags by itself", &LoadInGameScene},
 };
 }  // namespace
 
