@@ -28,6 +28,9 @@
 #include "screens/play/SubStatusBoard.h"
 #include "screens/play/SwinpCard.h"
 #include "screens/popups/ReceiveChipsPanel.h"
+#include "screens/powerup/PowerSprites.h"
+#include "screens/powerup/PowerupsItem.h"
+#include "screens/powerup/PowerupsPanel.h"
 #include "screens/popups/SmashEggPanel.h"
 #include "screens/widgets/FlyText.h"
 #include "screens/widgets/FlyingObject.h"
@@ -63,6 +66,9 @@ void RegisterInGameUiTypes() {
     ComponentRegistry::Register<CollectPoolUI>("CollectPoolUI");
     ComponentRegistry::Register<ReceiveChipsPanel>("ReceiveChipsPanel");
     ComponentRegistry::Register<SmashEggPanel>("SmashEggPanel");
+    ComponentRegistry::Register<PowerupsPanel>("PowerupsPanel");
+    ComponentRegistry::Register<PowerupsItem>("PowerupsItem");
+    ComponentRegistry::Register<PowerSprites>("PowerSprites");
 }
 
 void RegisterComponentTypes() {

@@ -11,6 +11,10 @@
 #include "screens/effects/CollectEffectAnim.h"
 #include "screens/popups/ReceiveChipsPanel.h"
 #include "screens/popups/SmashEggPanel.h"
+#include "screens/powerup/PowerupsPanel.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace screens {
 
@@ -107,7 +111,7 @@ void InGameScenes::Update() {
         if (!UIManager::Instance()->Find(UIPanelType::ColloectItemTipPanel))
             UIManager::Instance()->OpenUI(UIPanelType::ColloectItemTipPanel);
     } else if (name_ == "powerup-draw") {
-        timer_ = 0;
+        timer_ = 0.25f;
         OpenPowerupPanel();
     }
 }
@@ -129,6 +133,59 @@ void InGameScenes::ShowCollectEffect() {
     CollectEffectAnim::ShowOneCellCollect(UIManager::UIRoot(), {360, 300}, {1180, 700}, index, {});
 }
 
-void InGameScenes::OpenPowerupPanel() {}
+// Opens the panel (again, once it has closed) and draws the bags asked for, one after another.
+void InGameScenes::OpenPowerupPanel() {
+    engine::GameObject* go = UIManager::Instance()->Find(UIPanelType::PowerupsPanel);
+    if (!go) {
+        if (UIManager::Instance()->OpenUI(UIPanelType::PowerupsPanel)) AddDeveloperButtons();
+        return;
+    }
+    auto* panel = go->GetComponent<PowerupsPanel>();
+    if (panel && bagsToDraw_ > 0 && panel->PaperBag_Add(vipBags_)) --bagsToDraw_;
+}
+
+void InGameScenes::DrawBag(bool vip) {
+    if (engine::GameObject* go = UIManager::Instance()->Find(UIPanelType::PowerupsPanel))
+        if (auto* panel = go->GetComponent<PowerupsPanel>()) panel->PaperBag_Add(vip);
+}
+
+// The panel's own draw buttons do nothing; these developer buttons draw, and Back stands in for
+// the top bar's back button while no top bar is placed.
+void InGameScenes::AddDeveloperButtons() {
+    engine::GameObject* root = UIManager::UIRoot();
+    if (!root || root->Find("DevButtons")) return;
+    engine::GameObject* bar = engine::GameObject::Create("DevButtons", root);
+    bar->Rect().SetAnchors({0, 0}, {0, 0});
+    bar->Rect().SetPivot({0, 0});
+    bar->Rect().SetAnchoredPosition({12, 12});
+    bar->Rect().SetSizeDelta({420, 44});
+    struct Entry { const char* caption; void (InGameScenes::*action)(); };
+    const Entry entries[] = {{"dev: draw", &InGameScenes::DrawStandard}, {"dev: VIP draw", &InGameScenes::DrawVip},
+                             {"dev: back", &InGameScenes::PressBack}};
+    float x = 0;
+    for (const Entry& entry : entries) {
+        engine::GameObject* node = engine::GameObject::Create(entry.caption, bar);
+        node->Rect().SetAnchors({0, 0}, {0, 0});
+        node->Rect().SetPivot({0, 0});
+        node->Rect().SetAnchoredPosition({x, 0});
+        node->Rect().SetSizeDelta({132, 40});
+        auto* image = node->AddComponent<engine::Image>();
+        image->SetColor({0, 0, 0, 0.45f});
+        node->AddComponent<engine::Button>()->onClick.Add(engine::Delegate<void()>::Bind(this, entry.action));
+        engine::GameObject* label = engine::GameObject::Create("Text", node);
+        label->Rect().SetAnchors({0, 0}, {1, 1});
+        label->Rect().SetSizeDelta({0, 0});
+        auto* text = label->AddComponent<engine::Text>();
+        text->SetText(entry.caption);
+        text->SetFontSize(18);
+        text->SetAlignment(engine::TextAnchor::MiddleCenter);
+        x += 140;
+    }
+}
+
+void InGameScenes::PressBack() {
+    if (engine::GameObject* go = UIManager::Instance()->Find(UIPanelType::PowerupsPanel))
+        if (auto* panel = go->GetComponent<PowerupsPanel>()) panel->OnGoBackBtn();
+}
 
 }  // namespace screens

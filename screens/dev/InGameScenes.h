@@ -36,6 +36,9 @@ private:
     void OpenPowerupPanel();
     void AddDeveloperButtons();
     void DrawBag(bool vip);
+    void DrawStandard() { DrawBag(false); }
+    void DrawVip() { DrawBag(true); }
+    void PressBack();
 
     std::string name_;
     std::vector<std::string> options_;

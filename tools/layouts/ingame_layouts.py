@@ -109,7 +109,11 @@ def card_face(entries, kind, caption, tier):
     ]
     layers += placed_layers(entries, "Dynamic/Object/" + kind, [44, 44, 112, 112])
     words = caption.split(" ")
-    lines = [caption] if len(caption) <= 9 else [" ".join(words[:1]), " ".join(words[1:])]
+    lines = [caption]
+    if len(caption) > 9:
+        # Two lines, split where the longer one is shortest.
+        splits = [(" ".join(words[:k]), " ".join(words[k:])) for k in range(1, len(words))]
+        lines = list(min(splits, key=lambda pair: max(len(pair[0]), len(pair[1]))))
     for i, line in enumerate(lines):
         y = 210 if len(lines) == 1 else 200 + i * 26
         layers.append({"shape": "text", "rect": [18, y, 164, 28], "text": line, "size": 23, "bold": True,
@@ -318,10 +322,10 @@ def powerups_item(name, x):
     ])
 
 
-def overlay(name, content_name, panel_size, caption, children):
+def overlay(name, content_name, panel_size, caption, children, active=True):
     content = node(content_name, (0, 0), panel_size, comps=[image("Common/panel_bg", sliced=True, raycast=True)],
                    children=[title(caption, (0, panel_size[1] / 2 - 6), 420)] + children)
-    return stretch(name, comps=[image(color="#0B1230B3", raycast=True)], children=[content], active=True)
+    return stretch(name, comps=[image(color="#0B1230B3", raycast=True)], children=[content], active=active)
 
 
 def tier_row(y, flag, kinds, caption):
@@ -353,17 +357,17 @@ def powerups_panel():
               lineSpacing=1.2),
         button("CancelBtn", "Common/btn_blue", "STAY", (-140, -110), (220, 80), font=30),
         button("ContinueBtn", "Common/btn_orange", "LEAVE", (140, -110), (220, 80), font=30),
-    ])
+    ], active=False)
     library = node("PowerSprites", (0, 0), (10, 10), comps=[{
         "type": "PowerSprites", "allSprite": ["Powerups/" + k for k, _, _ in POWERUPS] + ["Powerups/none"]}])
     draw_normal = button("DrawBtnNormal", "Common/btn_green", "", (-170, -290), (300, 88), children=[
-        label("Caption", "DRAW", (-34, 0), (160, 40), 32),
-        node("Coin", (58, 0), (44, 44), comps=[image("Common/coin")]),
-        label("Price", "500", (108, 0), (90, 40), 28, GOLD, align="MiddleLeft")])
+        label("Caption", "DRAW", (-48, 0), (160, 40), 32),
+        node("Coin", (44, 0), (44, 44), comps=[image("Common/coin")]),
+        node("Price", (116, 0), (90, 40), comps=[text("500", 28, GOLD, align="MiddleLeft"), outline()])])
     draw_vip = button("DrawBtnVIP", "Common/btn_orange", "", (170, -290), (300, 88), children=[
-        label("Caption", "VIP DRAW", (-40, 0), (180, 40), 30),
-        node("Coin", (72, 0), (44, 44), comps=[image("Common/coin")]),
-        label("Price", "3,000", (122, 0), (90, 40), 26, GOLD, align="MiddleLeft")])
+        label("Caption", "VIP DRAW", (-56, 0), (180, 40), 28),
+        node("Coin", (50, 0), (40, 40), comps=[image("Common/coin")]),
+        node("Price", (120, 0), (90, 40), comps=[text("3,000", 26, GOLD, align="MiddleLeft"), outline()])])
     content = stretch("Content", comps=[{"type": "CanvasGroup"}, screen_animator()], children=[
         node("Table", (0, CARD_Y), (860, 360), comps=[image("Powerups/table", sliced=True)]),
         node("Left", (0, 0), (0, 0), children=left),
