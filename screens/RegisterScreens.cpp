@@ -32,6 +32,7 @@
 #include "screens/powerup/PowerupsItem.h"
 #include "screens/powerup/PowerupsPanel.h"
 #include "screens/popups/SmashEggPanel.h"
+#include "screens/widgets/AutoDestroy.h"
 #include "screens/widgets/FlyText.h"
 #include "screens/widgets/FlyingObject.h"
 #include "screens/widgets/GapHintUI.h"
@@ -39,9 +40,13 @@
 #include "screens/widgets/HatchBallLighting.h"
 #include "screens/widgets/HookFill.h"
 #include "screens/widgets/LC_LoadingAnim.h"
+#include "screens/widgets/MakeGuide.h"
 #include "screens/widgets/PointController.h"
 #include "screens/widgets/ShowStartUI.h"
 #include "screens/widgets/StarFliker.h"
+#include "screens/widgets/TextPrint.h"
+#include "screens/widgets/ToggleCompanions.h"
+#include "screens/widgets/UIAnim.h"
 #include "screens/widgets/UpgradeOutLight.h"
 
 namespace screens {
@@ -69,6 +74,14 @@ void RegisterInGameUiTypes() {
     ComponentRegistry::Register<PowerupsPanel>("PowerupsPanel");
     ComponentRegistry::Register<PowerupsItem>("PowerupsItem");
     ComponentRegistry::Register<PowerSprites>("PowerSprites");
+    ComponentRegistry::Register<TextPrint>("TextPrint");
+    ComponentRegistry::Register<UIAnim>("UIAnim");
+    ComponentRegistry::Register<ToggleProcessBar>("ToggleProcessBar");
+    ComponentRegistry::Register<ToggleSwitchOnOff>("ToggleSwitchOnOff");
+    ComponentRegistry::Register<ToggleWithMoreGraphic>("ToggleWithMoreGraphic");
+    ComponentRegistry::Register<AutoDestroy>("AutoDestroy");
+    ComponentRegistry::Register<AutoDestroyWhenAnimEnd>("AutoDestroyWhenAnimEnd");
+    ComponentRegistry::Register<MakeGuide>("MakeGuide");
 }
 
 void RegisterComponentTypes() {
