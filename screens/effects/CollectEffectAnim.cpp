@@ -64,36 +64,35 @@ void CollectEffectAnim::ShowOneCellCollect(engine::Vector2 startPos, engine::Vec
     large.SetPosition(startPos);
     const engine::Vector2 layoutScale = large.LocalScale();
     large.SetLocalScale({0, 0});
-    engine::Sequence pop = Tweens::NewSequence(this);
-    pop.Append(Tweens::Scale(&large, layoutScale, kPopInSeconds));
-    pop.AppendCallback([this, endPos, callback = std::move(callback)] {
-        MoveToCentre();
-        Tweens::MoveLocal(&_burnImage->transform(), {0, 0}, kToCentreSeconds).OnComplete([this, endPos, callback] {
-            _smallImage->gameObject()->SetActive(true);
-            ShowFogEffect([this, endPos, callback] { FlyToTarget(endPos, callback); }, 1.0f);
-        });
-    });
-}
-
-// The pulse that runs beside the move to the centre.
-void CollectEffectAnim::MoveToCentre() {
-    engine::RectTransform& large = _burnImage->transform();
-    engine::Sequence pulse = Tweens::NewSequence(this);
-    pulse.Append(Tweens::Scale(&large, 1.5f, kPulseUpSeconds));
-    pulse.Append(Tweens::Scale(&large, 1.0f, kPulseDownSeconds));
-}
-
-void CollectEffectAnim::ShowFogEffect(std::function<void()> onOverShowEvent, float time) {
-    tweenLerp = Tweens::Value(this, 0.0f, 1.0f, kBurnSeconds, [this](float v) { SetBurnValue(v); });
-    if (onOverShowEvent) tweenLerp.OnComplete(std::move(onOverShowEvent));
-    if (_burnImage) Tweens::Scale(&_burnImage->transform(), 1.2f, time);
-}
-
-void CollectEffectAnim::FlyToTarget(engine::Vector2 endPos, OnCollected callback) {
-    Tweens::Move(&_smallImage->transform(), endPos, kFlySeconds).OnComplete([this, callback = std::move(callback)] {
+    // One time line, so that the steps follow each other exactly whatever the frame length.
+    constexpr float kAtCentre = kPopInSeconds + kToCentreSeconds;
+    engine::Sequence effect = Tweens::NewSequence(this);
+    effect.Append(Tweens::Scale(&large, layoutScale, kPopInSeconds));
+    effect.Append(Tweens::MoveLocal(&large, {0, 0}, kToCentreSeconds));
+    effect.Insert(kPopInSeconds, Tweens::Scale(&large, 1.5f, kPulseUpSeconds));
+    effect.Insert(kPopInSeconds + kPulseUpSeconds, Tweens::Scale(&large, 1.0f, kPulseDownSeconds));
+    effect.InsertCallback(kAtCentre, [this] { _smallImage->gameObject()->SetActive(true); });
+    const FogTweens fog = MakeFogTweens(1.0f);
+    effect.Insert(kAtCentre, fog.burn);
+    effect.Insert(kAtCentre, fog.grow);
+    effect.Insert(kAtCentre + kBurnSeconds, Tweens::Move(&_smallImage->transform(), endPos, kFlySeconds));
+    effect.OnComplete([this, callback = std::move(callback)] {
         callback(_smallImage->Sprite());
         engine::Object::Destroy(gameObject());
     });
+}
+
+CollectEffectAnim::FogTweens CollectEffectAnim::MakeFogTweens(float time) {
+    FogTweens fog;
+    fog.burn = Tweens::Value(this, 0.0f, 1.0f, kBurnSeconds, [this](float v) { SetBurnValue(v); });
+    tweenLerp = fog.burn;
+    if (_burnImage) fog.grow = Tweens::Scale(&_burnImage->transform(), 1.2f, time);
+    return fog;
+}
+
+void CollectEffectAnim::ShowFogEffect(std::function<void()> onOverShowEvent, float time) {
+    MakeFogTweens(time);
+    if (onOverShowEvent) tweenLerp.OnComplete(std::move(onOverShowEvent));
 }
 
 }  // namespace screens

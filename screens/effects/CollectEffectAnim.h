@@ -51,10 +51,13 @@ public:
     void ApplyProperties(const nlohmann::json& properties) override;
 
 private:
+    struct FogTweens {
+        engine::Tween burn;  // the burn value from 0 to 1
+        engine::Tween grow;  // the large picture's scale to 1.2
+    };
     void BindImages();
     void ShowPictures(int imageIndex);
-    void MoveToCentre();
-    void FlyToTarget(engine::Vector2 endPos, OnCollected callback);
+    FogTweens MakeFogTweens(float time);
 };
 
 }  // namespace screens
