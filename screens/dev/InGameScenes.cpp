@@ -98,8 +98,10 @@ void InGameScenes::Update() {
     timer_ -= engine::Time::DeltaTime();
     if (timer_ > 0) return;
     if (name_ == "chips-popup") {
+        // Once only: every opening books its chips into the record.
         timer_ = kReopenSeconds;
-        if (!UIManager::UIRoot() || !UIManager::UIRoot()->Find("ReceiveChipsPanel")) OpenChipsPopup();
+        if (!chipsShown_) OpenChipsPopup();
+        chipsShown_ = true;
     } else if (name_ == "golden-egg") {
         timer_ = kReopenSeconds;
         if (!UIManager::Instance()->Find(UIPanelType::SmashEggPanel)) SmashEggPanel::PushPanel();

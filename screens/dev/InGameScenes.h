@@ -1,13 +1,14 @@
 #pragma once
 // Developer scenes of the in-game popups and panels, to look at and screenshot each one over a
 // plain UI root with the managers started (no loading screen, no lobby):
-//   chips-popup[:KIND:AMOUNT]  the reward popup (kind 0 coins, else chips; default chips 1500)
+//   chips-popup[:KIND:AMOUNT]  the reward popup (kind 0 coins, else chips; default chips 1500),
+//                              opened once: it books its chips into the data folder's record
 //   golden-egg                 the golden-egg screen
 //   collect-effect[:INDEX]     the collect effect, repeated every 3 s (picture INDEX, default 1)
 //   collect-tip                the collect-item tip panel
 //   powerup-draw[:BAGS[:vip]]  the power-up draw panel, drawing BAGS bags by itself (default 0),
 //                              with developer buttons that draw a standard or a VIP bag
-// A popup that closes is opened again a moment later, so the scene can be tried by mouse.
+// The other popups open again a moment after they close, so the scene can be tried by mouse.
 #include <string>
 #include <vector>
 
@@ -45,6 +46,7 @@ private:
     float timer_ = 0.0f;
     int bagsToDraw_ = 0;
     bool vipBags_ = false;
+    bool chipsShown_ = false;
 };
 
 }  // namespace screens
