@@ -226,7 +226,8 @@ bool PowerupsPanel::PaperBag_Add(bool bVIP) {
             first = false;
         }
     }
-    slide.OnComplete([this, bVIP] { CB_AddCardComplete(bVIP); });
+    if (bVIP) slide.OnComplete([this] { CB_AddVIPCardComplete(); });
+    else slide.OnComplete([this] { CB_AddStandCardComplete(); });
     return true;
 }
 
@@ -286,12 +287,14 @@ void PowerupsPanel::TurnPage(int step) {
     bool first = true;
     for (size_t i = 0; i < shown.size(); ++i) {
         if (PowerupsItem* card = shown[i].Get()) {
-            card->SetYRotation(0.0f);
+            // A page turn may come while the last flip's second half-turns still run.
+            Tweens::Complete(card);
             engine::Tween out = Tweens::Move(&card->transform(), next ? _leftPos[i] : _rightPos[i], _flyDuration);
             first ? slide.Append(out) : slide.Join(out);
             first = false;
         }
         if (PowerupsItem* card = buffer[i].Get()) {
+            Tweens::Complete(card);
             card->SetYRotation(0.0f);
             engine::Tween in = Tweens::Move(&card->transform(), _centerPos[i], _flyDuration);
             first ? slide.Append(in) : slide.Join(in);
@@ -357,7 +360,7 @@ void PowerupsPanel::CloseHelpInfoPanel() {
 
 void PowerupsPanel::OpenWarningInfoPanel() { DropIn(uiTransWarningInfoPanel.Get(), uiTransWarningContent.Get(), false); }
 
-void PowerupsPanel::OnClickWarningInfoCancelBtn() {
+void PowerupsPanel::CloseWarningInfoPanel() {
     LiftOut(uiTransWarningInfoPanel.Get(), uiTransWarningContent.Get(), false);
 }
 

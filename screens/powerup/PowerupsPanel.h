@@ -68,7 +68,8 @@ public:
     void OnGoBackBtn();
     void OnClickOpenHelpBtn();
     void CloseHelpInfoPanel();
-    void OnClickWarningInfoCancelBtn();
+    void OnClickWarningInfoCancelBtn() { CloseWarningInfoPanel(); }
+    void CloseWarningInfoPanel();
     void OnClickWarningInfoContinueBtn();
     void PaperBag_OnClickPrev() { TurnPage(-1); }
     void PaperBag_OnClickNext() { TurnPage(+1); }
@@ -115,6 +116,8 @@ private:
     void ReadPlaces();
     void TurnPage(int step);
     void SwapSets() { _imagePaperBagIndex = (_imagePaperBagIndex + 1) % 2; }
+    void CB_AddStandCardComplete() { CB_AddCardComplete(false); }
+    void CB_AddVIPCardComplete() { CB_AddCardComplete(true); }
     void CB_AddCardComplete(bool bVIP);
     void CB_SwitchAnimComplete();
     void FlipCard(PowerupsItem* card, data::ObjectType type, bool unlocksAtEdge);

@@ -178,7 +178,8 @@ TEST_F(PowerupsPanelTest, PagingShowsTheEarlierBagAtOnceAndIgnoresTapsPastEither
     panel->PaperBag_Add(true);
     Step(12);
     panel->PaperBag_Add(false);
-    Step(12);
+    Step(9);  // 2.25 s: unlocked while the second half-turns still run
+    ASSERT_FALSE(panel->Locked());
     ASSERT_EQ(panel->CurrentPaperBagIndex(), 1);
 
     panel->PaperBag_OnClickNext();  // already on the last bag

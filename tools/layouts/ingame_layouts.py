@@ -358,8 +358,7 @@ def powerups_panel():
         button("CancelBtn", "Common/btn_blue", "STAY", (-140, -110), (220, 80), font=30),
         button("ContinueBtn", "Common/btn_orange", "LEAVE", (140, -110), (220, 80), font=30),
     ], active=False)
-    library = node("PowerSprites", (0, 0), (10, 10), comps=[{
-        "type": "PowerSprites", "allSprite": ["Powerups/" + k for k, _, _ in POWERUPS] + ["Powerups/none"]}])
+    library = power_sprites_library()
     draw_normal = button("DrawBtnNormal", "Common/btn_green", "", (-170, -290), (300, 88), children=[
         label("Caption", "DRAW", (-48, 0), (160, 40), 32),
         node("Coin", (44, 0), (44, 44), comps=[image("Common/coin")]),
