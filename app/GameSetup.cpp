@@ -19,6 +19,7 @@
 #include "lobby/rewards/RewardsTestScene.h"
 #include "modes/devscenes/PathFinderScenes.h"
 #include "screens/dev/AutoPlayBot.h"
+#include "screens/dev/InGameScenes.h"
 #include "screens/dev/PlayEntry.h"
 
 namespace app {
@@ -62,6 +63,14 @@ bool LoadServicesDemo(engine::Engine& engine, const std::string& scene, std::str
     return true;
 }
 
+// The in-game popups and panels, one at a time over a plain UI root.
+bool LoadInGameScene(engine::Engine& engine, const std::string& scene, std::string& error) {
+    if (!screens::InGameScenes::ParseOptions(scene, error)) return false;
+    engine.RegisterScene("InGame", [scene] { screens::InGameScenes::Build(scene); });
+    engine.LoadScene("InGame");
+    return true;
+}
+
 // Developer scenes, named by the text before the first ':' of --scene; the loader gets the whole
 // text and reads its own options.
 struct DeveloperScene {
@@ -85,6 +94,11 @@ constexpr DeveloperScene kDeveloperScenes[] = {
     {"free-bonus", "[:due] the lobby's free bonus beside a chips counter; due: collectable at once", &lobby::RewardsTestScene::Load},
     {"level-up", "[:LEVEL] a level-up to LEVEL (default the next) with its reward popup", &lobby::RewardsTestScene::Load},
     {"puzzle-reward", "[:N] the puzzle step reward popup for the reward N (default 1: hourly bonus + 1)", &lobby::RewardsTestScene::Load},
+    {"chips-popup", "[:KIND:AMOUNT] the chips reward popup (kind 0 coins, 1 chips)", &LoadInGameScene},
+    {"golden-egg", "the golden-egg screen", &LoadInGameScene},
+    {"collect-effect", "[:INDEX] the collect effect, every 3 s", &LoadInGameScene},
+    {"collect-tip", "the collect-item tip panel", &LoadInGameScene},
+    {"powerup-draw", "[:BAGS[:vip]] the power-up draw panel, drawing BAGS bags by itself", &LoadInGameScene},
 };
 }  // namespace
 

@@ -7,6 +7,9 @@
 #include "screens/dev/SummaryPlaceholder.h"
 #include "screens/effects/BrightnessEffect.h"
 #include "screens/effects/BurnEffect.h"
+#include "screens/effects/CollectEffectAnim.h"
+#include "screens/effects/CollectPoolUI.h"
+#include "screens/effects/ColloectItemTipPanel.h"
 #include "screens/effects/FadeChangeAnim.h"
 #include "screens/effects/FadeTransitionPanel.h"
 #include "screens/effects/FireParticleEx.h"
@@ -24,6 +27,12 @@
 #include "screens/play/SelectPageShow.h"
 #include "screens/play/SubStatusBoard.h"
 #include "screens/play/SwinpCard.h"
+#include "screens/popups/ReceiveChipsPanel.h"
+#include "screens/powerup/PowerSprites.h"
+#include "screens/powerup/PowerupsItem.h"
+#include "screens/powerup/PowerupsPanel.h"
+#include "screens/popups/SmashEggPanel.h"
+#include "screens/widgets/AutoDestroy.h"
 #include "screens/widgets/FlyText.h"
 #include "screens/widgets/FlyingObject.h"
 #include "screens/widgets/GapHintUI.h"
@@ -31,9 +40,13 @@
 #include "screens/widgets/HatchBallLighting.h"
 #include "screens/widgets/HookFill.h"
 #include "screens/widgets/LC_LoadingAnim.h"
+#include "screens/widgets/MakeGuide.h"
 #include "screens/widgets/PointController.h"
 #include "screens/widgets/ShowStartUI.h"
 #include "screens/widgets/StarFliker.h"
+#include "screens/widgets/TextPrint.h"
+#include "screens/widgets/ToggleCompanions.h"
+#include "screens/widgets/UIAnim.h"
 #include "screens/widgets/UpgradeOutLight.h"
 
 namespace screens {
@@ -48,6 +61,27 @@ void AddBinderAt(const Binder& binder, std::string node) {
              if (!start) return {binder.Name() + ": no node \"" + node + "\" in " + binder.LayoutPath()};
              return binder.Check(*start);
          }});
+}
+
+// The collect effects, the popups, the power-up draw panel and the small UI components.
+void RegisterInGameUiTypes() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<CollectEffectAnim>("CollectEffectAnim");
+    ComponentRegistry::Register<ColloectItemTipPanel>("ColloectItemTipPanel");
+    ComponentRegistry::Register<CollectPoolUI>("CollectPoolUI");
+    ComponentRegistry::Register<ReceiveChipsPanel>("ReceiveChipsPanel");
+    ComponentRegistry::Register<SmashEggPanel>("SmashEggPanel");
+    ComponentRegistry::Register<PowerupsPanel>("PowerupsPanel");
+    ComponentRegistry::Register<PowerupsItem>("PowerupsItem");
+    ComponentRegistry::Register<PowerSprites>("PowerSprites");
+    ComponentRegistry::Register<TextPrint>("TextPrint");
+    ComponentRegistry::Register<UIAnim>("UIAnim");
+    ComponentRegistry::Register<ToggleProcessBar>("ToggleProcessBar");
+    ComponentRegistry::Register<ToggleSwitchOnOff>("ToggleSwitchOnOff");
+    ComponentRegistry::Register<ToggleWithMoreGraphic>("ToggleWithMoreGraphic");
+    ComponentRegistry::Register<AutoDestroy>("AutoDestroy");
+    ComponentRegistry::Register<AutoDestroyWhenAnimEnd>("AutoDestroyWhenAnimEnd");
+    ComponentRegistry::Register<MakeGuide>("MakeGuide");
 }
 
 void RegisterComponentTypes() {
@@ -81,6 +115,7 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<UpgradeOutLight>("UpgradeOutLight");
     ComponentRegistry::Register<LC_LoadingAnim>("LC_LoadingAnim");
     ComponentRegistry::Register<StarFliker>("StarFliker");
+    RegisterInGameUiTypes();
 }
 
 void RegisterBinders() {
@@ -92,6 +127,9 @@ void RegisterBinders() {
     framework::BinderRegistry::Add(BuyExtraBallCtrl_Base::Binder());
     framework::BinderRegistry::Add(RocketBoostPanelCtrl_Base::Binder());
     framework::BinderRegistry::Add(SummaryPlaceholder::Binder());
+    framework::BinderRegistry::Add(CollectEffectAnimCtrl_Base::Binder());
+    framework::BinderRegistry::Add(ColloectItemTipPanelCtrl_Base::Binder());
+    framework::BinderRegistry::Add(SmashEggPanelCtrl_Base::Binder());
 }
 
 // The stored tutorial step once the tutorial is over.
