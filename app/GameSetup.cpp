@@ -123,12 +123,14 @@ bool LoadFirstScene(engine::Engine& engine, const std::string& developerScene, s
 
 void LoadPlayScene(engine::Engine& engine, const CommandLine& cl) {
     host::DesktopHost::Install();
-    const screens::DevRoundStarter::Choice round{cl.playStage.value_or(0), cl.playCards, cl.playStake};
+    screens::DevRoundStarter::Choice round{cl.playStage.value_or(0), cl.playCards, cl.playStake};
+    if (cl.betScreenStage) round = {*cl.betScreenStage, cl.autoplayCards, std::nullopt, true};
     std::optional<screens::AutoPlayBot::Options> bot;
     if (cl.autoplayRounds) {
         bot = screens::AutoPlayBot::Options{};
         bot->rounds = *cl.autoplayRounds;
         bot->report = cl.report;
+        bot->betScreenCards = cl.autoplayCards;
     }
     // The first scene holds the entry component; it starts the managers on its first frame.
     engine.RegisterScene("Main", [round, bot] {

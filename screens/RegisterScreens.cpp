@@ -4,6 +4,9 @@
 #include "core/views/LC_Cell.h"
 #include "engine/ComponentRegistry.h"
 #include "framework/panels/BinderRegistry.h"
+#include "screens/bet/BetPanel.h"
+#include "screens/bet/BetSelectCards.h"
+#include "screens/bet/BetTopBar.h"
 #include "screens/dev/SummaryPlaceholder.h"
 #include "screens/effects/BrightnessEffect.h"
 #include "screens/effects/BurnEffect.h"
@@ -33,6 +36,8 @@
 #include "screens/powerup/PowerupsPanel.h"
 #include "screens/popups/SmashEggPanel.h"
 #include "screens/widgets/AutoDestroy.h"
+#include "screens/tips/ClassicTips.h"
+#include "screens/tips/StageTipsBase.h"
 #include "screens/widgets/FlyText.h"
 #include "screens/widgets/FlyingObject.h"
 #include "screens/widgets/GapHintUI.h"
@@ -116,6 +121,11 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<LC_LoadingAnim>("LC_LoadingAnim");
     ComponentRegistry::Register<StarFliker>("StarFliker");
     RegisterInGameUiTypes();
+    ComponentRegistry::Register<BetPanel>("BetPanel");
+    ComponentRegistry::Register<BetSelectCards>("BetSelectCards");
+    ComponentRegistry::Register<BetTopBar>("BetTopBar");
+    ComponentRegistry::Register<StageTipsBase>("StageTipsBase");
+    ComponentRegistry::Register<ClassicTips>("ClassicTips");
 }
 
 void RegisterBinders() {
@@ -130,6 +140,14 @@ void RegisterBinders() {
     framework::BinderRegistry::Add(CollectEffectAnimCtrl_Base::Binder());
     framework::BinderRegistry::Add(ColloectItemTipPanelCtrl_Base::Binder());
     framework::BinderRegistry::Add(SmashEggPanelCtrl_Base::Binder());
+    framework::BinderRegistry::Add(BetPanelCtrl_Base::Binder());
+    AddBinderAt(BetSelectCardsCtrl_Base::Binder(), BetSelectCardsCtrl_Base::kNodeInLayout);
+    framework::BinderRegistry::Add(BetTopBar::Binder());
+    framework::BinderRegistry::Add(StageTipsBaseCtrl_Base::Binder());
+    // The classic tips layout carries the same widgets as the generic one.
+    const auto& tips = StageTipsBaseCtrl_Base::Binder();
+    framework::BinderRegistry::Register({"ClassicTips", "Prefabs/StageTips/ClassicTips",
+                                         [&tips](const engine::GameObject& root) { return tips.Check(root); }});
 }
 
 // The stored tutorial step once the tutorial is over.

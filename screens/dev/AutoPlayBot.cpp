@@ -1,5 +1,6 @@
 #include "screens/dev/AutoPlayBot.h"
 
+#include <algorithm>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
@@ -7,6 +8,8 @@
 #include "core/views/LC_Ball.h"
 #include "core/views/LC_CardBase.h"
 #include "core/views/LC_Cell.h"
+#include "data/CSVManager.h"
+#include "data/GameMode.h"
 #include "data/RecordManager.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -20,6 +23,8 @@
 #include "engine/ui/UiSystem.h"
 #include "framework/panels/UIManager.h"
 #include "framework/panels/UIPanelType.h"
+#include "screens/bet/BetPanel.h"
+#include "screens/bet/BetSelectCards.h"
 #include "screens/dev/DevRoundStarter.h"
 #include "screens/play/BuyExtraBall.h"
 #include "screens/play/GamePanel.h"
@@ -27,6 +32,7 @@
 #include "screens/play/PlayScreenHooks.h"
 #include "screens/play/RocketBoostPanel.h"
 #include "screens/play/SelectPageShow.h"
+#include "screens/tips/StageTipsBase.h"
 
 namespace screens {
 
@@ -202,6 +208,7 @@ void AutoPlayBot::ReportRound() {
 
 engine::GameObject* AutoPlayBot::ChooseTarget(GamePanel* panel, double now) {
     if (engine::GameObject* next = SummaryTarget(now)) return next;
+    if (engine::GameObject* bet = BetScreenTarget(now)) return bet;
     if (!panel || panel->roundover) return nullptr;
     // A popup over the round (a found goose egg) is closed first, as a player would.
     if (engine::GameObject* popup = OpenPanel(framework::UIPanelType::GooseEggPanel)) {
@@ -224,6 +231,52 @@ engine::GameObject* AutoPlayBot::SummaryTarget(double now) {
     if (!Tappable(button)) return nullptr;
     mark_ = [this, now] { continueTapped_ = now; };
     return button;
+}
+
+// On the bet screen: close a tips panel over it, pick the card count, lower the bet to the
+// stage's lowest, then Play (noting what the round staked).
+engine::GameObject* AutoPlayBot::BetScreenTarget(double now) {
+    BetPanel* bet = BetPanel::instance.Get();
+    if (!bet || !Shown(bet->gameObject())) return nullptr;
+    if (bet->Paid()) {
+        betPlayTapped_ = -1;
+        return nullptr;
+    }
+    if (betPlayTapped_ >= 0) {
+        if (now - betPlayTapped_ > 3.0) Fail("the bet screen refused Play (the stake is more than the chips)");
+        return nullptr;
+    }
+    if (const auto& tipsAsset = StageTipsBase::currentGameAsset)
+        if (engine::GameObject* tips = OpenPanel(*tipsAsset)) {
+            engine::GameObject* close = tips->Find("Content/BG/CloseBtn");
+            return Tappable(close) ? close : nullptr;
+        }
+    const auto& amounts = data::CSVManager::PlayCardAmount;
+    const auto wanted = std::find(amounts.begin(), amounts.end(), options_.betScreenCards);
+    if (wanted == amounts.end()) {
+        Fail("--autoplay-cards must be 1, 2, 4 or 6");
+        return nullptr;
+    }
+    const size_t index = static_cast<size_t>(wanted - amounts.begin());
+    BetSelectCards* picker = bet->betSelectCards.Get();
+    if (picker && BetPanel::StoredCardIndex(GameCore::currentThemeId) != static_cast<int>(index) &&
+        index < picker->cardItem_ICs.size()) {
+        engine::GameObject* choice = picker->cardItem_ICs[index].self;
+        return Tappable(choice) ? choice : nullptr;
+    }
+    if (bet->_reduceBtn && bet->_reduceBtn->IsInteractable())
+        return Tappable(bet->_reduceBtn->gameObject()) ? bet->_reduceBtn->gameObject() : nullptr;
+    if (!bet->_playBtn || !bet->_playBtn->IsInteractable() || !Tappable(bet->_playBtn->gameObject())) return nullptr;
+    mark_ = [this, bet = engine::MakeRef(bet), now] {
+        betPlayTapped_ = now;
+        const BetPanel* panel = bet.Get();
+        if (!panel) return;
+        const auto& record = data::RecordManager::Instance().m_kCashAsset;
+        DevRoundStarter::NoteStakedRound({GameCore::currentThemeId, data::GameModeName(GameCore::currentThemeType),
+                                          amounts[static_cast<size_t>(BetPanel::StoredCardIndex(GameCore::currentThemeId))],
+                                          panel->BetPerCardNow(), record.Chips, record.PlayerExp});
+    };
+    return bet->_playBtn->gameObject();
 }
 
 engine::GameObject* AutoPlayBot::OfferTarget(double now) {

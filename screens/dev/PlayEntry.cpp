@@ -39,7 +39,7 @@ void PlayEntry::BuildScene(const DevRoundStarter::Choice& choice, std::optional<
 void PlayEntry::Update() {
     // The entry component of the scene has run the start-up steps in its first frame.
     const bool ready = !framework::AppStart::StartUpStopped();
-    if (ready && (!bot || AutoPlayBot::Install(*bot)) && DevRoundStarter::StartRound(choice)) {
+    if (ready && (!bot || AutoPlayBot::Install(*bot)) && DevRoundStarter::Start(choice)) {
         engine::Object::Destroy(gameObject());
         return;
     }
