@@ -70,6 +70,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             else if (a == "--cards") cl.playCards = n;
             else if (a == "--stake") cl.playStake = n;
             else cl.autoplayRounds = n;
+        } else if (cl.subcommand.empty() && a == "--autoplay-lobby") {
+            cl.autoplayLeaveByLobby = true;
         } else if (cl.subcommand.empty() && a == "--report") {
             auto v = value(a);
             if (!v || v->empty()) { if (error.empty()) error = "--report needs a file"; return std::nullopt; }
@@ -134,7 +136,8 @@ std::string CommandLine::Usage() {
            "  --autoplay ROUNDS   a bot plays ROUNDS rounds by tapping, then the game stops;\n"
            "                      one JSON line per round (with --headless: as fast as the\n"
            "                      CPU allows)\n"
-           "  --report FILE       write the autoplay report to FILE instead of standard output\n";
+           "  --report FILE       write the autoplay report to FILE instead of standard output\n"
+           "  --autoplay-lobby    the bot leaves each round summary by Lobby instead of Continue\n";
 }
 
 }  // namespace app

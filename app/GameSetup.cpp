@@ -107,6 +107,7 @@ void LoadPlayScene(engine::Engine& engine, const CommandLine& cl) {
         bot = screens::AutoPlayBot::Options{};
         bot->rounds = *cl.autoplayRounds;
         bot->report = cl.report;
+        bot->leaveByLobby = cl.autoplayLeaveByLobby;
     }
     // The first scene holds the entry component; it starts the managers on its first frame.
     engine.RegisterScene("Main", [round, bot] {

@@ -4,7 +4,6 @@
 #include "core/views/LC_Cell.h"
 #include "engine/ComponentRegistry.h"
 #include "framework/panels/BinderRegistry.h"
-#include "screens/dev/SummaryPlaceholder.h"
 #include "screens/effects/BrightnessEffect.h"
 #include "screens/effects/BurnEffect.h"
 #include "screens/effects/FadeChangeAnim.h"
@@ -24,6 +23,13 @@
 #include "screens/play/SelectPageShow.h"
 #include "screens/play/SubStatusBoard.h"
 #include "screens/play/SwinpCard.h"
+#include "screens/summary/PuzzleCard12.h"
+#include "screens/summary/PuzzleCard24.h"
+#include "screens/summary/PuzzleCard36.h"
+#include "screens/summary/PuzzleCard48.h"
+#include "screens/summary/PuzzleCard6.h"
+#include "screens/summary/PuzzleCard64.h"
+#include "screens/summary/SummaryPanel.h"
 #include "screens/widgets/FlyText.h"
 #include "screens/widgets/FlyingObject.h"
 #include "screens/widgets/GapHintUI.h"
@@ -69,7 +75,13 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<RocketBoostPanel>("RocketBoostPanel");
     ComponentRegistry::Register<RotationController>("RotationController");
     ComponentRegistry::Register<DragRocket>("DragRocket");
-    ComponentRegistry::Register<SummaryPlaceholder>("SummaryPlaceholder");
+    ComponentRegistry::Register<SummaryPanel>("SummaryPanel");
+    ComponentRegistry::Register<PuzzleCard6>("PuzzleCard6");
+    ComponentRegistry::Register<PuzzleCard12>("PuzzleCard12");
+    ComponentRegistry::Register<PuzzleCard24>("PuzzleCard24");
+    ComponentRegistry::Register<PuzzleCard36>("PuzzleCard36");
+    ComponentRegistry::Register<PuzzleCard48>("PuzzleCard48");
+    ComponentRegistry::Register<PuzzleCard64>("PuzzleCard64");
     ComponentRegistry::Register<FlyingObject>("FlyingObject");
     ComponentRegistry::Register<HatchBallLighting>("HatchBallLighting");
     ComponentRegistry::Register<GapHintUI>("GapHintUI");
@@ -91,7 +103,7 @@ void RegisterBinders() {
     framework::BinderRegistry::Add(CountDownUICtrl_Base::Binder());
     framework::BinderRegistry::Add(BuyExtraBallCtrl_Base::Binder());
     framework::BinderRegistry::Add(RocketBoostPanelCtrl_Base::Binder());
-    framework::BinderRegistry::Add(SummaryPlaceholder::Binder());
+    framework::BinderRegistry::Add(SummaryPanelCtrl_Base::Binder());
 }
 
 // The stored tutorial step once the tutorial is over.
