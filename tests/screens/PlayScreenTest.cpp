@@ -362,6 +362,7 @@ TEST_F(PlayScreenTest, ASixCardRoundPlayedByTapsEndsInTheSummaryWithTheStakeTake
     EXPECT_EQ(json["chipsBefore"], 1000);
     // The stake left the chips and the summary paid the round back in.
     EXPECT_EQ(json["chipsAfter"].get<int64_t>(), 994 + json["credited"].get<int64_t>());
+    EXPECT_EQ(json["expAfter"].get<int>(), json["expBefore"].get<int>() + json["expCredited"].get<int>());
     EXPECT_EQ(json["balls"].get<std::vector<int>>(), rules.calledBallList);
     for (int c = 0; c < 6; ++c) EXPECT_EQ(json["bingos"][static_cast<size_t>(c)], rules.GetBingoCount(c));
     ASSERT_TRUE(framework::UIManager::Instance()->Find(framework::UIPanelType::SummaryPanel));

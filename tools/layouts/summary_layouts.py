@@ -98,7 +98,7 @@ def summary_panel():
     bingo = node("BingoBox", (-250, 208), (300, 84), comps=[image("Summary/pill_dark", sliced=True)], children=[
         label("Caption", "BINGOS", (-52, 0), (160, 50), 30, "#CFE0FF"),
     ])
-    buttons = node("FunBtnGroup", (0, -252), (700, 96), children=[
+    buttons = node("FunBtnGroup", (0, -252), (700, 96), active=False, children=[
         button("LobbyBtn", "Common/btn_blue", "LOBBY", (-170, 0), (280, 88), font=34),
         button("ContinueBtn", "Common/btn_green", "CONTINUE", (170, 0), (280, 88), font=34),
     ])
