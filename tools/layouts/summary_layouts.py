@@ -74,10 +74,12 @@ def puzzles_area():
              rotation=-14),
         node("ProcessBg", (0, 138), (150, 40), comps=[image("Summary/pill_dark", sliced=True)]),
         label("PuzzleProcess", "0/6", (0, 138), (150, 40), 28),
-        label("RewardCaption", "Complete it to win", (-60, -150), (260, 34), 22, "#CFE0FF", align="MiddleRight"),
         node("ChipsPuzzleIcon", (94, -150), (40, 40), comps=[image("Common/coin", preserveAspect=True)]),
-        label("PuzzleAwardValue", "0", (176, -150), (120, 40), 30, GOLD, align="MiddleLeft"),
-        label("PuzzleAwardHint", "Hourly Bonus + 1", (110, -150), (260, 40), 28, GOLD),
+        # The caption belongs to the step-1 award and hides with it.
+        node("PuzzleAwardValue", (176, -150), (120, 40), comps=[text("0", 30, GOLD, align="MiddleLeft"), outline()],
+             children=[label("Caption", "Complete it to win", (-236, 0), (260, 34), 22, "#CFE0FF",
+                             align="MiddleRight")]),
+        label("PuzzleAwardHint", "Hourly Bonus + 1", (0, -150), (320, 40), 28, GOLD),
     ])
 
 
