@@ -76,6 +76,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             if (!v || !ParseNumber(*v, n) || n < 0) { if (error.empty()) error = a + " needs a whole number"; return std::nullopt; }
             if (a == "--bet-screen") cl.betScreenStage = n;
             else cl.autoplayCards = n;
+        } else if (cl.subcommand.empty() && a == "--autoplay-lobby") {
+            cl.autoplayLeaveByLobby = true;
         } else if (cl.subcommand.empty() && a == "--report") {
             auto v = value(a);
             if (!v || v->empty()) { if (error.empty()) error = "--report needs a file"; return std::nullopt; }
@@ -152,6 +154,7 @@ std::string CommandLine::Usage() {
            "  --bet-screen STAGE  open the stage's bet screen once the managers have started; with\n"
            "                      --autoplay every round starts there\n"
            "  --autoplay-cards C  the card count the bot picks on the bet screen (default 4)\n";
+           "  --autoplay-lobby    the bot leaves each round summary by Lobby instead of Continue\n";
 }
 
 }  // namespace app

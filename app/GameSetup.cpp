@@ -21,6 +21,7 @@
 #include "screens/dev/AutoPlayBot.h"
 #include "screens/dev/InGameScenes.h"
 #include "screens/dev/PlayEntry.h"
+#include "screens/dev/SummaryTestScene.h"
 
 namespace app {
 
@@ -46,6 +47,14 @@ bool LoadGooseTest(engine::Engine& engine, const std::string& scene, std::string
     }
     engine.RegisterScene("goose-test", &goose::GooseTestScene::Build);
     engine.LoadScene("goose-test");
+    return true;
+}
+
+bool LoadSummaryTest(engine::Engine& engine, const std::string& scene, std::string& error) {
+    screens::SummaryTestScene::Options options;
+    if (!screens::SummaryTestScene::ParseOptions(scene, options, error)) return false;
+    engine.RegisterScene("summary-test", [options] { screens::SummaryTestScene::Build(options); });
+    engine.LoadScene("summary-test");
     return true;
 }
 
@@ -83,6 +92,9 @@ constexpr DeveloperScene kDeveloperScenes[] = {
                   "                      (1, 2, 4 or 6) a round is built at start, small|big sets the card\n"
                   "                      size, auto daubs called numbers", &LoadCardTest},
     {"goose-test", "the goose screens, with buttons for eggs, fodder and days", &LoadGooseTest},
+    {"summary-test", "[:PIECES[:double]] the round summary of a made-up four-card round with\n"
+                     "                      PIECES puzzle pieces (default 3); double: both doubling power-ups",
+     &LoadSummaryTest},
     {"services", "the store and the ads by mouse", &LoadServicesDemo},
     {"services-buy", "the same, pressing its buy button by itself after 3 s", &LoadServicesDemo},
     {"services-video", "the same, pressing its rewarded-video button", &LoadServicesDemo},
@@ -131,6 +143,7 @@ void LoadPlayScene(engine::Engine& engine, const CommandLine& cl) {
         bot->rounds = *cl.autoplayRounds;
         bot->report = cl.report;
         bot->betScreenCards = cl.autoplayCards;
+        bot->leaveByLobby = cl.autoplayLeaveByLobby;
     }
     // The first scene holds the entry component; it starts the managers on its first frame.
     engine.RegisterScene("Main", [round, bot] {
