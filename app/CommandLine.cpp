@@ -62,20 +62,17 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             uint32_t s = 0;
             if (!v || !ParseNumber(*v, s)) { if (error.empty()) error = "--seed needs a whole number"; return std::nullopt; }
             cl.seed = s;
-        } else if (cl.subcommand.empty() && (a == "--play" || a == "--cards" || a == "--stake" || a == "--autoplay")) {
+        } else if (cl.subcommand.empty() && (a == "--play" || a == "--cards" || a == "--stake" || a == "--autoplay" ||
+                                             a == "--bet-screen" || a == "--autoplay-cards")) {
             auto v = value(a);
             int n = 0;
             if (!v || !ParseNumber(*v, n) || n < 0) { if (error.empty()) error = a + " needs a whole number"; return std::nullopt; }
             if (a == "--play") cl.playStage = n;
             else if (a == "--cards") cl.playCards = n;
             else if (a == "--stake") cl.playStake = n;
+            else if (a == "--bet-screen") cl.betScreenStage = n;
+            else if (a == "--autoplay-cards") cl.autoplayCards = n;
             else cl.autoplayRounds = n;
-        } else if (cl.subcommand.empty() && (a == "--bet-screen" || a == "--autoplay-cards")) {
-            auto v = value(a);
-            int n = 0;
-            if (!v || !ParseNumber(*v, n) || n < 0) { if (error.empty()) error = a + " needs a whole number"; return std::nullopt; }
-            if (a == "--bet-screen") cl.betScreenStage = n;
-            else cl.autoplayCards = n;
         } else if (cl.subcommand.empty() && a == "--autoplay-lobby") {
             cl.autoplayLeaveByLobby = true;
         } else if (cl.subcommand.empty() && a == "--report") {
@@ -153,7 +150,7 @@ std::string CommandLine::Usage() {
            "  --report FILE       write the autoplay report to FILE instead of standard output\n"
            "  --bet-screen STAGE  open the stage's bet screen once the managers have started; with\n"
            "                      --autoplay every round starts there\n"
-           "  --autoplay-cards C  the card count the bot picks on the bet screen (default 4)\n";
+           "  --autoplay-cards C  the card count the bot picks on the bet screen (default 4)\n"
            "  --autoplay-lobby    the bot leaves each round summary by Lobby instead of Continue\n";
 }
 
