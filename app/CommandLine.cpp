@@ -99,10 +99,6 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             return std::nullopt;
         }
     }
-    if (cl.autoplayRounds && !cl.playStage) {
-        error = "--autoplay needs --play STAGE until the lobby exists";
-        return std::nullopt;
-    }
     if (cl.autoplayRounds && *cl.autoplayRounds < 1) {
         error = "--autoplay needs at least 1 round";
         return std::nullopt;
@@ -132,6 +128,8 @@ std::string CommandLine::Usage() {
            "  --cards N           cards for --play: 1, 2, 4 or 6 (default 1)\n"
            "  --stake B           bet per card for --play (default: the stage's lowest)\n"
            "  --autoplay ROUNDS   a bot plays ROUNDS rounds by tapping, then the game stops;\n"
+           "                      without --play it starts at the loading screen, as a player\n"
+           "                      does (accepting the terms on a first run);\n"
            "                      one JSON line per round (with --headless: as fast as the\n"
            "                      CPU allows)\n"
            "  --report FILE       write the autoplay report to FILE instead of standard output\n";

@@ -10,6 +10,7 @@
 #include "app/ServicesDemo.h"
 #include "core/devtools/CardTestScene.h"
 #include "core/devtools/CoreCommands.h"
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UiSystem.h"
@@ -53,11 +54,33 @@ bool LoadServicesDemo(engine::Engine& engine, const std::string& scene, std::str
         return false;
     }
     engine.RegisterScene("Main", [scene] {
-        engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
+        framework::AppStart::StartManagersNow();
         ServicesDemo::Show(scene);
     });
     engine.LoadScene("Main");
     return true;
+}
+
+// The gallery of the game's widgets and catalogue pictures.
+bool LoadGallery(engine::Engine& engine, const std::string& scene, std::string& error) {
+    if (scene != "gallery") {
+        error = "gallery takes no options: " + scene;
+        return false;
+    }
+    engine.RegisterScene("Gallery", [] {
+        framework::AppStart::StartManagersNow();
+        ShowGallery();
+    });
+    engine.LoadScene("Gallery");
+    return true;
+}
+
+std::optional<screens::AutoPlayBot::Options> BotOptions(const CommandLine& cl) {
+    if (!cl.autoplayRounds) return std::nullopt;
+    screens::AutoPlayBot::Options bot;
+    bot.rounds = *cl.autoplayRounds;
+    bot.report = cl.report;
+    return bot;
 }
 
 // Developer scenes, named by the text before the first ':' of --scene; the loader gets the whole
@@ -72,6 +95,7 @@ constexpr DeveloperScene kDeveloperScenes[] = {
                   "                      (1, 2, 4 or 6) a round is built at start, small|big sets the card\n"
                   "                      size, auto daubs called numbers", &LoadCardTest},
     {"goose-test", "the goose screens, with buttons for eggs, fodder and days", &LoadGooseTest},
+    {"gallery", "the gallery of the game's widgets and pictures", &LoadGallery},
     {"services", "the store and the ads by mouse", &LoadServicesDemo},
     {"services-buy", "the same, pressing its buy button by itself after 3 s", &LoadServicesDemo},
     {"services-video", "the same, pressing its rewarded-video button", &LoadServicesDemo},
@@ -80,9 +104,10 @@ constexpr DeveloperScene kDeveloperScenes[] = {
 };
 }  // namespace
 
-bool LoadFirstScene(engine::Engine& engine, const std::string& developerScene, std::string& error) {
+bool LoadFirstScene(engine::Engine& engine, const CommandLine& cl, std::string& error) {
     // On the desktop the host side is our own stand-in (bridge, billing store, ad network).
     host::DesktopHost::Install();
+    const std::string& developerScene = cl.scene;
     if (!developerScene.empty()) {
         const std::string name = developerScene.substr(0, developerScene.find(':'));
         for (const DeveloperScene& scene : kDeveloperScenes)
@@ -90,10 +115,12 @@ bool LoadFirstScene(engine::Engine& engine, const std::string& developerScene, s
         error = "no developer scene named " + name;
         return false;
     }
-    // The first scene holds the entry component; it starts the managers on its first frame.
-    engine.RegisterScene("Main", [] {
+    // The first scene holds the UI root and the entry component, which opens the loading screen
+    // and starts the managers on its first frame; the lobby follows the loading screen.
+    engine.RegisterScene("Main", [bot = BotOptions(cl)] {
+        screens::PlayEntry::BuildUiRoot();
         engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
-        ShowGallery();
+        if (bot && !screens::AutoPlayBot::Install(*bot)) engine::Application::Quit();
     });
     engine.LoadScene("Main");
     return true;
@@ -102,15 +129,9 @@ bool LoadFirstScene(engine::Engine& engine, const std::string& developerScene, s
 void LoadPlayScene(engine::Engine& engine, const CommandLine& cl) {
     host::DesktopHost::Install();
     const screens::DevRoundStarter::Choice round{cl.playStage.value_or(0), cl.playCards, cl.playStake};
-    std::optional<screens::AutoPlayBot::Options> bot;
-    if (cl.autoplayRounds) {
-        bot = screens::AutoPlayBot::Options{};
-        bot->rounds = *cl.autoplayRounds;
-        bot->report = cl.report;
-    }
-    // The first scene holds the entry component; it starts the managers on its first frame.
-    engine.RegisterScene("Main", [round, bot] {
-        engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
+    // The managers start at once, without the loading screen and the lobby.
+    engine.RegisterScene("Main", [round, bot = BotOptions(cl)] {
+        framework::AppStart::StartManagersNow();
         screens::PlayEntry::BuildScene(round, bot);
     });
     engine.LoadScene("Main");

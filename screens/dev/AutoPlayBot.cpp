@@ -201,6 +201,7 @@ void AutoPlayBot::ReportRound() {
 // ---------------------------------------------------------------- what to tap
 
 engine::GameObject* AutoPlayBot::ChooseTarget(GamePanel* panel, double now) {
+    if (engine::GameObject* accept = TermsTarget()) return accept;
     if (engine::GameObject* next = SummaryTarget(now)) return next;
     if (!panel || panel->roundover) return nullptr;
     // A popup over the round (a found goose egg) is closed first, as a player would.
@@ -211,6 +212,16 @@ engine::GameObject* AutoPlayBot::ChooseTarget(GamePanel* panel, double now) {
     // Daubs first, as a player would; the offers when nothing is left to daub.
     if (engine::GameObject* cell = DaubTarget(*panel, now)) return cell;
     return OfferTarget(now);
+}
+
+// The first-run terms over the loading screen: Accept, once.
+engine::GameObject* AutoPlayBot::TermsTarget() {
+    if (termsAccepted_) return nullptr;
+    engine::GameObject* root = framework::UIManager::UIRoot();
+    engine::GameObject* accept = root ? root->Find("WelcomeUI/Content/Accept") : nullptr;
+    if (!Tappable(accept)) return nullptr;
+    mark_ = [this] { termsAccepted_ = true; };
+    return accept;
 }
 
 engine::GameObject* AutoPlayBot::SummaryTarget(double now) {
