@@ -16,6 +16,9 @@
 #include "engine/ui/UiSystem.h"
 #include "framework/startup/AppStart.h"
 #include "goose/GooseTestScene.h"
+#include "lobby/settings/QuitPanel.h"
+#include "lobby/settings/RatePanel.h"
+#include "lobby/settings/SettingPanel.h"
 #include "host/DesktopHost.h"
 #include "screens/dev/AutoPlayBot.h"
 #include "screens/dev/PlayEntry.h"
@@ -75,6 +78,28 @@ bool LoadGallery(engine::Engine& engine, const std::string& scene, std::string& 
     return true;
 }
 
+// One of the dialogs over an empty UI root: dialog:settings, dialog:settings-game, dialog:rate,
+// dialog:quit.
+bool LoadDialog(engine::Engine& engine, const std::string& scene, std::string& error) {
+    const std::string which = scene.size() > 7 ? scene.substr(7) : "";
+    std::function<void()> open;
+    if (which == "settings") open = [] { lobby::SettingPanel::Open(lobby::SettingType::Lobby); };
+    else if (which == "settings-game") open = [] { lobby::SettingPanel::Open(lobby::SettingType::Game); };
+    else if (which == "rate") open = [] { lobby::RatePanel::OnOpenRate({}); };
+    else if (which == "quit") open = [] { lobby::QuitPanel::OpenQuit(); };
+    if (!open) {
+        error = "dialog needs :settings, :settings-game, :rate or :quit: " + scene;
+        return false;
+    }
+    engine.RegisterScene("Dialog", [open] {
+        screens::PlayEntry::BuildUiRoot();
+        framework::AppStart::StartManagersNow();
+        open();
+    });
+    engine.LoadScene("Dialog");
+    return true;
+}
+
 std::optional<screens::AutoPlayBot::Options> BotOptions(const CommandLine& cl) {
     if (!cl.autoplayRounds) return std::nullopt;
     screens::AutoPlayBot::Options bot;
@@ -96,6 +121,7 @@ constexpr DeveloperScene kDeveloperScenes[] = {
                   "                      size, auto daubs called numbers", &LoadCardTest},
     {"goose-test", "the goose screens, with buttons for eggs, fodder and days", &LoadGooseTest},
     {"gallery", "the gallery of the game's widgets and pictures", &LoadGallery},
+    {"dialog", ":settings|settings-game|rate|quit  one of the dialogs over the lobby, alone", &LoadDialog},
     {"services", "the store and the ads by mouse", &LoadServicesDemo},
     {"services-buy", "the same, pressing its buy button by itself after 3 s", &LoadServicesDemo},
     {"services-video", "the same, pressing its rewarded-video button", &LoadServicesDemo},

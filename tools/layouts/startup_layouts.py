@@ -114,6 +114,9 @@ def check_row(name, toggle, caption, pos):
 
 
 def call_speed(y):
+    # Five tap zones over a bar that fills up to the chosen interval. The zones start off and may
+    # all be off: a group that kept one on would switch the first on by itself when it starts,
+    # and that would choose 8 s without a tap.
     speeds = ["8s", "6s", "5s", "4s", "3s"]
     seg = 100
     toggles = []
@@ -133,7 +136,7 @@ def call_speed(y):
         node("ProgressImage", (90, 10), (500, 30), comps=[
             image("Common/bar_fill", imageType="Filled", fillMethod="Horizontal", fillOrigin=0, fillAmount=0.6)]),
         node("Ticks", (90, 10), (500, 30), children=ticks),
-        node("ToogleGroup", (90, 10), (500, 70), comps=[{"type": "ToggleGroup", "allowSwitchOff": False}],
+        node("ToogleGroup", (90, 10), (500, 70), comps=[{"type": "ToggleGroup", "allowSwitchOff": True}],
              children=toggles),
     ])
 
