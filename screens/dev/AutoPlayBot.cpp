@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasWalker.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
@@ -33,6 +34,7 @@
 #include "screens/play/RocketBoostPanel.h"
 #include "screens/play/SelectPageShow.h"
 #include "screens/tips/StageTipsBase.h"
+#include "screens/summary/SummaryPanel.h"
 
 namespace screens {
 
@@ -161,8 +163,7 @@ void AutoPlayBot::TrackRound(double now) {
         ballsSeen_ = rules->calledBallList.size();
         lastBallAt_ = now;
     }
-    const bool summaryShown = OpenPanel(framework::GameAsset("Common", GamePanel::kPlaceholderSummary)) ||
-                              OpenPanel(framework::UIPanelType::SummaryPanel);
+    const bool summaryShown = RoundSummaryPaid();
     if (summaryShown && !roundReported_ && reported_ < requested_ && DevRoundStarter::LastRound()) ReportRound();
     if (reported_ >= requested_ && summaryShown) Finish();
 }
@@ -195,6 +196,10 @@ void AutoPlayBot::ReportRound() {
     line["chipsAfter"] = record.Chips;
     line["expBefore"] = staked.expBefore;
     line["expAfter"] = record.PlayerExp;
+    const engine::GameObject* summaryGo = OpenPanel(framework::UIPanelType::SummaryPanel);
+    const SummaryPanel* summary = summaryGo ? summaryGo->GetComponent<SummaryPanel>() : nullptr;
+    line["credited"] = summary ? summary->ChipsCredited() : 0;
+    line["expCredited"] = summary ? summary->ExpCredited() : 0;
     if (const auto& extras = PlayScreenHooks::Get().RoundReportExtras) {
         const nlohmann::ordered_json added = extras();
         for (const auto& [key, value] : added.items()) line[key] = value;
@@ -207,6 +212,7 @@ void AutoPlayBot::ReportRound() {
 // ---------------------------------------------------------------- what to tap
 
 engine::GameObject* AutoPlayBot::ChooseTarget(GamePanel* panel, double now) {
+    if (engine::GameObject* accept = TermsTarget()) return accept;
     if (engine::GameObject* next = SummaryTarget(now)) return next;
     if (engine::GameObject* bet = BetScreenTarget(now)) return bet;
     if (!panel || panel->roundover) return nullptr;
@@ -220,17 +226,45 @@ engine::GameObject* AutoPlayBot::ChooseTarget(GamePanel* panel, double now) {
     return OfferTarget(now);
 }
 
+// The round summary has paid and shows its buttons (a popup may still cover them).
+bool AutoPlayBot::RoundSummaryPaid() const {
+    const engine::GameObject* go = OpenPanel(framework::UIPanelType::SummaryPanel);
+    const SummaryPanel* summary = go ? go->GetComponent<SummaryPanel>() : nullptr;
+    return summary && !summary->inClosing && summary->RewardShowOver() && Shown(summary->_funBtnGroup);
+// The first-run terms over the loading screen: Accept, once.
+engine::GameObject* AutoPlayBot::TermsTarget() {
+    if (termsAccepted_) return nullptr;
+    engine::GameObject* root = framework::UIManager::UIRoot();
+    engine::GameObject* accept = root ? root->Find("WelcomeUI/Content/Accept") : nullptr;
+    if (!Tappable(accept)) return nullptr;
+    mark_ = [this] { termsAccepted_ = true; };
+    return accept;
+}
+
 engine::GameObject* AutoPlayBot::SummaryTarget(double now) {
-    engine::GameObject* placeholder = OpenPanel(framework::GameAsset("Common", GamePanel::kPlaceholderSummary));
-    if (!placeholder || !roundReported_ || reported_ >= requested_) return nullptr;
-    if (continueTapped_ >= 0) {
-        if (now - continueTapped_ > 5.0) Fail("the next round did not start from the summary");
+    if (!RoundSummaryPaid() || !roundReported_ || reported_ >= requested_) return nullptr;
+    // The goose screen opening itself over the summary is closed by its close button.
+    if (engine::GameObject* goose = OpenPanel(framework::UIPanelType::HatchFeedPanel)) {
+        engine::GameObject* close = goose->Find("Content/CloseBtn");
+        return Tappable(close) ? close : nullptr;
+    }
+    // A popup over the summary (the level-up, a puzzle reward) is closed by its one button.
+    for (const framework::GameAsset* popup : {&framework::UIPanelType::UpgradePanel, &framework::UIPanelType::AwardPuzzlesPanel}) {
+        engine::GameObject* go = OpenPanel(*popup);
+        if (!go) continue;
+        for (engine::Button* button : go->GetComponentsInChildren<engine::Button>())
+            if (Tappable(button->gameObject())) return button->gameObject();
         return nullptr;
     }
-    engine::GameObject* button = placeholder->Find("Content/ContinueBtn");
-    if (!Tappable(button)) return nullptr;
+    if (continueTapped_ >= 0) {
+        if (!options_.leaveByLobby && now - continueTapped_ > 5.0) Fail("the next round did not start from the summary");
+        return nullptr;
+    }
+    auto* summary = OpenPanel(framework::UIPanelType::SummaryPanel)->GetComponent<SummaryPanel>();
+    engine::Button* button = options_.leaveByLobby ? summary->_lobbyBtn : summary->_continueBtn;
+    if (!button || !Tappable(button->gameObject())) return nullptr;
     mark_ = [this, now] { continueTapped_ = now; };
-    return button;
+    return button->gameObject();
 }
 
 // On the bet screen: close a tips panel over it, pick the card count, lower the bet to the

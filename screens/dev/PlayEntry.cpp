@@ -8,6 +8,7 @@
 #include "framework/startup/AppStart.h"
 #include "framework/startup/CanvasTool.h"
 #include "screens/play/PlayScreenHooks.h"
+#include "screens/summary/SummaryHooks.h"
 
 namespace screens {
 
@@ -31,6 +32,8 @@ void PlayEntry::BuildScene(const DevRoundStarter::Choice& choice, std::optional<
         failed_ = true;
         engine::Application::Quit();
     };
+    // Until the bet screen ships, the summary's Continue plays the same choice again.
+    SummaryHooks::Get().StartNextRoundWithoutBetScreen = [] { return DevRoundStarter::StartNextRound(); };
     auto* entry = engine::GameObject::Create("PlayEntry")->AddComponent<PlayEntry>();
     entry->choice = choice;
     entry->bot = std::move(bot);
