@@ -92,16 +92,22 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             cl.scene = *v;
         } else if (a == "--developer") {
             cl.developer = true;
+        } else if (a == "--open-all-levels") {
+            cl.openAllLevels = true;
+        } else if (a == "--autoplay-stage") {
+            auto v = value(a);
+            int s = 0;
+            if (!v || !ParseNumber(*v, s) || s < 0) {
+                if (error.empty()) error = "--autoplay-stage needs a stage number";
+                return std::nullopt;
+            }
+            cl.autoplayStage = s;
         } else if (!cl.subcommand.empty()) {
             cl.subcommandArgs.push_back(a);  // the subcommand reads its own flags
         } else {
             error = "unknown option " + a;
             return std::nullopt;
         }
-    }
-    if (cl.autoplayRounds && !cl.playStage) {
-        error = "--autoplay needs --play STAGE until the lobby exists";
-        return std::nullopt;
     }
     if (cl.autoplayRounds && *cl.autoplayRounds < 1) {
         error = "--autoplay needs at least 1 round";
@@ -124,6 +130,7 @@ std::string CommandLine::Usage() {
            "  --screenshot FILE   save the frame shown at the end of the run as a PNG\n"
            "  --scene NAME        start in a developer scene instead of the game (listed below)\n"
            "  --developer         turn the developer keys and buttons on\n"
+           "  --open-all-levels   every stage of the lobby counts as open (developer switch)\n"
            "  --help              show this text\n"
            "\n"
            "Developer entries:\n"
@@ -134,7 +141,9 @@ std::string CommandLine::Usage() {
            "  --autoplay ROUNDS   a bot plays ROUNDS rounds by tapping, then the game stops;\n"
            "                      one JSON line per round (with --headless: as fast as the\n"
            "                      CPU allows)\n"
-           "  --report FILE       write the autoplay report to FILE instead of standard output\n";
+           "  --report FILE       write the autoplay report to FILE instead of standard output\n"
+           "  --autoplay-stage S  the stage the bot picks in the lobby (default: each open stage\n"
+           "                      in turn)\n";
 }
 
 }  // namespace app

@@ -16,6 +16,7 @@
 #include "framework/startup/AppStart.h"
 #include "goose/GooseTestScene.h"
 #include "host/DesktopHost.h"
+#include "lobby/main/LobbyPanel.h"
 #include "screens/dev/AutoPlayBot.h"
 #include "screens/dev/PlayEntry.h"
 
@@ -60,6 +61,21 @@ bool LoadServicesDemo(engine::Engine& engine, const std::string& scene, std::str
     return true;
 }
 
+// The lobby at once: the managers start without the loading screen, then the lobby opens.
+bool LoadLobby(engine::Engine& engine, const std::string& scene, std::string& error) {
+    if (scene != "lobby") {
+        error = "lobby takes no options: " + scene;
+        return false;
+    }
+    engine.RegisterScene("Lobby", [] {
+        framework::AppStart::StartManagersNow();
+        screens::PlayEntry::BuildUiRoot();
+        lobby::LobbyPanel::Open();
+    });
+    engine.LoadScene("Lobby");
+    return true;
+}
+
 // Developer scenes, named by the text before the first ':' of --scene; the loader gets the whole
 // text and reads its own options.
 struct DeveloperScene {
@@ -72,6 +88,7 @@ constexpr DeveloperScene kDeveloperScenes[] = {
                   "                      (1, 2, 4 or 6) a round is built at start, small|big sets the card\n"
                   "                      size, auto daubs called numbers", &LoadCardTest},
     {"goose-test", "the goose screens, with buttons for eggs, fodder and days", &LoadGooseTest},
+    {"lobby", "the lobby, without the loading screen", &LoadLobby},
     {"services", "the store and the ads by mouse", &LoadServicesDemo},
     {"services-buy", "the same, pressing its buy button by itself after 3 s", &LoadServicesDemo},
     {"services-video", "the same, pressing its rewarded-video button", &LoadServicesDemo},
@@ -114,6 +131,15 @@ void LoadPlayScene(engine::Engine& engine, const CommandLine& cl) {
         screens::PlayEntry::BuildScene(round, bot);
     });
     engine.LoadScene("Main");
+}
+
+bool InstallLobbyBot(const CommandLine& cl) {
+    screens::AutoPlayBot::Options bot;
+    bot.rounds = cl.autoplayRounds.value_or(1);
+    bot.report = cl.report;
+    bot.fromLobby = true;
+    bot.stage = cl.autoplayStage;
+    return screens::AutoPlayBot::Install(bot);
 }
 
 bool DeveloperRunSucceeded() {

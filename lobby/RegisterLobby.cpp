@@ -1,9 +1,14 @@
 #include "lobby/RegisterLobby.h"
 
+#include "lobby/main/RegisterLobbyMain.h"
+#include "lobby/shop/RegisterShop.h"
+
 namespace lobby {
 
 void RegisterLobby() {
     // One line per area of the layer, in the order the areas build on each other.
+    RegisterShop();
+    RegisterLobbyMain();
 }
 
 }  // namespace lobby

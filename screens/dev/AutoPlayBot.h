@@ -34,6 +34,10 @@ public:
         double humanDelay = 0.45;      // after a ball is called, before its cells are tapped
         double tapGap = 0.2;           // between two taps
         double purchaseWait = 3.0;     // before an offer that did not sell is closed
+        // Rounds start from the lobby: the bot taps the card of an open stage (stage, or each
+        // open stage in turn).
+        bool fromLobby = false;
+        std::optional<int> stage;
     };
 
     // Creates the persistent bot object; false (logged) when the report file cannot be written.
@@ -69,6 +73,7 @@ private:
     void ReportRound();
     engine::GameObject* ChooseTarget(GamePanel* panel, double now);
     engine::GameObject* SummaryTarget(double now);
+    engine::GameObject* LobbyTarget(double now);
     engine::GameObject* OfferTarget(double now);
     engine::GameObject* DaubTarget(GamePanel& panel, double now);
     uint64_t ProgressSignature() const;
@@ -91,6 +96,8 @@ private:
     bool roundReported_ = false;
     double continueTapped_ = -1;
     RoundFlags flags_;
+    int lobbyTurn_ = 0;           // rounds started from the lobby so far
+    double stageTapped_ = -1;     // when the last stage card was tapped
     int reported_ = 0;
     int taps_ = 0;
     uint64_t lastSignature_ = 0;
