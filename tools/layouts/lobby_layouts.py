@@ -112,15 +112,15 @@ def popup_anim():
 # ---------------------------------------------------------------- the top bar
 
 def top_bar():
-    process = node("Process", (-330, 0), (300, 58), children=[
+    process = node("Process", (-340, 0), (300, 58), children=[
         node("Back", (0, 0), (300, 58), comps=[image("Play/bar_frame", sliced=True)]),
-        node("Fill Area", (22, 0), (250, 22), children=[
+        node("Fill Area", (62, 0), (150, 20), children=[
             stretch("Track", comps=[image("Common/bar_bg", sliced=True)]),
             stretch("Fill", comps=[image("Common/bar_fill", imageType="Filled", fillMethod="Horizontal",
                                          fillOrigin=0, fillAmount=0)]),
         ]),
-        node("Star", (-132, 0), (70, 70), comps=[image("Common/star")]),
-        label("LevelText", "Lv.1", (-132, 0), (70, 40), 22, ol="#7A4A00"),
+        node("Star", (-128, 2), (66, 66), comps=[image("Common/star")]),
+        label("LevelText", "Lv.1", (-56, 0), (80, 40), 24, ol="#00000099", align="MiddleLeft"),
     ])
     chips = node("Item_Chips", (30, 0), (300, 58), children=[
         node("Back", (0, 0), (300, 58), comps=[image("Play/bar_frame", sliced=True)]),
@@ -178,7 +178,7 @@ def armature(name, idle):
 
 
 def bottom_bar():
-    goose = node("GooseBtn", (-96, 8), (150, 150), comps=[image("Lobby/goose_btn", raycast=True), {"type": "Button"}],
+    goose = node("GooseBtn", (0, 12), (132, 132), comps=[image("Lobby/goose_btn", raycast=True), {"type": "Button"}],
                  children=[
                      node("Egg", (0, 6), (120, 120), children=[
                          node("Light", (0, 0), (130, 130), comps=[image("Goose/light")], active=False),
@@ -199,7 +199,6 @@ def bottom_bar():
                          node("AdultGooseArmature", (0, 0), (116, 116), comps=[image("Goose/goose"),
                                                                               armature("AdultGooseArmature", "idle")]),
                      ]),
-                     label("Caption", "GOOSE", (0, -66), (150, 30), 20, color=GOLD),
                  ])
     earn = button("EarnBtn", "Common/btn_orange", "FREE", (-270, 0), (150, 64), 26, active=False, children=[
         node("EarnAnim", (0, 0), (150, 64), comps=[image("Common/glow", color="#FFFFFF55")]),
@@ -207,7 +206,7 @@ def bottom_bar():
     return node("BottomBar", (0, 0), (0, 100), anchor=((0, 0), (1, 0)), pivot=(0.5, 0),
                 comps=[{"type": "BottomBar"}], children=[
                     stretch("Strip", comps=[image("Lobby/bottom_strip", sliced=True)]),
-                    node("RightBG", (0, 0), (380, 100), anchor=(1, 0), pivot=(1, 0),
+                    node("RightBG", (-24, 0), (220, 100), anchor=(1, 0), pivot=(1, 0),
                          comps=[image("Lobby/bottom_right", sliced=True)], children=[goose, earn]),
                 ])
 
@@ -236,12 +235,12 @@ def chips_row(i, row):
         node("Coins", (-158, 0), (76, 76), comps=[image("Lobby/chips_stack")]),
         node("TotalCount", (-30, 10), (180, 44), comps=[text(money(row["TotalAmount"]), 34, GOLD, align="MiddleLeft"),
                                                         outline("#5A2D00")], pivot=(0.5, 0.5)),
-        node("MultiBaseCount", (-60, -24), (120, 30),
+        node("MultiBaseCount", (-75, -24), (90, 30),
              comps=[text(money(base), 22, "#C8D2FF", align="MiddleLeft")], children=[
                  node("Strike", (0, 0), (0, 3), anchor=((0, 0.5), (1, 0.5)), comps=[image("Common/white",
                                                                                            color="#FF6B6B")]),
              ], active=base != 0),
-        label("Price", "$%.2f" % row["CostAmount"], (112, 0), (110, 40), 26),
+        label("Price", "$%.2f" % row["CostAmount"], (86, 0), (110, 40), 26),
         node("HintToggle", (172, 0), (48, 48), comps=[
             image("Play/check_box", raycast=False), {"type": "Toggle", "interactable": False, "graphic": "Checkmark",
                                                      "transition": "None", "disabledGrey": False}],
@@ -277,7 +276,7 @@ def powerups_page(bundles):
         cards.append(bundle_card(i, row))
         x = -330 + (i % 3) * 330
         y = 40 - (i // 3) * 150
-        amounts.append(node("Amount_%d" % i, (x + 96, y + 44), (90, 36),
+        amounts.append(node("Amount_%d" % i, (x + 118, y + 50), (70, 36),
                             comps=[text("x%d" % row["TotalAmount"], 28, GOLD), outline("#5A2D00")]))
         dollars, chips = bundle_price(row)
         if chips is not None:
