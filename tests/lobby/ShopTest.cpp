@@ -10,7 +10,9 @@
 
 #include "data/CSVManager.h"
 #include "data/RecordManager.h"
+#include "engine/Log.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiTestDriver.h"
 #include "framework/managers/MessageCenter.h"
 #include "framework/panels/UIManager.h"
 #include "framework/panels/UIPanelType.h"
@@ -198,6 +200,28 @@ TEST_F(ShopTest, ARestoreGrantsItsRowWithNoShopOpen) {
     ShopPanel::Restory(42);
     EXPECT_EQ(Chips(), 270);
     EXPECT_EQ(ShopPanel::Current(), nullptr);
+}
+
+TEST_F(ShopTest, OnlyRowsThatBothTheLayoutAndTheCatalogueHaveArePaired) {
+    const auto shipped = *data::CSVManager::purchaseConfigs;
+    // Two packs for six layout rows, one bundle for six buttons.
+    data::CSVManager::purchaseConfigs = std::vector<ShopPanel::Row>{
+        {5, "Chip", 0, 50, "Dollar", 4.99f}, {6, "Chip", 0, 30, "Dollar", 2.99f}, Bundle(7, 6, "Dollar", 1.99f)};
+    engine::LogCapture log;
+    ShopPanel* shop = Open(ShopType::Chip);
+    EXPECT_EQ(shop->PairedPacks(), 2);
+    EXPECT_EQ(shop->PairedBundles(), 1);
+    EXPECT_TRUE(log.Contains("6 chip pack rows and the catalogue 2"));
+    EXPECT_TRUE(log.Contains("6 bundle buttons and the catalogue 1"));
+    EXPECT_EQ(shop->currentSelectChipsConfig->ID, 6);  // row min(2, 2 - 1)
+    EXPECT_FALSE(Shown(kChipsPage + "/ChipsItem_2"));
+    // A button without a row buys nothing.
+    Tap(kBackground + "/PowerUpsToggle");
+    engine::UiTestDriver::Tap(kPowerPage + "/PowerupsItem/BuyBtnOrder/BuyBtn_3");
+    EXPECT_TRUE(store_->orders.empty());
+    Tap(kPowerPage + "/PowerupsItem/BuyBtnOrder/BuyBtn_0");
+    EXPECT_EQ(store_->orders.size(), 1u);
+    data::CSVManager::purchaseConfigs = shipped;
 }
 
 TEST_F(ShopTest, TwoCloseTapsCloseTheShopOnceAndItsCloseActionRunsAfterIt) {

@@ -8,6 +8,10 @@ generated files are committed; run this after a change:
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from play_layouts import image, node, outline, stretch, text  # noqa: E402  (the shared node helpers)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..", "..", "resources", "Prefabs", "UIPanel")
@@ -30,56 +34,6 @@ BUNDLE_KINDS = {
 }
 STOCK_KINDS = ("exp", "chips", "lightenonecell", "doublexp", "lightentwocell", "doublepayout", "numbermore",
                "directbingo")
-
-
-def node(name, pos=(0, 0), size=(100, 100), anchor=None, pivot=None, comps=None, children=None, active=True,
-         scale=None):
-    rect = {"pos": list(pos), "size": list(size)}
-    if anchor is not None:
-        if isinstance(anchor[0], (list, tuple)):
-            rect["anchorMin"], rect["anchorMax"] = list(anchor[0]), list(anchor[1])
-        else:
-            rect["anchor"] = list(anchor)
-    if pivot is not None:
-        rect["pivot"] = list(pivot)
-    n = {"name": name, "rect": rect}
-    if not active:
-        n["active"] = False
-    if scale is not None:
-        n["scale"] = list(scale)
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    return n
-
-
-def stretch(name, comps=None, children=None, active=True, inset=0):
-    return node(name, (0, 0), (-2 * inset, -2 * inset), anchor=((0, 0), (1, 1)), comps=comps, children=children,
-                active=active)
-
-
-def image(sprite="", color=WHITE, raycast=False, sliced=False, **extra):
-    c = {"type": "Image", "color": color, "raycastTarget": raycast}
-    if sprite:
-        c["sprite"] = sprite
-    if sliced:
-        c["imageType"] = "Sliced"
-    c.update(extra)
-    return c
-
-
-def text(value, size=28, color=WHITE, bold=True, align="MiddleCenter", **extra):
-    c = {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align,
-         "horizontalOverflow": "Overflow", "raycastTarget": False}
-    if bold:
-        c["fontStyle"] = "Bold"
-    c.update(extra)
-    return c
-
-
-def outline(color="#00000099", width=2):
-    return {"type": "Outline", "effectColor": color, "effectDistance": [width, width]}
 
 
 def label(name, value, pos=(0, 0), size=(200, 40), font=28, color=WHITE, ol="#00000099", **extra):
