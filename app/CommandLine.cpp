@@ -139,6 +139,7 @@ std::string CommandLine::Usage() {
            "  --cards N           cards for --play: 1, 2, 4 or 6 (default 1)\n"
            "  --stake B           bet per card for --play (default: the stage's lowest)\n"
            "  --autoplay ROUNDS   a bot plays ROUNDS rounds by tapping, then the game stops;\n"
+           "                      without --play each round starts from the lobby;\n"
            "                      one JSON line per round (with --headless: as fast as the\n"
            "                      CPU allows)\n"
            "  --report FILE       write the autoplay report to FILE instead of standard output\n"

@@ -235,7 +235,13 @@ engine::GameObject* AutoPlayBot::SummaryTarget(double now) {
 engine::GameObject* AutoPlayBot::LobbyTarget(double now) {
     engine::GameObject* lobby = OpenPanel(framework::UIPanelType::LobbyPanel);
     engine::GameObject* root = framework::UIManager::UIRoot();
-    if (!lobby || !root || root->ChildCount() != 1) return nullptr;
+    if (!lobby || !root) return nullptr;
+    // The goose screen opens over the lobby by itself when the goose can be tended: closed.
+    if (engine::GameObject* goose = OpenPanel(framework::UIPanelType::HatchFeedPanel)) {
+        engine::GameObject* close = goose->Find("Content/CloseBtn");
+        return Tappable(close) ? close : nullptr;
+    }
+    if (root->ChildCount() != 1) return nullptr;
     if (stageTapped_ >= 0 && now - stageTapped_ < 5.0) return nullptr;
     engine::GameObject* strip = lobby->Find("LobbyRoomPage/Viewport/Content");
     if (!strip) return nullptr;
