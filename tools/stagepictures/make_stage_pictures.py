@@ -60,12 +60,18 @@ def star_burst(cx, cy, size, colour):
 
 
 def liberty():
-    return [L("badge", box(CX, 96, 120, 120), "#FFFFFF40", points=12, inner=0.2, soft=4),
-            L("rect", box(CX, 130, 22, 52), vgrad("#C8F2E6", "#5FB8A0")),
-            L("triangle", box(CX, 94, 46, 40), "#FFB347", rotation=180),
-            L("path", [CX - 20, 40, 40, 44], vgrad("#FFF3B0", "#FF8A3D"),
-              vertices=[[0.5, 0], [1, 0.75], [0.5, 1], [0, 0.75]]),
-            L("star", box(CX, 60, 26, 26), "#FFFFFF", points=5, inner=0.45)]
+    # A torch: its glow, the flame, the cup and the handle.
+    return [L("circle", box(CX, 70, 120, 110), "#FFE27A60", soft=24),
+            L("path", box(CX, 66, 56, 70), vgrad("#FFF3B0", "#FF7A1A"),
+              vertices=[[0.5, 0], [0.85, 0.45], [0.95, 0.75], [0.75, 1], [0.25, 1], [0.05, 0.75], [0.15, 0.45]]),
+            L("path", box(CX, 78, 26, 40), vgrad("#FFFFFF", "#FFD84A"),
+              vertices=[[0.5, 0], [0.9, 0.6], [0.7, 1], [0.3, 1], [0.1, 0.6]]),
+            L("path", box(CX, 108, 64, 26), vgrad("#FFE27A", "#C98A00"),
+              vertices=[[0, 0], [1, 0], [0.8, 1], [0.2, 1]], border={"width": 2, "color": "#7A4A00"}),
+            L("roundrect", box(CX, 140, 24, 46), vgrad("#D9A441", "#8A5A12"), radius=6,
+              border={"width": 2, "color": "#5A3A08"}),
+            L("star", box(CX - 58, 50, 18, 18), "#FFFFFF", points=5, inner=0.45),
+            L("star", box(CX + 60, 72, 14, 14), "#FFFFFF", points=5, inner=0.45)]
 
 
 def virus():
