@@ -203,6 +203,10 @@ void AutoPlayBot::ReportRound() {
 // ---------------------------------------------------------------- what to tap
 
 engine::GameObject* AutoPlayBot::ChooseTarget(GamePanel* panel, double now) {
+    // A full-window advertisement (the interstitial after loading or after a round) is closed
+    // by its close button, as a player would.
+    if (engine::GameObject* ad = engine::GameObject::FindInScenes("/HouseAd/CloseBtn"); ad && Shown(ad))
+        return Tappable(ad) ? ad : nullptr;
     if (engine::GameObject* next = SummaryTarget(now)) return next;
     if (!panel && options_.fromLobby) return LobbyTarget(now);
     if (!panel || panel->roundover) return nullptr;
