@@ -249,13 +249,18 @@ void BetPanel::OnPlayBtnClick() {
     if (_playBtn) _playBtn->SetInteractable(false);
     if (_playDes) _playDes->SetInteractable(false);
     const auto self = engine::MakeRef(this);
-    const bool shown = FlyText::ShowFlyText(topBarChips.Get(), "-" + framework::StringHelper::FormatCurrency(cost),
-                                            [self] {
-                                                if (BetPanel* panel = self.Get()) panel->SendChipsChanged();
-                                            },
-                                            [self] {
-                                                if (BetPanel* panel = self.Get()) panel->GoToRound();
-                                            }) != nullptr;
+    FlyText* fly = FlyText::ShowFlyText(topBarChips.Get(), "-" + framework::StringHelper::FormatCurrency(cost),
+                                        [self] {
+                                            if (BetPanel* panel = self.Get()) panel->SendChipsChanged();
+                                        },
+                                        [self] {
+                                            if (BetPanel* panel = self.Get()) panel->GoToRound();
+                                        });
+    const bool shown = fly != nullptr;
+    if (fly && topBarChips) {
+        engine::RectTransform& rect = fly->gameObject()->Rect();
+        rect.SetLocalPosition(rect.LocalPosition() - engine::Vector2{0, kFlyTextDrop});
+    }
     // Without the fly text the same two steps run on their own timers.
     if (!shown) {
         auto* scheduler = framework::SchudleManger::Instance();

@@ -27,6 +27,9 @@ public:
     static constexpr float kTipsHintSeconds = 0.58f;
     static constexpr float kToRoundSeconds = 1.0f;
     static constexpr float kChipsMessageSeconds = 0.25f;
+    // The stake's fly text starts this far below the chips counter at the top of the screen, so
+    // that its rise ends on the counter instead of above the screen's edge.
+    static constexpr float kFlyTextDrop = 76.0f;
     static constexpr float kPlayPulseScale = 1.2f;
     static constexpr float kPlayPulseSeconds = 1.2f;
     static constexpr int kPlayPulseLoops = 2;

@@ -22,8 +22,7 @@ const framework::CtrlBinder<BetTopBar>& BetTopBar::Binder() {
     using B = BetTopBar;
     static const auto binder = framework::CtrlBinder<B>("BetTopBar", kLayout)
         .Click(&B::_backBtn, "BackBtn", &B::OnBackBtnClick)
-        .Node(&B::_chipsText, "Chips/ChipsText")
-        .Node(&B::_flyFrom, "Chips/FlyFrom");
+        .Node(&B::_chipsText, "Chips/ChipsText");
     return binder;
 }
 
@@ -34,7 +33,7 @@ engine::RectTransform* BetTopBar::Load(engine::GameObject* parent, std::function
     go->Rect().SetLocalScale({1, 1});
     go->Rect().SetLocalPosition({0, 0});
     bar->onBack_ = std::move(onBack);
-    return bar->_flyFrom;
+    return bar->_chipsText ? &bar->_chipsText->gameObject()->Rect() : nullptr;
 }
 
 void BetTopBar::Awake() {

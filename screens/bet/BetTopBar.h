@@ -18,12 +18,10 @@ public:
 
     engine::Button* _backBtn = nullptr;
     engine::Text* _chipsText = nullptr;
-    engine::RectTransform* _flyFrom = nullptr;
 
     static const framework::CtrlBinder<BetTopBar>& Binder();
     // Builds the bar under `parent`; `onBack` runs after the click sound of the back button.
-    // Returns the rectangle a chips change flies from (just below the counter), or null when the
-    // layout is missing.
+    // Returns the chips counter's rectangle, or null when the layout is missing.
     static engine::RectTransform* Load(engine::GameObject* parent, std::function<void()> onBack);
 
     void OnBackBtnClick();

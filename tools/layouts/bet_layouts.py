@@ -242,9 +242,7 @@ def bet_top_bar():
         button("BackBtn", "Bet/back", "", (-610, 2), (70, 70)),
         node("Chips", (420, 2), (260, 56), comps=[image("Bet/chips_bg", sliced=True)], children=[
             node("Coin", (-112, 0), (54, 54), comps=[image("Common/coin", preserveAspect=True)]),
-            node("ChipsText", (16, 0), (200, 48), comps=[text("0", 32, GOLD), outline("#6B3A00", 2)]),
-            # Where a chips change flies from: just below the counter, so that its rise stays on screen.
-            node("FlyFrom", (16, -76), (200, 48))]),
+            node("ChipsText", (16, 0), (200, 48), comps=[text("0", 32, GOLD), outline("#6B3A00", 2)])]),
     ])
 
 
