@@ -16,6 +16,7 @@
 #include "framework/startup/AppStart.h"
 #include "goose/GooseTestScene.h"
 #include "host/DesktopHost.h"
+#include "lobby/meta/MetaScene.h"
 #include "screens/dev/AutoPlayBot.h"
 #include "screens/dev/PlayEntry.h"
 
@@ -60,6 +61,20 @@ bool LoadServicesDemo(engine::Engine& engine, const std::string& scene, std::str
     return true;
 }
 
+// One meta panel that no screen opens, or the snap-scroll and carousel widgets: "meta:NAME".
+bool LoadMetaScene(engine::Engine& engine, const std::string& scene, std::string& error) {
+    const size_t colon = scene.find(':');
+    const std::string name = colon == std::string::npos ? "" : scene.substr(colon + 1);
+    if (!lobby::MetaScene::Known(name)) {
+        error = "meta takes one of:";
+        for (const std::string& known : lobby::MetaScene::Names()) error += " " + known;
+        return false;
+    }
+    engine.RegisterScene("meta", [name] { lobby::MetaScene::Build(name); });
+    engine.LoadScene("meta");
+    return true;
+}
+
 // Developer scenes, named by the text before the first ':' of --scene; the loader gets the whole
 // text and reads its own options.
 struct DeveloperScene {
@@ -77,6 +92,9 @@ constexpr DeveloperScene kDeveloperScenes[] = {
     {"services-video", "the same, pressing its rewarded-video button", &LoadServicesDemo},
     {"services-interstitial", "the same, pressing its interstitial button", &LoadServicesDemo},
     {"services-earn", "the earn-chips panel", &LoadServicesDemo},
+    {"meta", ":NAME a meta panel no screen opens (chipsshop, coinshop, keysshop, convert,\n"
+             "                      skinshop, jackpot, rank, task, fulfil, achievement, ranking, head,\n"
+             "                      username, msgbox) or the widgets (snap, carousel)", &LoadMetaScene},
 };
 }  // namespace
 
