@@ -1,5 +1,7 @@
 #include "lobby/meta/UserNamePanel.h"
 
+#include <vector>
+
 #include "data/RecordManager.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
@@ -19,22 +21,26 @@ const framework::CtrlBinder<UserNamePanel>& UserNamePanel::Binder() {
 }
 
 std::optional<std::string> UserNamePanel::ValidName(std::string_view input) {
-    // Characters are counted as UTF-8 sequences, so a cut never splits one.
-    std::string name;
-    size_t characters = 0;
-    for (size_t i = 0; i < input.size() && characters < kMaxNameLength;) {
+    // Characters are UTF-8 sequences: a cut never splits one, and a sequence cut short at the
+    // end of the input is dropped.
+    std::vector<std::string_view> characters;
+    for (size_t i = 0; i < input.size();) {
         const auto lead = static_cast<unsigned char>(input[i]);
-        size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+        const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
         if (i + length > input.size()) break;
-        const bool control = lead < 0x20 || lead == 0x7F;
-        if (!control && !(name.empty() && lead == ' ')) {
-            name.append(input.substr(i, length));
-            ++characters;
-        }
+        if (!(lead < 0x20 || lead == 0x7F)) characters.push_back(input.substr(i, length));
         i += length;
     }
+    size_t first = 0, last = characters.size();
+    while (first < last && characters[first] == " ") ++first;
+    while (last > first && characters[last - 1] == " ") --last;
+    std::string whole;
+    for (size_t i = first; i < last; ++i) whole.append(characters[i]);
+    // The reserved text is refused as typed, before any cut.
+    if (whole.empty() || whole == kReservedName) return std::nullopt;
+    std::string name;
+    for (size_t i = first; i < last && i - first < kMaxNameLength; ++i) name.append(characters[i]);
     while (!name.empty() && name.back() == ' ') name.pop_back();
-    if (name.empty() || name == kReservedName) return std::nullopt;
     return name;
 }
 

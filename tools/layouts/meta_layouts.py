@@ -310,7 +310,7 @@ def ranking_list(name, active):
     rows = node("Rows", (0, 0), (1080, 0), anchor=((0.5, 1), (0.5, 1)), pivot=(0.5, 1), comps=[
         {"type": "VerticalLayoutGroup", "spacing": 8, "childAlignment": "UpperCenter", "padding": [0, 0, 6, 6]},
         {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}])
-    return node(name, (0, -110), (1100, 400), active=active, comps=[
+    return node(name, (0, -100), (1100, 380), active=active, comps=[
         image("Meta/list_bg", sliced=True, raycast=True),
         {"type": "ScrollRect", "content": "Viewport/Rows", "viewport": "Viewport", "horizontal": False,
          "movementType": "Clamped"}], children=[stretch("Viewport", comps=[{"type": "RectMask2D"}], children=[rows])])
@@ -330,7 +330,7 @@ def ranking_panel():
             toggle("MonthlyToggle", "This month", (260, 0), (250, 58), False)]),
         header,
         ranking_list("Daily", True), ranking_list("Weekly", False), ranking_list("Monthly", False),
-        dark_label("ResetInfo", "Rewards are handed out when each match ends", (0, -336), (900, 36), 22, SOFT_INK, bold=False),
+        dark_label("ResetInfo", "Rewards are handed out when each match ends", (0, -316), (900, 30), 20, SOFT_INK, bold=False),
     ])
 
 
@@ -342,7 +342,7 @@ def ranking_item():
             icon("Third", "Meta/medal_bronze", (0, 0), (52, 52)),
             dark_label("Range", "", (0, 0), (120, 50), 26)]),
         icon("Avatar", "Dynamic/Head/tx_1", (-330, 0), (48, 48)),
-        dark_label("Name", "xx", (-230, 0), (160, 50), 24, align="MiddleLeft"),
+        dark_label("Name", "xx", (-200, 0), (160, 50), 24, align="MiddleLeft"),
         dark_label("Experience", "xxxx", (-40, 0), (200, 50), 24, SOFT_INK),
         value_with_icon("Coin", "Meta/gold_coin", "0", (200, 0), 200, 26),
         value_with_icon("Chips", "Common/coin", "0", (400, 0), 200, 26),
