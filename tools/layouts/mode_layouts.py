@@ -46,7 +46,7 @@ def mode_card(card_class, ground, view, caption, accent):
         ]),
         view,
         node("CardBottom", (0, -246), (BOARD, 36), children=[
-            node("Caption", size=(260, 34), components=[image("Modes/caption_" + accent, sliced=True)], children=[
+            node("Caption", size=(300, 34), components=[image("Modes/caption_" + accent, sliced=True)], children=[
                 stretch("Text", [text(caption, 22), outline("#00000066", 1)])]),
         ]),
         node("LockBingoLimit", size=(CARD_W - 8, CARD_H - 8), components=[image("Card/lock_veil", sliced=True)],
