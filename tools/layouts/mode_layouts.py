@@ -63,8 +63,8 @@ def page(mode, card):
 def lost_cover(name, word, icon):
     return node(name, (0, -14), (BOARD + 8, BOARD + 8), components=[image("Modes/lost_veil", sliced=True)],
                 active=False, children=[
-                    node("Icon", (0, 40), (120, 120), components=[image(icon)]),
-                    node("Text", (0, -70), (BOARD, 60), components=[text(word, 46, "#FFE1E1"), outline("#5A0000CC", 3)]),
+                    node("Icon", (0, 90), (120, 120), components=[image(icon)]),
+                    node("Text", (0, -10), (BOARD, 60), components=[text(word, 46, "#FFE1E1"), outline("#5A0000CC", 3)]),
                 ])
 
 
