@@ -47,7 +47,7 @@ def mode_card(card_class, ground, view, caption, accent):
         view,
         node("CardBottom", (0, -246), (BOARD, 36), children=[
             node("Caption", size=(300, 34), components=[image("Modes/caption_" + accent, sliced=True)], children=[
-                stretch("Text", [text(caption, 22), outline("#00000066", 1)])]),
+                stretch("Text", [text(caption, 20), outline("#00000066", 1)])]),
         ]),
         node("LockBingoLimit", size=(CARD_W - 8, CARD_H - 8), components=[image("Card/lock_veil", sliced=True)],
              active=False, children=[node("Icon", (0, -150), (96, 96), components=[image("Card/lock")])]),
@@ -61,7 +61,7 @@ def page(mode, card):
 
 
 def lost_cover(name, word, icon):
-    return node(name, (0, -14), (BOARD + 8, BOARD + 8), components=[image("Modes/lost_veil", sliced=True)],
+    return node(name, (0, -14), (BOARD + 8, BOARD + 8), components=[image("Modes/lost_veil")],
                 active=False, children=[
                     node("Icon", (0, 90), (120, 120), components=[image(icon)]),
                     node("Text", (0, -10), (BOARD, 60), components=[text(word, 46, "#FFE1E1"), outline("#5A0000CC", 3)]),
@@ -209,7 +209,7 @@ def sprites():
         "Modes/caption_teal": caption("#4FD1C5", "#1F8A8A", "#A8F0E8"),
         "Modes/caption_purple": caption("#A78BFA", "#6D28D9", "#DCCBFF"),
         "Modes/caption_gold": caption("#FFD36B", "#E08A1E", "#FFF0B8"),
-        "Modes/lost_veil": {"size": [96, 96], "slice": 30, "layers": [
+        "Modes/lost_veil": {"size": [BOARD + 8, BOARD + 8], "layers": [
             {"shape": "roundrect", "inset": 1, "radius": 22, "fill": "#2A0A14CC", "border": {"width": 3, "color": "#FF6B6BAA"}}]},
         "Modes/swamp_ground": board({"radial": ["#5CC6C0", "#1C5E66"], "center": [0.5, 0.5], "radius": 0.75}, "#9FE6DE",
                                     [{"shape": "ring", "rect": [90, 120, 240, 120], "thickness": 3, "fill": "#FFFFFF22"},
