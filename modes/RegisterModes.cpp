@@ -1,5 +1,6 @@
 #include "modes/RegisterModes.h"
 
+#include "modes/devscenes/PathFinderScenes.h"
 #include "modes/findexport/RegisterFindExport.h"
 #include "modes/swampmaze/RegisterSwampMaze.h"
 #include "modes/vegas/RegisterVegas.h"
@@ -8,6 +9,7 @@ namespace modes {
 
 void RegisterModes() {
     // One line per mode family.
+    PathFinderScenes::Register();
     RegisterSwampMaze();
     RegisterFindExport();
     RegisterVegas();
