@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     if (cl.developer) framework::AppConst::DeveloperTools = true;
     if (cl.playStage || cl.betScreenStage) {
         app::LoadPlayScene(engine, cl);
-    } else if (!app::LoadFirstScene(engine, cl.scene, error)) {
+    } else if (!app::LoadFirstScene(engine, cl, error)) {
         std::fprintf(stderr, "quindle: %s\n%s", error.c_str(), app::DeveloperSceneHelp().c_str());
         return 2;
     }

@@ -212,6 +212,7 @@ void AutoPlayBot::ReportRound() {
 // ---------------------------------------------------------------- what to tap
 
 engine::GameObject* AutoPlayBot::ChooseTarget(GamePanel* panel, double now) {
+    if (engine::GameObject* accept = TermsTarget()) return accept;
     if (engine::GameObject* next = SummaryTarget(now)) return next;
     if (engine::GameObject* bet = BetScreenTarget(now)) return bet;
     if (!panel || panel->roundover) return nullptr;
@@ -230,6 +231,14 @@ bool AutoPlayBot::RoundSummaryPaid() const {
     const engine::GameObject* go = OpenPanel(framework::UIPanelType::SummaryPanel);
     const SummaryPanel* summary = go ? go->GetComponent<SummaryPanel>() : nullptr;
     return summary && !summary->inClosing && summary->RewardShowOver() && Shown(summary->_funBtnGroup);
+// The first-run terms over the loading screen: Accept, once.
+engine::GameObject* AutoPlayBot::TermsTarget() {
+    if (termsAccepted_) return nullptr;
+    engine::GameObject* root = framework::UIManager::UIRoot();
+    engine::GameObject* accept = root ? root->Find("WelcomeUI/Content/Accept") : nullptr;
+    if (!Tappable(accept)) return nullptr;
+    mark_ = [this] { termsAccepted_ = true; };
+    return accept;
 }
 
 engine::GameObject* AutoPlayBot::SummaryTarget(double now) {

@@ -65,7 +65,7 @@ TEST(CommandLineTest, ReadsTheRoundEntryAndTheBotButLeavesASubcommandItsOwnFlags
     EXPECT_EQ(cl->report, "/tmp/r.jsonl");
     EXPECT_NE(CommandLine::Usage().find("--autoplay ROUNDS"), std::string::npos);
     for (const auto& args : std::vector<std::vector<std::string>>{
-             {"--autoplay", "3"}, {"--play", "0", "--autoplay", "0"}, {"--play", "x"}, {"--cards", "-1"}, {"--report", ""}}) {
+             {"--play", "0", "--autoplay", "0"}, {"--play", "x"}, {"--cards", "-1"}, {"--report", ""}}) {
         error.clear();
         EXPECT_FALSE(ParseArgs(args, error)) << args[0];
         EXPECT_FALSE(error.empty()) << args[0];
