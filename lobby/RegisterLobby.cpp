@@ -7,6 +7,7 @@
 #include "lobby/settings/RegisterSettings.h"
 #include "lobby/shop/RegisterShop.h"
 #include "lobby/start/RegisterStart.h"
+#include "lobby/summary/ServeTheSummary.h"
 #include "lobby/widgets/RegisterWidgets.h"
 
 namespace lobby {
@@ -21,6 +22,7 @@ void RegisterLobby() {
     RegisterMeta();
     RegisterLobbyMain();
     RegisterBetScreenServices();
+    ServeTheSummary();
 }
 
 }  // namespace lobby
