@@ -10,15 +10,22 @@
 #include "app/ServicesDemo.h"
 #include "core/devtools/CardTestScene.h"
 #include "core/devtools/CoreCommands.h"
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/startup/AppStart.h"
 #include "goose/GooseTestScene.h"
+#include "lobby/settings/QuitPanel.h"
+#include "lobby/settings/RatePanel.h"
+#include "lobby/settings/SettingPanel.h"
 #include "host/DesktopHost.h"
+#include "lobby/rewards/RewardsTestScene.h"
+#include "modes/devscenes/PathFinderScenes.h"
 #include "screens/dev/AutoPlayBot.h"
 #include "screens/dev/InGameScenes.h"
 #include "screens/dev/PlayEntry.h"
+#include "screens/dev/SummaryTestScene.h"
 
 namespace app {
 
@@ -47,6 +54,14 @@ bool LoadGooseTest(engine::Engine& engine, const std::string& scene, std::string
     return true;
 }
 
+bool LoadSummaryTest(engine::Engine& engine, const std::string& scene, std::string& error) {
+    screens::SummaryTestScene::Options options;
+    if (!screens::SummaryTestScene::ParseOptions(scene, options, error)) return false;
+    engine.RegisterScene("summary-test", [options] { screens::SummaryTestScene::Build(options); });
+    engine.LoadScene("summary-test");
+    return true;
+}
+
 // The store and the ads tried by mouse through the game's facades, over the game's start-up.
 bool LoadServicesDemo(engine::Engine& engine, const std::string& scene, std::string& error) {
     if (!ServicesDemo::Names(scene)) {
@@ -54,7 +69,7 @@ bool LoadServicesDemo(engine::Engine& engine, const std::string& scene, std::str
         return false;
     }
     engine.RegisterScene("Main", [scene] {
-        engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
+        framework::AppStart::StartManagersNow();
         ServicesDemo::Show(scene);
     });
     engine.LoadScene("Main");
@@ -69,6 +84,52 @@ bool LoadInGameScene(engine::Engine& engine, const std::string& scene, std::stri
     return true;
 }
 
+// The gallery of the game's widgets and catalogue pictures.
+bool LoadGallery(engine::Engine& engine, const std::string& scene, std::string& error) {
+    if (scene != "gallery") {
+        error = "gallery takes no options: " + scene;
+        return false;
+    }
+    engine.RegisterScene("Gallery", [] {
+        framework::AppStart::StartManagersNow();
+        ShowGallery();
+    });
+    engine.LoadScene("Gallery");
+    return true;
+}
+
+// One of the dialogs over an empty UI root: dialog:settings, dialog:settings-game, dialog:rate,
+// dialog:quit.
+bool LoadDialog(engine::Engine& engine, const std::string& scene, std::string& error) {
+    const std::string which = scene.size() > 7 ? scene.substr(7) : "";
+    std::function<void()> open;
+    if (which == "settings") open = [] { lobby::SettingPanel::Open(lobby::SettingType::Lobby); };
+    else if (which == "settings-game") open = [] { lobby::SettingPanel::Open(lobby::SettingType::Game); };
+    else if (which == "rate") open = [] { lobby::RatePanel::OnOpenRate({}); };
+    else if (which == "quit") open = [] { lobby::QuitPanel::OpenQuit(); };
+    if (!open) {
+        error = "dialog needs :settings, :settings-game, :rate or :quit: " + scene;
+        return false;
+    }
+    engine.RegisterScene("Dialog", [open] {
+        screens::PlayEntry::BuildUiRoot();
+        framework::AppStart::StartManagersNow();
+        open();
+    });
+    engine.LoadScene("Dialog");
+    return true;
+}
+
+std::optional<screens::AutoPlayBot::Options> BotOptions(const CommandLine& cl) {
+    if (!cl.autoplayRounds) return std::nullopt;
+    screens::AutoPlayBot::Options bot;
+    bot.rounds = *cl.autoplayRounds;
+    bot.report = cl.report;
+    bot.betScreenCards = cl.autoplayCards;
+    bot.leaveByLobby = cl.autoplayLeaveByLobby;
+    return bot;
+}
+
 // Developer scenes, named by the text before the first ':' of --scene; the loader gets the whole
 // text and reads its own options.
 struct DeveloperScene {
@@ -81,11 +142,22 @@ constexpr DeveloperScene kDeveloperScenes[] = {
                   "                      (1, 2, 4 or 6) a round is built at start, small|big sets the card\n"
                   "                      size, auto daubs called numbers", &LoadCardTest},
     {"goose-test", "the goose screens, with buttons for eggs, fodder and days", &LoadGooseTest},
+    {"summary-test", "[:PIECES[:double]] the round summary of a made-up four-card round with\n"
+                     "                      PIECES puzzle pieces (default 3); double: both doubling power-ups",
+     &LoadSummaryTest},
+    {"gallery", "the gallery of the game's widgets and pictures", &LoadGallery},
+    {"dialog", ":settings|settings-game|rate|quit  one of the dialogs over the lobby, alone", &LoadDialog},
     {"services", "the store and the ads by mouse", &LoadServicesDemo},
     {"services-buy", "the same, pressing its buy button by itself after 3 s", &LoadServicesDemo},
     {"services-video", "the same, pressing its rewarded-video button", &LoadServicesDemo},
     {"services-interstitial", "the same, pressing its interstitial button", &LoadServicesDemo},
     {"services-earn", "the earn-chips panel", &LoadServicesDemo},
+    {"path-walk", "the walking figure along waypoints; the right mouse button walks on", &modes::PathFinderScenes::Load},
+    {"path-ring", "10 x 10 points: clicks set start and end, Q W E grey the rings around the end", &modes::PathFinderScenes::Load},
+    {"path-grid", "5 x 5 cells with obstacles: Q walks the way from the top left to the bottom right", &modes::PathFinderScenes::Load},
+    {"free-bonus", "[:due] the lobby's free bonus beside a chips counter; due: collectable at once", &lobby::RewardsTestScene::Load},
+    {"level-up", "[:LEVEL] a level-up to LEVEL (default the next) with its reward popup", &lobby::RewardsTestScene::Load},
+    {"puzzle-reward", "[:N] the puzzle step reward popup for the reward N (default 1: hourly bonus + 1)", &lobby::RewardsTestScene::Load},
     {"chips-popup", "[:KIND:AMOUNT] the chips reward popup (kind 0 coins, 1 chips)", &LoadInGameScene},
     {"golden-egg", "the golden-egg screen", &LoadInGameScene},
     {"collect-effect", "[:INDEX] the collect effect, every 3 s", &LoadInGameScene},
@@ -94,9 +166,10 @@ constexpr DeveloperScene kDeveloperScenes[] = {
 };
 }  // namespace
 
-bool LoadFirstScene(engine::Engine& engine, const std::string& developerScene, std::string& error) {
+bool LoadFirstScene(engine::Engine& engine, const CommandLine& cl, std::string& error) {
     // On the desktop the host side is our own stand-in (bridge, billing store, ad network).
     host::DesktopHost::Install();
+    const std::string& developerScene = cl.scene;
     if (!developerScene.empty()) {
         const std::string name = developerScene.substr(0, developerScene.find(':'));
         for (const DeveloperScene& scene : kDeveloperScenes)
@@ -104,10 +177,12 @@ bool LoadFirstScene(engine::Engine& engine, const std::string& developerScene, s
         error = "no developer scene named " + name;
         return false;
     }
-    // The first scene holds the entry component; it starts the managers on its first frame.
-    engine.RegisterScene("Main", [] {
+    // The first scene holds the UI root and the entry component, which opens the loading screen
+    // and starts the managers on its first frame; the lobby follows the loading screen.
+    engine.RegisterScene("Main", [bot = BotOptions(cl)] {
+        screens::PlayEntry::BuildUiRoot();
         engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
-        ShowGallery();
+        if (bot && !screens::AutoPlayBot::Install(*bot)) engine::Application::Quit();
     });
     engine.LoadScene("Main");
     return true;
@@ -115,16 +190,11 @@ bool LoadFirstScene(engine::Engine& engine, const std::string& developerScene, s
 
 void LoadPlayScene(engine::Engine& engine, const CommandLine& cl) {
     host::DesktopHost::Install();
-    const screens::DevRoundStarter::Choice round{cl.playStage.value_or(0), cl.playCards, cl.playStake};
-    std::optional<screens::AutoPlayBot::Options> bot;
-    if (cl.autoplayRounds) {
-        bot = screens::AutoPlayBot::Options{};
-        bot->rounds = *cl.autoplayRounds;
-        bot->report = cl.report;
-    }
-    // The first scene holds the entry component; it starts the managers on its first frame.
-    engine.RegisterScene("Main", [round, bot] {
-        engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
+    screens::DevRoundStarter::Choice round{cl.playStage.value_or(0), cl.playCards, cl.playStake};
+    if (cl.betScreenStage) round = {*cl.betScreenStage, cl.autoplayCards, std::nullopt, true};
+    // The managers start at once, without the loading screen and the lobby.
+    engine.RegisterScene("Main", [round, bot = BotOptions(cl)] {
+        framework::AppStart::StartManagersNow();
         screens::PlayEntry::BuildScene(round, bot);
     });
     engine.LoadScene("Main");

@@ -4,7 +4,9 @@
 #include "core/views/LC_Cell.h"
 #include "engine/ComponentRegistry.h"
 #include "framework/panels/BinderRegistry.h"
-#include "screens/dev/SummaryPlaceholder.h"
+#include "screens/bet/BetPanel.h"
+#include "screens/bet/BetSelectCards.h"
+#include "screens/bet/BetTopBar.h"
 #include "screens/effects/BrightnessEffect.h"
 #include "screens/effects/BurnEffect.h"
 #include "screens/effects/CollectEffectAnim.h"
@@ -33,6 +35,15 @@
 #include "screens/powerup/PowerupsPanel.h"
 #include "screens/popups/SmashEggPanel.h"
 #include "screens/widgets/AutoDestroy.h"
+#include "screens/tips/ClassicTips.h"
+#include "screens/tips/StageTipsBase.h"
+#include "screens/summary/PuzzleCard12.h"
+#include "screens/summary/PuzzleCard24.h"
+#include "screens/summary/PuzzleCard36.h"
+#include "screens/summary/PuzzleCard48.h"
+#include "screens/summary/PuzzleCard6.h"
+#include "screens/summary/PuzzleCard64.h"
+#include "screens/summary/SummaryPanel.h"
 #include "screens/widgets/FlyText.h"
 #include "screens/widgets/FlyingObject.h"
 #include "screens/widgets/GapHintUI.h"
@@ -103,7 +114,13 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<RocketBoostPanel>("RocketBoostPanel");
     ComponentRegistry::Register<RotationController>("RotationController");
     ComponentRegistry::Register<DragRocket>("DragRocket");
-    ComponentRegistry::Register<SummaryPlaceholder>("SummaryPlaceholder");
+    ComponentRegistry::Register<SummaryPanel>("SummaryPanel");
+    ComponentRegistry::Register<PuzzleCard6>("PuzzleCard6");
+    ComponentRegistry::Register<PuzzleCard12>("PuzzleCard12");
+    ComponentRegistry::Register<PuzzleCard24>("PuzzleCard24");
+    ComponentRegistry::Register<PuzzleCard36>("PuzzleCard36");
+    ComponentRegistry::Register<PuzzleCard48>("PuzzleCard48");
+    ComponentRegistry::Register<PuzzleCard64>("PuzzleCard64");
     ComponentRegistry::Register<FlyingObject>("FlyingObject");
     ComponentRegistry::Register<HatchBallLighting>("HatchBallLighting");
     ComponentRegistry::Register<GapHintUI>("GapHintUI");
@@ -116,6 +133,11 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<LC_LoadingAnim>("LC_LoadingAnim");
     ComponentRegistry::Register<StarFliker>("StarFliker");
     RegisterInGameUiTypes();
+    ComponentRegistry::Register<BetPanel>("BetPanel");
+    ComponentRegistry::Register<BetSelectCards>("BetSelectCards");
+    ComponentRegistry::Register<BetTopBar>("BetTopBar");
+    ComponentRegistry::Register<StageTipsBase>("StageTipsBase");
+    ComponentRegistry::Register<ClassicTips>("ClassicTips");
 }
 
 void RegisterBinders() {
@@ -126,10 +148,18 @@ void RegisterBinders() {
     framework::BinderRegistry::Add(CountDownUICtrl_Base::Binder());
     framework::BinderRegistry::Add(BuyExtraBallCtrl_Base::Binder());
     framework::BinderRegistry::Add(RocketBoostPanelCtrl_Base::Binder());
-    framework::BinderRegistry::Add(SummaryPlaceholder::Binder());
     framework::BinderRegistry::Add(CollectEffectAnimCtrl_Base::Binder());
     framework::BinderRegistry::Add(ColloectItemTipPanelCtrl_Base::Binder());
     framework::BinderRegistry::Add(SmashEggPanelCtrl_Base::Binder());
+    framework::BinderRegistry::Add(BetPanelCtrl_Base::Binder());
+    AddBinderAt(BetSelectCardsCtrl_Base::Binder(), BetSelectCardsCtrl_Base::kNodeInLayout);
+    framework::BinderRegistry::Add(BetTopBar::Binder());
+    framework::BinderRegistry::Add(StageTipsBaseCtrl_Base::Binder());
+    // The classic tips layout carries the same widgets as the generic one.
+    const auto& tips = StageTipsBaseCtrl_Base::Binder();
+    framework::BinderRegistry::Register({"ClassicTips", "Prefabs/StageTips/ClassicTips",
+                                         [&tips](const engine::GameObject& root) { return tips.Check(root); }});
+    framework::BinderRegistry::Add(SummaryPanelCtrl_Base::Binder());
 }
 
 // The stored tutorial step once the tutorial is over.

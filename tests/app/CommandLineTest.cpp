@@ -65,7 +65,7 @@ TEST(CommandLineTest, ReadsTheRoundEntryAndTheBotButLeavesASubcommandItsOwnFlags
     EXPECT_EQ(cl->report, "/tmp/r.jsonl");
     EXPECT_NE(CommandLine::Usage().find("--autoplay ROUNDS"), std::string::npos);
     for (const auto& args : std::vector<std::vector<std::string>>{
-             {"--autoplay", "3"}, {"--play", "0", "--autoplay", "0"}, {"--play", "x"}, {"--cards", "-1"}, {"--report", ""}}) {
+             {"--play", "0", "--autoplay", "0"}, {"--play", "x"}, {"--cards", "-1"}, {"--report", ""}}) {
         error.clear();
         EXPECT_FALSE(ParseArgs(args, error)) << args[0];
         EXPECT_FALSE(error.empty()) << args[0];
@@ -74,6 +74,25 @@ TEST(CommandLineTest, ReadsTheRoundEntryAndTheBotButLeavesASubcommandItsOwnFlags
     ASSERT_TRUE(cl) << error;
     EXPECT_EQ(cl->subcommandArgs, (std::vector<std::string>{"--cards", "6", "--rounds", "10"}));
     EXPECT_FALSE(cl->playStage);
+}
+
+TEST(CommandLineTest, ReadsTheBetScreenEntryAndTheBotsCardCount) {
+    std::string error;
+    auto cl = ParseArgs({"--headless", "--bet-screen", "2", "--autoplay", "3", "--autoplay-cards", "6"}, error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_EQ(cl->betScreenStage, 2);
+    EXPECT_EQ(cl->autoplayCards, 6);
+    EXPECT_EQ(cl->autoplayRounds, 3);
+    EXPECT_FALSE(cl->playStage);
+    cl = ParseArgs({"--bet-screen", "0"}, error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_EQ(cl->autoplayCards, 4);
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--bet-screen", "0", "--play", "0"}, {"--bet-screen", "x"}, {"--bet-screen", "0", "--autoplay-cards", "3"}}) {
+        error.clear();
+        EXPECT_FALSE(ParseArgs(args, error)) << args.back();
+        EXPECT_FALSE(error.empty()) << args.back();
+    }
 }
 
 class GameLoopTest : public testing_support::EngineTest {};
