@@ -1,8 +1,10 @@
 #include "lobby/RegisterLobby.h"
 
-#include "lobby/settings/RegisterSettings.h"
-#include "lobby/start/RegisterStart.h"
+#include "lobby/main/RegisterLobbyMain.h"
 #include "lobby/rewards/RegisterRewards.h"
+#include "lobby/settings/RegisterSettings.h"
+#include "lobby/shop/RegisterShop.h"
+#include "lobby/start/RegisterStart.h"
 
 namespace lobby {
 
@@ -10,7 +12,9 @@ void RegisterLobby() {
     // One line per area of the layer, in the order the areas build on each other.
     RegisterStart();
     RegisterSettings();
+    RegisterShop();
     RegisterRewards();
+    RegisterLobbyMain();
 }
 
 }  // namespace lobby
