@@ -1,5 +1,6 @@
 #include "lobby/RegisterLobby.h"
 
+#include "lobby/main/InGameTopBars.h"
 #include "lobby/main/RegisterLobbyMain.h"
 #include "lobby/rewards/RegisterRewards.h"
 #include "lobby/settings/RegisterSettings.h"
@@ -15,6 +16,7 @@ void RegisterLobby() {
     RegisterShop();
     RegisterRewards();
     RegisterLobbyMain();
+    RegisterInGameTopBars();
 }
 
 }  // namespace lobby
