@@ -23,6 +23,7 @@
 #include "lobby/rewards/RewardsTestScene.h"
 #include "modes/devscenes/PathFinderScenes.h"
 #include "lobby/main/LobbyPanel.h"
+#include "lobby/meta/MetaScene.h"
 #include "screens/dev/AutoPlayBot.h"
 #include "screens/dev/InGameScenes.h"
 #include "screens/dev/PlayEntry.h"
@@ -146,6 +147,20 @@ bool LoadLobby(engine::Engine& engine, const std::string& scene, std::string& er
     return true;
 }
 
+// One meta panel that no screen opens, or the snap-scroll and carousel widgets: "meta:NAME".
+bool LoadMetaScene(engine::Engine& engine, const std::string& scene, std::string& error) {
+    const size_t colon = scene.find(':');
+    const std::string name = colon == std::string::npos ? "" : scene.substr(colon + 1);
+    if (!lobby::MetaScene::Known(name)) {
+        error = "meta takes one of:";
+        for (const std::string& known : lobby::MetaScene::Names()) error += " " + known;
+        return false;
+    }
+    engine.RegisterScene("meta", [name] { lobby::MetaScene::Build(name); });
+    engine.LoadScene("meta");
+    return true;
+}
+
 // Developer scenes, named by the text before the first ':' of --scene; the loader gets the whole
 // text and reads its own options.
 struct DeveloperScene {
@@ -180,6 +195,9 @@ constexpr DeveloperScene kDeveloperScenes[] = {
     {"collect-effect", "[:INDEX] the collect effect, every 3 s", &LoadInGameScene},
     {"collect-tip", "the collect-item tip panel", &LoadInGameScene},
     {"powerup-draw", "[:BAGS[:vip]] the power-up draw panel, drawing BAGS bags by itself", &LoadInGameScene},
+    {"meta", ":NAME a meta panel no screen opens (chipsshop, coinshop, keysshop, convert,\n"
+             "                      skinshop, jackpot, rank, task, fulfil, achievement, ranking, head,\n"
+             "                      username, msgbox) or the widgets (snap, carousel)", &LoadMetaScene},
 };
 }  // namespace
 
