@@ -1,6 +1,7 @@
 #include "lobby/RegisterLobby.h"
 
 #include "lobby/bet/RegisterBetScreenServices.h"
+#include "lobby/main/InGameTopBars.h"
 #include "lobby/main/RegisterLobbyMain.h"
 #include "lobby/meta/RegisterMeta.h"
 #include "lobby/rewards/RegisterRewards.h"
@@ -23,6 +24,7 @@ void RegisterLobby() {
     RegisterLobbyMain();
     RegisterBetScreenServices();
     ServeTheSummary();
+    RegisterInGameTopBars();
 }
 
 }  // namespace lobby

@@ -83,17 +83,22 @@ TEST_F(InGamePopups, ConfirmRunsTheCallbackOnceAndRemovesThePopupButNotAfterTheO
     ASSERT_TRUE(popup);
     const engine::Ref<engine::GameObject> view = popup->gameObject();
     Tap(view->Find("Content/ConfirmBtn"));
-    popup->OnClickConfirmBtn();  // a second tap in the same frame
     Step();
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(view);
+
+    popup = ReceiveChipsPanel::OpenReceivePanel({1, 10}, engine::Delegate<void()>::Lambda([&] { ++calls; }, opener));
+    popup->OnClickConfirmBtn();
+    popup->OnClickConfirmBtn();  // a second tap before the popup is gone
+    Step();
+    EXPECT_EQ(calls, 2);
 
     popup = ReceiveChipsPanel::OpenReceivePanel({1, 10}, engine::Delegate<void()>::Lambda([&] { ++calls; }, opener));
     engine::Object::Destroy(opener);
     Step();
     popup->OnClickConfirmBtn();
     Step();
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(calls, 2);
 }
 
 TEST_F(InGamePopups, TheGoldenEggShowsTheRecordsEggAmountsStaysClosedAndClosesByButtonOrBack) {
