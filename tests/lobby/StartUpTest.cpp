@@ -16,6 +16,7 @@
 #include "framework/startup/StartStep.h"
 #include "lobby/start/LoadingPanel.h"
 #include "lobby/start/WelcomeUICtrl.h"
+#include "screens/dev/AutoPlayBot.h"
 #include "tests/lobby/StartupTestSupport.h"
 
 using framework::AppStart;
@@ -179,4 +180,16 @@ TEST_F(StartUpTest, AProgressTestEndsLoadingEarlyAndTheEndRunsOnce) {
     EXPECT_EQ(ended, 1);
     Engine().StepSeconds(0.6);
     EXPECT_FALSE(Shown("LoadingPanel"));
+}
+
+TEST_F(StartUpTest, TheAutoplayBotAcceptsTheTermsLikeAPlayer) {
+    BuildGameScene();
+    screens::AutoPlayBot::Options options;
+    options.rounds = 1;
+    ASSERT_TRUE(screens::AutoPlayBot::Install(options));
+    Engine().StepSeconds(3);
+    EXPECT_TRUE(lobby::WelcomeUICtrl::isAcceptPrivate());
+    EXPECT_FALSE(Shown(kTerms));
+    EXPECT_NE(TextAt(kPercent), "0%");
+    screens::AutoPlayBot::ResetForTest();
 }
