@@ -20,8 +20,12 @@
 #include "lobby/settings/RatePanel.h"
 #include "lobby/settings/SettingPanel.h"
 #include "host/DesktopHost.h"
+#include "lobby/rewards/RewardsTestScene.h"
+#include "modes/devscenes/PathFinderScenes.h"
 #include "screens/dev/AutoPlayBot.h"
+#include "screens/dev/InGameScenes.h"
 #include "screens/dev/PlayEntry.h"
+#include "screens/dev/SummaryTestScene.h"
 
 namespace app {
 
@@ -50,6 +54,14 @@ bool LoadGooseTest(engine::Engine& engine, const std::string& scene, std::string
     return true;
 }
 
+bool LoadSummaryTest(engine::Engine& engine, const std::string& scene, std::string& error) {
+    screens::SummaryTestScene::Options options;
+    if (!screens::SummaryTestScene::ParseOptions(scene, options, error)) return false;
+    engine.RegisterScene("summary-test", [options] { screens::SummaryTestScene::Build(options); });
+    engine.LoadScene("summary-test");
+    return true;
+}
+
 // The store and the ads tried by mouse through the game's facades, over the game's start-up.
 bool LoadServicesDemo(engine::Engine& engine, const std::string& scene, std::string& error) {
     if (!ServicesDemo::Names(scene)) {
@@ -61,6 +73,14 @@ bool LoadServicesDemo(engine::Engine& engine, const std::string& scene, std::str
         ServicesDemo::Show(scene);
     });
     engine.LoadScene("Main");
+    return true;
+}
+
+// The in-game popups and panels, one at a time over a plain UI root.
+bool LoadInGameScene(engine::Engine& engine, const std::string& scene, std::string& error) {
+    if (!screens::InGameScenes::ParseOptions(scene, error)) return false;
+    engine.RegisterScene("InGame", [scene] { screens::InGameScenes::Build(scene); });
+    engine.LoadScene("InGame");
     return true;
 }
 
@@ -105,6 +125,8 @@ std::optional<screens::AutoPlayBot::Options> BotOptions(const CommandLine& cl) {
     screens::AutoPlayBot::Options bot;
     bot.rounds = *cl.autoplayRounds;
     bot.report = cl.report;
+    bot.betScreenCards = cl.autoplayCards;
+    bot.leaveByLobby = cl.autoplayLeaveByLobby;
     return bot;
 }
 
@@ -120,6 +142,9 @@ constexpr DeveloperScene kDeveloperScenes[] = {
                   "                      (1, 2, 4 or 6) a round is built at start, small|big sets the card\n"
                   "                      size, auto daubs called numbers", &LoadCardTest},
     {"goose-test", "the goose screens, with buttons for eggs, fodder and days", &LoadGooseTest},
+    {"summary-test", "[:PIECES[:double]] the round summary of a made-up four-card round with\n"
+                     "                      PIECES puzzle pieces (default 3); double: both doubling power-ups",
+     &LoadSummaryTest},
     {"gallery", "the gallery of the game's widgets and pictures", &LoadGallery},
     {"dialog", ":settings|settings-game|rate|quit  one of the dialogs over the lobby, alone", &LoadDialog},
     {"services", "the store and the ads by mouse", &LoadServicesDemo},
@@ -127,6 +152,17 @@ constexpr DeveloperScene kDeveloperScenes[] = {
     {"services-video", "the same, pressing its rewarded-video button", &LoadServicesDemo},
     {"services-interstitial", "the same, pressing its interstitial button", &LoadServicesDemo},
     {"services-earn", "the earn-chips panel", &LoadServicesDemo},
+    {"path-walk", "the walking figure along waypoints; the right mouse button walks on", &modes::PathFinderScenes::Load},
+    {"path-ring", "10 x 10 points: clicks set start and end, Q W E grey the rings around the end", &modes::PathFinderScenes::Load},
+    {"path-grid", "5 x 5 cells with obstacles: Q walks the way from the top left to the bottom right", &modes::PathFinderScenes::Load},
+    {"free-bonus", "[:due] the lobby's free bonus beside a chips counter; due: collectable at once", &lobby::RewardsTestScene::Load},
+    {"level-up", "[:LEVEL] a level-up to LEVEL (default the next) with its reward popup", &lobby::RewardsTestScene::Load},
+    {"puzzle-reward", "[:N] the puzzle step reward popup for the reward N (default 1: hourly bonus + 1)", &lobby::RewardsTestScene::Load},
+    {"chips-popup", "[:KIND:AMOUNT] the chips reward popup (kind 0 coins, 1 chips)", &LoadInGameScene},
+    {"golden-egg", "the golden-egg screen", &LoadInGameScene},
+    {"collect-effect", "[:INDEX] the collect effect, every 3 s", &LoadInGameScene},
+    {"collect-tip", "the collect-item tip panel", &LoadInGameScene},
+    {"powerup-draw", "[:BAGS[:vip]] the power-up draw panel, drawing BAGS bags by itself", &LoadInGameScene},
 };
 }  // namespace
 
@@ -154,7 +190,8 @@ bool LoadFirstScene(engine::Engine& engine, const CommandLine& cl, std::string& 
 
 void LoadPlayScene(engine::Engine& engine, const CommandLine& cl) {
     host::DesktopHost::Install();
-    const screens::DevRoundStarter::Choice round{cl.playStage.value_or(0), cl.playCards, cl.playStake};
+    screens::DevRoundStarter::Choice round{cl.playStage.value_or(0), cl.playCards, cl.playStake};
+    if (cl.betScreenStage) round = {*cl.betScreenStage, cl.autoplayCards, std::nullopt, true};
     // The managers start at once, without the loading screen and the lobby.
     engine.RegisterScene("Main", [round, bot = BotOptions(cl)] {
         framework::AppStart::StartManagersNow();

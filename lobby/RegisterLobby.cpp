@@ -2,6 +2,7 @@
 
 #include "lobby/settings/RegisterSettings.h"
 #include "lobby/start/RegisterStart.h"
+#include "lobby/rewards/RegisterRewards.h"
 
 namespace lobby {
 
@@ -9,6 +10,7 @@ void RegisterLobby() {
     // One line per area of the layer, in the order the areas build on each other.
     RegisterStart();
     RegisterSettings();
+    RegisterRewards();
 }
 
 }  // namespace lobby
