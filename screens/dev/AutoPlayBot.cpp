@@ -231,6 +231,8 @@ bool AutoPlayBot::RoundSummaryPaid() const {
     const engine::GameObject* go = OpenPanel(framework::UIPanelType::SummaryPanel);
     const SummaryPanel* summary = go ? go->GetComponent<SummaryPanel>() : nullptr;
     return summary && !summary->inClosing && summary->RewardShowOver() && Shown(summary->_funBtnGroup);
+}
+
 // The first-run terms over the loading screen: Accept, once.
 engine::GameObject* AutoPlayBot::TermsTarget() {
     if (termsAccepted_) return nullptr;
