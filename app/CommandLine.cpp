@@ -97,6 +97,16 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             cl.scene = *v;
         } else if (a == "--developer") {
             cl.developer = true;
+        } else if (a == "--open-all-levels") {
+            cl.openAllLevels = true;
+        } else if (a == "--autoplay-stage") {
+            auto v = value(a);
+            int s = 0;
+            if (!v || !ParseNumber(*v, s) || s < 0) {
+                if (error.empty()) error = "--autoplay-stage needs a stage number";
+                return std::nullopt;
+            }
+            cl.autoplayStage = s;
         } else if (!cl.subcommand.empty()) {
             cl.subcommandArgs.push_back(a);  // the subcommand reads its own flags
         } else {
@@ -133,6 +143,7 @@ std::string CommandLine::Usage() {
            "  --screenshot FILE   save the frame shown at the end of the run as a PNG\n"
            "  --scene NAME        start in a developer scene instead of the game (listed below)\n"
            "  --developer         turn the developer keys and buttons on\n"
+           "  --open-all-levels   every stage of the lobby counts as open (developer switch)\n"
            "  --help              show this text\n"
            "\n"
            "Developer entries:\n"
@@ -141,11 +152,14 @@ std::string CommandLine::Usage() {
            "  --cards N           cards for --play: 1, 2, 4 or 6 (default 1)\n"
            "  --stake B           bet per card for --play (default: the stage's lowest)\n"
            "  --autoplay ROUNDS   a bot plays ROUNDS rounds by tapping, then the game stops;\n"
-           "                      without --play it starts at the loading screen, as a player\n"
-           "                      does (accepting the terms on a first run);\n"
+           "                      without --play or --bet-screen it starts at the loading\n"
+           "                      screen, as a player does (accepting the terms on a first run),\n"
+           "                      and each round starts from the lobby;\n"
            "                      one JSON line per round (with --headless: as fast as the\n"
            "                      CPU allows)\n"
            "  --report FILE       write the autoplay report to FILE instead of standard output\n"
+           "  --autoplay-stage S  the stage the bot picks in the lobby (default: each open stage\n"
+           "                      in turn)\n"
            "  --bet-screen STAGE  open the stage's bet screen once the managers have started; with\n"
            "                      --autoplay every round starts there\n"
            "  --autoplay-cards C  the card count the bot picks on the bet screen (default 4)\n"

@@ -22,6 +22,8 @@
 #include "host/DesktopHost.h"
 #include "lobby/rewards/RewardsTestScene.h"
 #include "modes/devscenes/PathFinderScenes.h"
+#include "lobby/main/LobbyPanel.h"
+#include "lobby/meta/MetaScene.h"
 #include "screens/dev/AutoPlayBot.h"
 #include "screens/dev/InGameScenes.h"
 #include "screens/dev/PlayEntry.h"
@@ -130,6 +132,35 @@ std::optional<screens::AutoPlayBot::Options> BotOptions(const CommandLine& cl) {
     return bot;
 }
 
+// The lobby at once: the managers start without the loading screen, then the lobby opens.
+bool LoadLobby(engine::Engine& engine, const std::string& scene, std::string& error) {
+    if (scene != "lobby") {
+        error = "lobby takes no options: " + scene;
+        return false;
+    }
+    engine.RegisterScene("Lobby", [] {
+        framework::AppStart::StartManagersNow();
+        screens::PlayEntry::BuildUiRoot();
+        lobby::LobbyPanel::Open();
+    });
+    engine.LoadScene("Lobby");
+    return true;
+}
+
+// One meta panel that no screen opens, or the snap-scroll and carousel widgets: "meta:NAME".
+bool LoadMetaScene(engine::Engine& engine, const std::string& scene, std::string& error) {
+    const size_t colon = scene.find(':');
+    const std::string name = colon == std::string::npos ? "" : scene.substr(colon + 1);
+    if (!lobby::MetaScene::Known(name)) {
+        error = "meta takes one of:";
+        for (const std::string& known : lobby::MetaScene::Names()) error += " " + known;
+        return false;
+    }
+    engine.RegisterScene("meta", [name] { lobby::MetaScene::Build(name); });
+    engine.LoadScene("meta");
+    return true;
+}
+
 // Developer scenes, named by the text before the first ':' of --scene; the loader gets the whole
 // text and reads its own options.
 struct DeveloperScene {
@@ -147,6 +178,7 @@ constexpr DeveloperScene kDeveloperScenes[] = {
      &LoadSummaryTest},
     {"gallery", "the gallery of the game's widgets and pictures", &LoadGallery},
     {"dialog", ":settings|settings-game|rate|quit  one of the dialogs over the lobby, alone", &LoadDialog},
+    {"lobby", "the lobby, without the loading screen", &LoadLobby},
     {"services", "the store and the ads by mouse", &LoadServicesDemo},
     {"services-buy", "the same, pressing its buy button by itself after 3 s", &LoadServicesDemo},
     {"services-video", "the same, pressing its rewarded-video button", &LoadServicesDemo},
@@ -163,6 +195,9 @@ constexpr DeveloperScene kDeveloperScenes[] = {
     {"collect-effect", "[:INDEX] the collect effect, every 3 s", &LoadInGameScene},
     {"collect-tip", "the collect-item tip panel", &LoadInGameScene},
     {"powerup-draw", "[:BAGS[:vip]] the power-up draw panel, drawing BAGS bags by itself", &LoadInGameScene},
+    {"meta", ":NAME a meta panel no screen opens (chipsshop, coinshop, keysshop, convert,\n"
+             "                      skinshop, jackpot, rank, task, fulfil, achievement, ranking, head,\n"
+             "                      username, msgbox) or the widgets (snap, carousel)", &LoadMetaScene},
 };
 }  // namespace
 
@@ -179,10 +214,9 @@ bool LoadFirstScene(engine::Engine& engine, const CommandLine& cl, std::string& 
     }
     // The first scene holds the UI root and the entry component, which opens the loading screen
     // and starts the managers on its first frame; the lobby follows the loading screen.
-    engine.RegisterScene("Main", [bot = BotOptions(cl)] {
+    engine.RegisterScene("Main", [] {
         screens::PlayEntry::BuildUiRoot();
         engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
-        if (bot && !screens::AutoPlayBot::Install(*bot)) engine::Application::Quit();
     });
     engine.LoadScene("Main");
     return true;
@@ -198,6 +232,16 @@ void LoadPlayScene(engine::Engine& engine, const CommandLine& cl) {
         screens::PlayEntry::BuildScene(round, bot);
     });
     engine.LoadScene("Main");
+}
+
+bool InstallLobbyBot(const CommandLine& cl) {
+    std::optional<screens::AutoPlayBot::Options> bot = BotOptions(cl);
+    if (!bot) return true;
+    // Each round starts from the lobby and the summary goes back to it.
+    bot->fromLobby = true;
+    bot->leaveByLobby = true;
+    bot->stage = cl.autoplayStage;
+    return screens::AutoPlayBot::Install(*bot);
 }
 
 bool DeveloperRunSucceeded() {

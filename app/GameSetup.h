@@ -20,6 +20,9 @@ bool LoadFirstScene(engine::Engine& engine, const CommandLine& cl, std::string& 
 std::string DeveloperSceneHelp();
 // The developer entry --play: a round at once (with --autoplay, the bot plays it).
 void LoadPlayScene(engine::Engine& engine, const CommandLine& cl);
+// With --autoplay and no developer entry: the bot, which starts every round from the lobby.
+// False (logged) when its report cannot be written.
+bool InstallLobbyBot(const CommandLine& cl);
 // False when the game's start-up stopped itself (missing or unreadable tables, ...).
 bool StartUpSucceeded();
 // False when a developer entry could not do its job (a round that could not start, an

@@ -13,6 +13,7 @@ void AppConst::ResetForTest() {
     DebugMode = false;
     IsOpenLog = false;
     openAllLevel = false;
+    openAllLevelFlag = false;
     CanClickCell = false;
     IsCloseAds = false;
     DeveloperTools = false;

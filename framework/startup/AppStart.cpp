@@ -101,7 +101,7 @@ AppStart* AppStart::StartManagersNow() {
 void AppStart::CopySwitches() {
     Debuger::debugEnable = openDebugerLog;
     AppConst::IsOpenLog = openDebugerLog;
-    AppConst::openAllLevel = openAllLevel;
+    AppConst::openAllLevel = openAllLevel || AppConst::openAllLevelFlag;
     AppConst::CanClickCell = CanClickCell;
 }
 

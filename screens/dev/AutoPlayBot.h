@@ -41,6 +41,10 @@ public:
         double purchaseWait = 3.0;     // before an offer that did not sell is closed
         int betScreenCards = 4;        // the card count it picks on a bet screen
         bool leaveByLobby = false;     // leave the summary by its Lobby button instead of Continue
+        // Rounds start from the lobby: the bot taps the card of an open stage (stage, or each
+        // open stage in turn).
+        bool fromLobby = false;
+        std::optional<int> stage;
     };
 
     // Creates the persistent bot object; false (logged) when the report file cannot be written.
@@ -79,6 +83,7 @@ private:
     engine::GameObject* BetScreenTarget(double now);
     bool RoundSummaryPaid() const;
     engine::GameObject* TermsTarget();
+    engine::GameObject* LobbyTarget(double now);
     engine::GameObject* OfferTarget(double now);
     engine::GameObject* DaubTarget(GamePanel& panel, double now);
     uint64_t ProgressSignature() const;
@@ -103,6 +108,8 @@ private:
     double betPlayTapped_ = -1;
     RoundFlags flags_;
     bool termsAccepted_ = false;
+    int lobbyTurn_ = 0;           // rounds started from the lobby so far
+    double stageTapped_ = -1;     // when the last stage card was tapped
     int reported_ = 0;
     int taps_ = 0;
     uint64_t lastSignature_ = 0;
