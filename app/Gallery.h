@@ -1,7 +1,6 @@
 #pragma once
-// Until the game's own screens exist, the first scene also shows the layout
-// Prefabs/Gallery/Gallery, a gallery of UI widgets and catalogue pictures, so that a window or
-// a screenshot shows what the game looks like.
+// The developer scene "gallery" shows the layout Prefabs/Gallery/Gallery, a gallery of UI
+// widgets and catalogue pictures, to see how they look in a window or a screenshot.
 namespace app {
 
 // Installs the UI system and instantiates the gallery in the active scene.

@@ -33,7 +33,6 @@ void RegisterLobbyMain() {
     framework::AppStart::Hooks().OpenLobby = &LobbyPanel::Open;
     auto& play = screens::PlayScreenHooks::Get();
     play.OpenLobby = &LobbyPanel::Open;
-    play.OpenSettingsInRound = [] { framework::UIManager::Instance()->PushPanel(framework::UIPanelType::SettingPanel); };
 }
 
 }  // namespace lobby

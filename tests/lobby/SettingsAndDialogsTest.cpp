@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/rules/RoundSettingsScope.h"
 #include "data/RecordManager.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -22,6 +23,9 @@
 #include "lobby/settings/QuitPanel.h"
 #include "lobby/settings/RatePanel.h"
 #include "lobby/settings/SettingPanel.h"
+#include "screens/dev/DevRoundStarter.h"
+#include "screens/play/GamePanel.h"
+#include "screens/play/GameTopBar.h"
 #include "tests/lobby/StartupTestSupport.h"
 
 using data::RecordManager;
@@ -122,6 +126,24 @@ TEST_F(SettingsAndDialogsTest, EverySwitchTakesEffectAtOnceAndIsKeptAcrossAResta
     OpenSettings(SettingType::Lobby);
     EXPECT_FALSE(IsOn("Music/MusicToggle"));
     EXPECT_FLOAT_EQ(SpeedFill(), 1.0f);
+}
+
+TEST_F(SettingsAndDialogsTest, BackToTheLobbyFromARoundPausesItAndClosesTheRound) {
+    core::RoundSettingsScope round;
+    Record().AddChips(1000, false);
+    ASSERT_TRUE(screens::DevRoundStarter::StartRound({0, 1, {}}));
+    Engine().StepFrames(30);
+    ASSERT_TRUE(Tap("GamePanel/GameTopBar/OptionBtn"));
+    Engine().StepFrames(20);
+    ASSERT_TRUE(Shown("SettingPanel/Content/ReturnButton"));
+    screens::GameTopBar* bar = screens::GamePanel::instance.Get()->gameTopBar.Get();
+    ASSERT_TRUE(Tap("SettingPanel/Content/ReturnButton"));
+    EXPECT_TRUE(bar->BeenPause);
+    EXPECT_FALSE(Shown("SettingPanel"));  // at once
+    EXPECT_TRUE(framework::UIManager::Instance()->IsClosing(framework::UIPanelType::GamePanelNomal));
+    Engine().StepSeconds(0.7);
+    EXPECT_FALSE(Shown("GamePanel"));
+    screens::DevRoundStarter::ResetForTest();
 }
 
 TEST_F(SettingsAndDialogsTest, AnIntervalNotOfferedShowsAnEmptyBar) {

@@ -14,8 +14,14 @@
 #include "framework/panels/UIPanelType.h"
 #include "framework/startup/AppStart.h"
 #include "framework/startup/StartStep.h"
+#include "engine/input/Input.h"
+#include "lobby/main/LobbyPanel.h"
+#include "lobby/main/TopBar.h"
+#include "lobby/settings/QuitPanel.h"
+#include "lobby/settings/SettingPanel.h"
 #include "lobby/start/LoadingPanel.h"
 #include "lobby/start/WelcomeUICtrl.h"
+#include "screens/dev/AutoPlayBot.h"
 #include "tests/lobby/StartupTestSupport.h"
 
 using framework::AppStart;
@@ -179,4 +185,48 @@ TEST_F(StartUpTest, AProgressTestEndsLoadingEarlyAndTheEndRunsOnce) {
     EXPECT_EQ(ended, 1);
     Engine().StepSeconds(0.6);
     EXPECT_FALSE(Shown("LoadingPanel"));
+}
+
+TEST_F(StartUpTest, TheAutoplayBotAcceptsTheTermsLikeAPlayer) {
+    BuildGameScene();
+    screens::AutoPlayBot::Options options;
+    options.rounds = 1;
+    ASSERT_TRUE(screens::AutoPlayBot::Install(options));
+    Engine().StepSeconds(3);
+    EXPECT_TRUE(lobby::WelcomeUICtrl::isAcceptPrivate());
+    EXPECT_FALSE(Shown(kTerms));
+    EXPECT_NE(TextAt(kPercent), "0%");
+    screens::AutoPlayBot::ResetForTest();
+}
+
+TEST_F(StartUpTest, InTheLobbyEscapeTogglesTheQuitDialogAndItsSettingsShowFeedback) {
+    engine::PlayerPrefs::SetInt("isAcceptPrivateKey", 1);
+    StartEngine(0.25);
+    BuildGameScene();
+    Engine().StepSeconds(12);
+    engine::GameObject* lobbyGo = framework::UIManager::Instance()->Find(framework::UIPanelType::LobbyPanel);
+    ASSERT_NE(lobbyGo, nullptr);
+    auto pressEscape = [&] {
+        engine::Input::PressKey({engine::Key::Escape});
+        Engine().StepFrames(4);
+    };
+    pressEscape();
+    EXPECT_TRUE(Shown("QuitPanel"));
+    pressEscape();
+    Engine().StepSeconds(0.75);
+    EXPECT_FALSE(Shown("QuitPanel"));
+    pressEscape();
+    EXPECT_TRUE(Shown("QuitPanel"));
+    ASSERT_TRUE(Tap("QuitPanel/Content/NoBtn"));
+    Engine().StepSeconds(0.75);
+    EXPECT_FALSE(Shown("QuitPanel"));
+
+    // The round's settings leave the context at Game; the lobby's top bar opens them as Lobby.
+    lobby::SettingPanel::settingType = lobby::SettingType::Game;
+    lobby::TopBar* bar = lobbyGo->GetComponent<lobby::LobbyPanel>()->topBar.Get();
+    ASSERT_NE(bar, nullptr);
+    bar->OnSettingClick();
+    Engine().StepFrames(4);
+    EXPECT_TRUE(Shown("SettingPanel/Content/FeedbackButton"));
+    EXPECT_FALSE(Shown("SettingPanel/Content/ReturnButton"));
 }

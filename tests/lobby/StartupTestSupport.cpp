@@ -17,6 +17,7 @@
 #include "lobby/settings/RatePanel.h"
 #include "modes/RegisterModes.h"
 #include "screens/RegisterScreens.h"
+#include "screens/dev/AutoPlayBot.h"
 #include "screens/dev/PlayEntry.h"
 #include "services/RegisterServices.h"
 
@@ -34,6 +35,7 @@ void GameTest::TearDown() {
     engine::Application::SetUrlOpenerForTest({});
     lobby::QuitPanel::quitPanelState = false;
     lobby::RatePanel::oveRate = nullptr;
+    screens::AutoPlayBot::ResetForTest();
     EngineTest::TearDown();
 }
 

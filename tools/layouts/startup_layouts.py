@@ -52,7 +52,7 @@ def loading_panel():
         balls.append(node("Ball%d" % k, (-240 + 120 * k, 40 + (18 if k % 2 else 0)), (104, 104),
                           comps=[image("Dynamic/Ball/ball_" + letter)],
                           children=[stretch("Text", comps=[text(number, 40, "#1E2335"), outline("#FFFFFFB0", 2)])]))
-    bar = node("loadingBar_bg", (0, -190), (760, 46), comps=[image("Common/bar_bg", sliced=True)], children=[
+    bar = node("loadingBar_bg", (0, -180), (760, 46), comps=[image("Common/bar_bg", sliced=True)], children=[
         node("loadingBar_fill", (0, 0), (-10, -10), anchor=((0, 0), (1, 1)),
              comps=[image("Common/bar_fill", imageType="Filled", fillMethod="Horizontal", fillOrigin=0,
                           fillAmount=0)]),
@@ -68,10 +68,10 @@ def loading_panel():
                 stretch("Text", comps=[text("QUINDLE", 132, GOLD), outline("#6B1A3C", 6), shadow("#00000099", (4, -8))]),
             ]),
             label("Tagline", "BINGO  -  21 SPECIAL MODES", (0, 100), (900, 40), 30, "#FFFFFFE0"),
-            node("Balls", (0, -40), (700, 160), children=balls),
+            node("Balls", (0, -50), (700, 160), children=balls),
             bar,
-            label("Num_Text", "0%", (0, -190), (200, 40), 28),
-            label("Loading", "Loading...", (0, -245), (400, 40), 26, "#FFE9A8"),
+            label("Num_Text", "0%", (0, -180), (200, 40), 28),
+            label("Loading", "Loading...", (0, -235), (400, 40), 26, "#FFE9A8"),
         ]),
     ])
 
