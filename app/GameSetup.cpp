@@ -17,8 +17,12 @@
 #include "goose/GooseTestScene.h"
 #include "host/DesktopHost.h"
 #include "lobby/main/LobbyPanel.h"
+#include "lobby/rewards/RewardsTestScene.h"
+#include "modes/devscenes/PathFinderScenes.h"
 #include "screens/dev/AutoPlayBot.h"
+#include "screens/dev/InGameScenes.h"
 #include "screens/dev/PlayEntry.h"
+#include "screens/dev/SummaryTestScene.h"
 
 namespace app {
 
@@ -44,6 +48,14 @@ bool LoadGooseTest(engine::Engine& engine, const std::string& scene, std::string
     }
     engine.RegisterScene("goose-test", &goose::GooseTestScene::Build);
     engine.LoadScene("goose-test");
+    return true;
+}
+
+bool LoadSummaryTest(engine::Engine& engine, const std::string& scene, std::string& error) {
+    screens::SummaryTestScene::Options options;
+    if (!screens::SummaryTestScene::ParseOptions(scene, options, error)) return false;
+    engine.RegisterScene("summary-test", [options] { screens::SummaryTestScene::Build(options); });
+    engine.LoadScene("summary-test");
     return true;
 }
 
@@ -76,6 +88,14 @@ bool LoadLobby(engine::Engine& engine, const std::string& scene, std::string& er
     return true;
 }
 
+// The in-game popups and panels, one at a time over a plain UI root.
+bool LoadInGameScene(engine::Engine& engine, const std::string& scene, std::string& error) {
+    if (!screens::InGameScenes::ParseOptions(scene, error)) return false;
+    engine.RegisterScene("InGame", [scene] { screens::InGameScenes::Build(scene); });
+    engine.LoadScene("InGame");
+    return true;
+}
+
 // Developer scenes, named by the text before the first ':' of --scene; the loader gets the whole
 // text and reads its own options.
 struct DeveloperScene {
@@ -89,11 +109,25 @@ constexpr DeveloperScene kDeveloperScenes[] = {
                   "                      size, auto daubs called numbers", &LoadCardTest},
     {"goose-test", "the goose screens, with buttons for eggs, fodder and days", &LoadGooseTest},
     {"lobby", "the lobby, without the loading screen", &LoadLobby},
+    {"summary-test", "[:PIECES[:double]] the round summary of a made-up four-card round with\n"
+                     "                      PIECES puzzle pieces (default 3); double: both doubling power-ups",
+     &LoadSummaryTest},
     {"services", "the store and the ads by mouse", &LoadServicesDemo},
     {"services-buy", "the same, pressing its buy button by itself after 3 s", &LoadServicesDemo},
     {"services-video", "the same, pressing its rewarded-video button", &LoadServicesDemo},
     {"services-interstitial", "the same, pressing its interstitial button", &LoadServicesDemo},
     {"services-earn", "the earn-chips panel", &LoadServicesDemo},
+    {"path-walk", "the walking figure along waypoints; the right mouse button walks on", &modes::PathFinderScenes::Load},
+    {"path-ring", "10 x 10 points: clicks set start and end, Q W E grey the rings around the end", &modes::PathFinderScenes::Load},
+    {"path-grid", "5 x 5 cells with obstacles: Q walks the way from the top left to the bottom right", &modes::PathFinderScenes::Load},
+    {"free-bonus", "[:due] the lobby's free bonus beside a chips counter; due: collectable at once", &lobby::RewardsTestScene::Load},
+    {"level-up", "[:LEVEL] a level-up to LEVEL (default the next) with its reward popup", &lobby::RewardsTestScene::Load},
+    {"puzzle-reward", "[:N] the puzzle step reward popup for the reward N (default 1: hourly bonus + 1)", &lobby::RewardsTestScene::Load},
+    {"chips-popup", "[:KIND:AMOUNT] the chips reward popup (kind 0 coins, 1 chips)", &LoadInGameScene},
+    {"golden-egg", "the golden-egg screen", &LoadInGameScene},
+    {"collect-effect", "[:INDEX] the collect effect, every 3 s", &LoadInGameScene},
+    {"collect-tip", "the collect-item tip panel", &LoadInGameScene},
+    {"powerup-draw", "[:BAGS[:vip]] the power-up draw panel, drawing BAGS bags by itself", &LoadInGameScene},
 };
 }  // namespace
 
@@ -118,12 +152,15 @@ bool LoadFirstScene(engine::Engine& engine, const std::string& developerScene, s
 
 void LoadPlayScene(engine::Engine& engine, const CommandLine& cl) {
     host::DesktopHost::Install();
-    const screens::DevRoundStarter::Choice round{cl.playStage.value_or(0), cl.playCards, cl.playStake};
+    screens::DevRoundStarter::Choice round{cl.playStage.value_or(0), cl.playCards, cl.playStake};
+    if (cl.betScreenStage) round = {*cl.betScreenStage, cl.autoplayCards, std::nullopt, true};
     std::optional<screens::AutoPlayBot::Options> bot;
     if (cl.autoplayRounds) {
         bot = screens::AutoPlayBot::Options{};
         bot->rounds = *cl.autoplayRounds;
         bot->report = cl.report;
+        bot->betScreenCards = cl.autoplayCards;
+        bot->leaveByLobby = cl.autoplayLeaveByLobby;
     }
     // The first scene holds the entry component; it starts the managers on its first frame.
     engine.RegisterScene("Main", [round, bot] {
@@ -139,6 +176,9 @@ bool InstallLobbyBot(const CommandLine& cl) {
     bot.report = cl.report;
     bot.fromLobby = true;
     bot.stage = cl.autoplayStage;
+    bot.betScreenCards = cl.autoplayCards;
+    // Every round starts from the lobby, so each summary is left by its Lobby button.
+    bot.leaveByLobby = true;
     return screens::AutoPlayBot::Install(bot);
 }
 

@@ -10,6 +10,8 @@ struct State {
     bool wasDown = false;      // at the end of the last frame
     bool pressedEdge = false;
     bool releasedEdge = false;
+    bool secondaryDown = false;
+    bool secondaryPressedEdge = false;
     float scroll = 0.0f;
     std::vector<KeyPress> keys;
     std::string text;
@@ -27,6 +29,11 @@ void Input::SetPointerDown(bool down) {
     if (!down && s.down) s.releasedEdge = true;
     s.down = down;
 }
+void Input::SetSecondaryDown(bool down) {
+    auto& s = S();
+    if (down && !s.secondaryDown) s.secondaryPressedEdge = true;
+    s.secondaryDown = down;
+}
 void Input::AddScroll(float amount) { S().scroll += amount; }
 void Input::PressKey(KeyPress key) { S().keys.push_back(key); }
 void Input::AddText(const std::string& utf8) { S().text += utf8; }
@@ -35,6 +42,7 @@ Vector2 Input::PointerPosition() { return S().position; }
 bool Input::PointerHeld() { return S().down; }
 bool Input::PointerPressedThisFrame() { return S().pressedEdge; }
 bool Input::PointerReleasedThisFrame() { return S().releasedEdge; }
+bool Input::SecondaryPressedThisFrame() { return S().secondaryPressedEdge; }
 float Input::ScrollDelta() { return S().scroll; }
 bool Input::KeyPressedThisFrame(Key key) {
     const auto& keys = S().keys;
@@ -52,6 +60,7 @@ void Input::EndFrame() {
     auto& s = S();
     s.pressedEdge = false;
     s.releasedEdge = false;
+    s.secondaryPressedEdge = false;
     s.wasDown = s.down;
     s.scroll = 0.0f;
     s.keys.clear();

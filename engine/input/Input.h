@@ -21,6 +21,8 @@ public:
     // Fed by the back end before the frame runs.
     static void SetPointerPosition(Vector2 canvasPosition);
     static void SetPointerDown(bool down);
+    // The secondary (right) mouse button: read by developer scenes only, never a touch.
+    static void SetSecondaryDown(bool down);
     static void AddScroll(float amount);       // vertical wheel, positive = up
     static void PressKey(KeyPress key);
     static void AddText(const std::string& utf8);  // typed text for input fields
@@ -30,6 +32,7 @@ public:
     static bool PointerHeld();                 // down now
     static bool PointerPressedThisFrame();     // went down since the last frame
     static bool PointerReleasedThisFrame();    // went up since the last frame
+    static bool SecondaryPressedThisFrame();   // the secondary button went down since the last frame
     static float ScrollDelta();                // this frame's wheel amount ("vertical axis")
     static bool KeyPressedThisFrame(Key key);
     static bool LetterPressedThisFrame(char letter);

@@ -87,6 +87,7 @@ void WindowEvents::Handle(const SDL_Event& event, Engine& engine, Vector2 canvas
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_RIGHT) Input::SetSecondaryDown(event.type == SDL_MOUSEBUTTONDOWN);
             if (event.button.button != SDL_BUTTON_LEFT) break;
             Input::SetPointerPosition(ToCanvas(event.button.x, event.button.y, canvasSize));
             Input::SetPointerDown(event.type == SDL_MOUSEBUTTONDOWN);
