@@ -62,20 +62,17 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             uint32_t s = 0;
             if (!v || !ParseNumber(*v, s)) { if (error.empty()) error = "--seed needs a whole number"; return std::nullopt; }
             cl.seed = s;
-        } else if (cl.subcommand.empty() && (a == "--play" || a == "--cards" || a == "--stake" || a == "--autoplay")) {
+        } else if (cl.subcommand.empty() && (a == "--play" || a == "--cards" || a == "--stake" || a == "--autoplay" ||
+                                             a == "--bet-screen" || a == "--autoplay-cards")) {
             auto v = value(a);
             int n = 0;
             if (!v || !ParseNumber(*v, n) || n < 0) { if (error.empty()) error = a + " needs a whole number"; return std::nullopt; }
             if (a == "--play") cl.playStage = n;
             else if (a == "--cards") cl.playCards = n;
             else if (a == "--stake") cl.playStake = n;
+            else if (a == "--bet-screen") cl.betScreenStage = n;
+            else if (a == "--autoplay-cards") cl.autoplayCards = n;
             else cl.autoplayRounds = n;
-        } else if (cl.subcommand.empty() && (a == "--bet-screen" || a == "--autoplay-cards")) {
-            auto v = value(a);
-            int n = 0;
-            if (!v || !ParseNumber(*v, n) || n < 0) { if (error.empty()) error = a + " needs a whole number"; return std::nullopt; }
-            if (a == "--bet-screen") cl.betScreenStage = n;
-            else cl.autoplayCards = n;
         } else if (cl.subcommand.empty() && a == "--autoplay-lobby") {
             cl.autoplayLeaveByLobby = true;
         } else if (cl.subcommand.empty() && a == "--report") {
@@ -155,7 +152,9 @@ std::string CommandLine::Usage() {
            "  --cards N           cards for --play: 1, 2, 4 or 6 (default 1)\n"
            "  --stake B           bet per card for --play (default: the stage's lowest)\n"
            "  --autoplay ROUNDS   a bot plays ROUNDS rounds by tapping, then the game stops;\n"
-           "                      without --play each round starts from the lobby;\n"
+           "                      without --play or --bet-screen it starts at the loading\n"
+           "                      screen, as a player does (accepting the terms on a first run),\n"
+           "                      and each round starts from the lobby;\n"
            "                      one JSON line per round (with --headless: as fast as the\n"
            "                      CPU allows)\n"
            "  --report FILE       write the autoplay report to FILE instead of standard output\n"
@@ -164,8 +163,7 @@ std::string CommandLine::Usage() {
            "  --bet-screen STAGE  open the stage's bet screen once the managers have started; with\n"
            "                      --autoplay every round starts there\n"
            "  --autoplay-cards C  the card count the bot picks on the bet screen (default 4)\n"
-           "  --autoplay-lobby    the bot leaves each round summary by Lobby instead of Continue\n"
-           "                      (always so when the rounds start from the lobby)\n";
+           "  --autoplay-lobby    the bot leaves each round summary by Lobby instead of Continue\n";
 }
 
 }  // namespace app

@@ -35,9 +35,9 @@ struct CommandLine {
     // The autoplay bot: rounds to play and where its report goes (empty: standard output).
     std::optional<int> autoplayRounds;
     std::filesystem::path report;
+    bool autoplayLeaveByLobby = false;      // the bot leaves each summary by its Lobby button
     // The stage the bot picks in the lobby (unset: each open stage in turn).
     std::optional<int> autoplayStage;
-    bool autoplayLeaveByLobby = false;      // the bot leaves each summary by its Lobby button
     std::string subcommand;                 // empty: play the game
     std::vector<std::string> subcommandArgs;
 

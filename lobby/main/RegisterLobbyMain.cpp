@@ -5,12 +5,14 @@
 #include "lobby/LobbyBinders.h"
 #include "framework/panels/UIManager.h"
 #include "framework/panels/UIPanelType.h"
-#include "framework/startup/AppStart.h"
 #include "lobby/main/BottomBar.h"
+#include "lobby/main/LobbyHooks.h"
 #include "lobby/main/LobbyPanel.h"
 #include "lobby/main/LobbyRoomPageCtrl.h"
 #include "lobby/main/StageCardItem.h"
 #include "lobby/main/TopBar.h"
+#include "lobby/settings/QuitPanel.h"
+#include "lobby/settings/RatePanel.h"
 #include "lobby/shop/ShopPanel.h"
 #include "screens/bet/BetScreenHooks.h"
 #include "screens/play/PlayScreenHooks.h"
@@ -33,11 +35,12 @@ void RegisterLobbyMain() {
     RegisterBinderUnder(BottomBarCtrl_Base::Binder(), "BottomBar");
     RegisterBinderUnder(BottomBarCtrl_Base::GooseBtn_IC::Binder(), "BottomBar/RightBG/GooseBtn");
 
-    // Loading ends, a round ends: the lobby.
-    framework::AppStart::Hooks().OpenLobby = &LobbyPanel::Open;
-    auto& play = screens::PlayScreenHooks::Get();
-    play.OpenLobby = &LobbyPanel::Open;
-    play.OpenSettingsInRound = [] { framework::UIManager::Instance()->PushPanel(framework::UIPanelType::SettingPanel); };
+    // A round that ends or cannot start: the lobby.
+    screens::PlayScreenHooks::Get().OpenLobby = &LobbyPanel::Open;
+    // The lobby's rate prompt and Escape.
+    auto& lobbyHooks = LobbyHooks::Get();
+    lobbyHooks.OpenRate = [](std::function<void()> released) { RatePanel::OnOpenRate(std::move(released)); };
+    lobbyHooks.OpenQuit = &QuitPanel::OpenQuit;
 
     // The screens that show the lobby's top bar: the bet screen and the in-game panels with the
     // back button, the summary in its settings form.

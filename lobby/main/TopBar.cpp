@@ -11,6 +11,7 @@
 #include "framework/panels/UIPanelType.h"
 #include "framework/panels/UT_Helper.h"
 #include "framework/sound/SoundManager.h"
+#include "lobby/settings/SettingPanel.h"
 #include "lobby/shop/ShopPanel.h"
 
 namespace lobby {
@@ -109,7 +110,7 @@ void TopBar::OnAddPowerBtnClick() {
 void TopBar::OnSettingClick() {
     if (topBarType != TopBarType::Setting) return;
     framework::SoundManager::Instance()->TryPlayClickEffect();
-    framework::UIManager::Instance()->OpenUI(framework::UIPanelType::SettingPanel);
+    SettingPanel::Open(SettingType::Lobby);
 }
 
 void TopBar::OnGoBackBtnClick() {

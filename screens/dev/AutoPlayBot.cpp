@@ -214,6 +214,7 @@ void AutoPlayBot::ReportRound() {
 // ---------------------------------------------------------------- what to tap
 
 engine::GameObject* AutoPlayBot::ChooseTarget(GamePanel* panel, double now) {
+    if (engine::GameObject* accept = TermsTarget()) return accept;
     // A full-window advertisement (the interstitial after loading or after a round) is closed
     // by its close button, as a player would.
     if (engine::GameObject* ad = engine::GameObject::FindInScenes("/HouseAd/CloseBtn"); ad && Shown(ad))
@@ -237,6 +238,16 @@ bool AutoPlayBot::RoundSummaryPaid() const {
     const engine::GameObject* go = OpenPanel(framework::UIPanelType::SummaryPanel);
     const SummaryPanel* summary = go ? go->GetComponent<SummaryPanel>() : nullptr;
     return summary && !summary->inClosing && summary->RewardShowOver() && Shown(summary->_funBtnGroup);
+}
+
+// The first-run terms over the loading screen: Accept, once.
+engine::GameObject* AutoPlayBot::TermsTarget() {
+    if (termsAccepted_) return nullptr;
+    engine::GameObject* root = framework::UIManager::UIRoot();
+    engine::GameObject* accept = root ? root->Find("WelcomeUI/Content/Accept") : nullptr;
+    if (!Tappable(accept)) return nullptr;
+    mark_ = [this] { termsAccepted_ = true; };
+    return accept;
 }
 
 engine::GameObject* AutoPlayBot::SummaryTarget(double now) {
