@@ -1,14 +1,11 @@
 #include "lobby/RegisterLobby.h"
 
-#include "lobby/bet/RegisterBetScreenServices.h"
-#include "lobby/main/InGameTopBars.h"
 #include "lobby/main/RegisterLobbyMain.h"
 #include "lobby/meta/RegisterMeta.h"
 #include "lobby/rewards/RegisterRewards.h"
 #include "lobby/settings/RegisterSettings.h"
 #include "lobby/shop/RegisterShop.h"
 #include "lobby/start/RegisterStart.h"
-#include "lobby/summary/ServeTheSummary.h"
 #include "lobby/widgets/RegisterWidgets.h"
 
 namespace lobby {
@@ -22,9 +19,6 @@ void RegisterLobby() {
     RegisterRewards();
     RegisterMeta();
     RegisterLobbyMain();
-    RegisterBetScreenServices();
-    ServeTheSummary();
-    RegisterInGameTopBars();
 }
 
 }  // namespace lobby

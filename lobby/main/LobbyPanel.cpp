@@ -13,6 +13,7 @@
 #include "framework/scheduling/TimeHelper.h"
 #include "framework/sound/SoundManager.h"
 #include "goose/HatchFeedPanel.h"
+#include "lobby/rewards/FreeBonus.h"
 #include "lobby/main/LobbyHooks.h"
 #include "services/InAppPurchManager.h"
 
@@ -32,11 +33,18 @@ void LobbyPanel::Awake() {
     framework::TimeHelper::SaveTime(framework::TimeHelperType::Intall_Self_Time, false);
     FindObjs();
     AttachTopBar();
+    AttachFreeBonus();
     seqResult = std::make_unique<framework::SeqResult>(this);
 }
 
 void LobbyPanel::AttachTopBar() {
     if (_topBarAddTo) topBar = TopBar::LoadTopBar(_topBarAddTo, TopBar::TopBarType::Setting);
+}
+
+void LobbyPanel::AttachFreeBonus() {
+    engine::GameObject* holder = gameObject()->Find("BottomBar/FreeBonusAddTo");
+    TopBar* bar = topBar.Get();
+    if (holder) FreeBonus::Load(holder, bar ? bar->chipTf() : nullptr);
 }
 
 void LobbyPanel::Start() {

@@ -55,6 +55,8 @@ protected:
     void Update() override;
 
 private:
+    // The free bonus widget on the bottom bar; its chips fly to the top bar's chips.
+    void AttachFreeBonus();
     void QueueGooseStep();
     void QueueGuideStep();
 };

@@ -104,9 +104,9 @@ def stage_card(i):
     col, row = i % 4, i // 4
     lock = node("Lock", (0, 0), (0, 0), anchor=((0, 0), (1, 1)), comps=[image("Lobby/card_veil", sliced=True)],
                 children=[
-                    node("Padlock", (0, 18), (86, 100), comps=[image("Lobby/padlock")]),
-                    node("Badge", (0, -70), (130, 46), comps=[image("Lobby/level_badge", sliced=True)]),
-                    node("Text", (0, -70), (130, 46), comps=[text("Lv.1", 26), outline("#00000099")]),
+                    node("Padlock", (0, 34), (86, 100), comps=[image("Lobby/padlock")]),
+                    node("Badge", (0, -40), (130, 46), comps=[image("Lobby/level_badge", sliced=True)]),
+                    node("Text", (0, -40), (130, 46), comps=[text("Lv.1", 26), outline("#00000099")]),
                 ])
     return node("StageCardItem_%d" % i, (CARD_COLUMNS[col], CARD_ROWS[row]), CARD_SIZE,
                 comps=[image("Dynamic/StagesIcon/lobby_classic_meadow", raycast=True, preserveAspect=True),
@@ -160,6 +160,8 @@ def bottom_bar():
     return node("BottomBar", (0, 0), (0, 100), anchor=((0, 0), (1, 0)), pivot=(0.5, 0),
                 comps=[{"type": "BottomBar"}], children=[
                     stretch("Strip", comps=[image("Lobby/bottom_strip", sliced=True)]),
+                    # The free bonus widget is placed here when the lobby is created.
+                    node("FreeBonusAddTo", (176, 48), (360, 116), anchor=(0, 0), scale=(0.86, 0.86)),
                     node("RightBG", (-24, 0), (220, 100), anchor=(1, 0), pivot=(1, 0),
                          comps=[image("Lobby/bottom_right", sliced=True)], children=[goose, earn]),
                 ])
