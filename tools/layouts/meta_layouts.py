@@ -474,13 +474,13 @@ PAGES = [("Classic stages", ["classic_meadow", "classic_harbour", "liberty"], "Y
 def carousel():
     pages = []
     for i, (title, stages, note) in enumerate(PAGES):
-        icons = [node("Stage%d" % k, (-330 + 330 * k, 10), (280, 280), comps=[image("Dynamic/StagesIcon/lobby_" + s)])
+        icons = [node("Stage%d" % k, (-310 + 310 * k, 10), (260, 260), comps=[image("Dynamic/StagesIcon/lobby_" + s)])
                  for k, s in enumerate(stages)]
         pages.append(node("Page%d" % (i + 1), (0, 0), (1334, 750), children=[
-            node("Sheet", (0, -10), (1140, 520), comps=[image("Common/panel_light", sliced=True)], children=[
+            node("Sheet", (0, -10), (1040, 520), comps=[image("Common/panel_light", sliced=True)], children=[
                 node("Ribbon", (0, 250), (460, 84), comps=[image("Common/title_ribbon", sliced=True)], children=[
                     node("Text", (0, 6), (400, 60), comps=[text(title, 34), outline("#6B1A3C", 2)])]),
-                node("Icons", (0, 0), (1100, 300), children=icons),
+                node("Icons", (0, 0), (1000, 300), children=icons),
                 dark_label("Note", note, (0, -200), (900, 40), 26, SOFT_INK, bold=False),
                 dark_label("PageNo", "Page %d of 3" % (i + 1), (0, -236), (400, 30), 20, SOFT_INK, bold=False)])]))
     return stretch("Carousel", comps=[image(color="#FFFFFF00", raycast=True),
