@@ -2,17 +2,13 @@
 
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
-#include "engine/ui/Button.h"
-#include "framework/panels/UIManager.h"
-#include "framework/panels/UIPanelType.h"
+#include "lobby/main/TopBar.h"
 
 namespace lobby {
 
 void MetaTopBar::LoadBack(engine::RectTransform* parent, engine::Delegate<void()> back) {
     if (!parent) return;
-    engine::GameObject* bar = framework::UIManager::Instance()->OpenUI(framework::UIPanelType::TopBar, parent->gameObject());
-    engine::GameObject* node = bar ? bar->FindDescendant("BackBtn") : nullptr;
-    if (auto* button = node ? node->GetComponent<engine::Button>() : nullptr) button->onClick.Add(std::move(back));
+    TopBar::LoadTopBar(parent->gameObject(), TopBar::TopBarType::Back, [back]() mutable { back(); });
 }
 
 }  // namespace lobby

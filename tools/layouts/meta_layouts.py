@@ -264,8 +264,8 @@ def full_screen(name, component, title, content_children):
     content = stretch("Content", comps=[{"type": "CanvasGroup"}, close_animator()], children=[
         node("Backdrop", (0, 0), (0, 0), anchor=((0, 0), (1, 1)),
              comps=[{"type": "RawImage", "texture": "Dynamic/backgroundNew/bg_classic_harbour", "raycastTarget": True}]),
-        node("Sheet", (0, -50), (1240, 600), comps=[image("Common/panel_light", sliced=True)]),
-        node("Ribbon", (0, 256), (460, 84), comps=[image("Common/title_ribbon", sliced=True)], children=[
+        node("Sheet", (0, -66), (1240, 590), comps=[image("Common/panel_light", sliced=True)]),
+        node("Ribbon", (0, 230), (460, 84), comps=[image("Common/title_ribbon", sliced=True)], children=[
             node("Text", (0, 6), (400, 60), comps=[text(title, 34), outline("#6B1A3C", 2)])]),
     ] + content_children)
     return stretch(name, comps=[{"type": "CanvasGroup"}, {"type": component}], children=[
@@ -291,14 +291,14 @@ def achievement_item(kind, index, goal):
 
 def goal_list(name, kind, active):
     items = [achievement_item(kind, i, g) for i, g in enumerate(GOALS[kind])]
-    return node(name, (0, -80), (1160, 440), active=active, comps=[
+    return node(name, (0, -100), (1160, 440), active=active, comps=[
         {"type": "GridLayoutGroup", "cellSize": [560, 100], "spacing": [20, 12], "constraint": "FixedColumnCount",
          "constraintCount": 2, "childAlignment": "UpperCenter"}], children=items)
 
 
 def achievement_panel():
     return full_screen("AchievementPanel", "AchievementPanel", "Goals", [
-        node("Tabs", (0, 190), (520, 60), comps=[{"type": "ToggleGroup"}], children=[
+        node("Tabs", (0, 164), (520, 60), comps=[{"type": "ToggleGroup"}], children=[
             toggle("DailyToggle", "Daily", (-130, 0), (250, 58), True),
             toggle("WeeklyToggle", "Weekly", (130, 0), (250, 58), False)]),
         goal_list("Daily", "Day", True),
@@ -310,27 +310,27 @@ def ranking_list(name, active):
     rows = node("Rows", (0, 0), (1080, 0), anchor=((0.5, 1), (0.5, 1)), pivot=(0.5, 1), comps=[
         {"type": "VerticalLayoutGroup", "spacing": 8, "childAlignment": "UpperCenter", "padding": [0, 0, 6, 6]},
         {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}])
-    return node(name, (0, -100), (1100, 380), active=active, comps=[
+    return node(name, (0, -112), (1100, 380), active=active, comps=[
         image("Meta/list_bg", sliced=True, raycast=True),
         {"type": "ScrollRect", "content": "Viewport/Rows", "viewport": "Viewport", "horizontal": False,
          "movementType": "Clamped"}], children=[stretch("Viewport", comps=[{"type": "RectMask2D"}], children=[rows])])
 
 
 def ranking_panel():
-    header = node("Header", (0, 118), (1080, 36), children=[
+    header = node("Header", (0, 104), (1080, 36), children=[
         dark_label("Place", "Place", (-440, 0), (140, 36), 22, SOFT_INK),
         dark_label("Name", "Player", (-250, 0), (200, 36), 22, SOFT_INK),
         dark_label("Experience", "Experience", (-40, 0), (200, 36), 22, SOFT_INK),
         dark_label("Coin", "Coins", (200, 0), (200, 36), 22, SOFT_INK),
         dark_label("Chips", "Chips", (400, 0), (200, 36), 22, SOFT_INK)])
     return full_screen("Ranking", "RankingPanel", "Ranking", [
-        node("Tabs", (0, 190), (780, 60), comps=[{"type": "ToggleGroup"}], children=[
+        node("Tabs", (0, 164), (780, 60), comps=[{"type": "ToggleGroup"}], children=[
             toggle("DailyToggle", "Today", (-260, 0), (250, 58), True),
             toggle("WeeklyToggle", "This week", (0, 0), (250, 58), False),
             toggle("MonthlyToggle", "This month", (260, 0), (250, 58), False)]),
         header,
         ranking_list("Daily", True), ranking_list("Weekly", False), ranking_list("Monthly", False),
-        dark_label("ResetInfo", "Rewards are handed out when each match ends", (0, -316), (900, 30), 20, SOFT_INK, bold=False),
+        dark_label("ResetInfo", "Rewards are handed out when each match ends", (0, -326), (900, 30), 20, SOFT_INK, bold=False),
     ])
 
 
@@ -474,13 +474,13 @@ PAGES = [("Classic stages", ["classic_meadow", "classic_harbour", "liberty"], "Y
 def carousel():
     pages = []
     for i, (title, stages, note) in enumerate(PAGES):
-        icons = [node("Stage%d" % k, (-330 + 330 * k, 10), (280, 280), comps=[image("Dynamic/StagesIcon/lobby_" + s)])
+        icons = [node("Stage%d" % k, (-310 + 310 * k, 10), (260, 260), comps=[image("Dynamic/StagesIcon/lobby_" + s)])
                  for k, s in enumerate(stages)]
         pages.append(node("Page%d" % (i + 1), (0, 0), (1334, 750), children=[
-            node("Sheet", (0, -10), (1140, 520), comps=[image("Common/panel_light", sliced=True)], children=[
+            node("Sheet", (0, -10), (1040, 520), comps=[image("Common/panel_light", sliced=True)], children=[
                 node("Ribbon", (0, 250), (460, 84), comps=[image("Common/title_ribbon", sliced=True)], children=[
                     node("Text", (0, 6), (400, 60), comps=[text(title, 34), outline("#6B1A3C", 2)])]),
-                node("Icons", (0, 0), (1100, 300), children=icons),
+                node("Icons", (0, 0), (1000, 300), children=icons),
                 dark_label("Note", note, (0, -200), (900, 40), 26, SOFT_INK, bold=False),
                 dark_label("PageNo", "Page %d of 3" % (i + 1), (0, -236), (400, 30), 20, SOFT_INK, bold=False)])]))
     return stretch("Carousel", comps=[image(color="#FFFFFF00", raycast=True),

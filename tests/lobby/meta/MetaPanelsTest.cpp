@@ -16,6 +16,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "framework/managers/KeyValuesUpdate.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "lobby/meta/AwardJackpotPanel.h"
 #include "lobby/meta/AwardRankPanel.h"
 #include "lobby/meta/AwardTaskPanel.h"
@@ -23,6 +25,8 @@
 #include "lobby/meta/MsgBoxPanel.h"
 #include "lobby/meta/OperationItemUpgrade.h"
 #include "lobby/meta/OperationQueue.h"
+#include "lobby/meta/RowShopItem.h"
+#include "lobby/meta/ShopChoose.h"
 #include "lobby/meta/SkinShopItem.h"
 #include "lobby/meta/UserNamePanel.h"
 #include "tests/lobby/meta/MetaTestSupport.h"
@@ -153,6 +157,51 @@ TEST_F(Panels, ConfirmingANameStoresAndFlushesItAndARefusedOneKeepsTheStoredName
     // Flushed: a new run reads it from the preference file.
     RestartEngine();
     EXPECT_EQ(PlayerPrefs::GetString("Option_UserName"), "Maria");
+}
+
+TEST_F(Panels, TheRowChooserStartsOnTheThirdRowAndATapMovesTheHighlight) {
+    OpenScene("chipsshop");
+    const std::string rows = "Canvas/UIRoot/ChipsShop/Content/Rows";
+    auto* chooser = Find(rows)->GetComponent<lobby::ShopChoose>();
+    auto alpha = [&](int row) { return Find(rows + "/Row" + std::to_string(row))->GetComponent<engine::Image>()->GetColor().a; };
+    Engine().StepSeconds(0.4);
+    EXPECT_EQ(chooser->GetIndex(), 2);
+    EXPECT_FLOAT_EQ(alpha(2), 1);
+    EXPECT_FLOAT_EQ(alpha(4), 0);
+    Find(rows + "/Row4")->GetComponent<engine::Button>()->Press();
+    EXPECT_EQ(chooser->GetIndex(), 4);
+    EXPECT_FLOAT_EQ(alpha(2), 0);
+    Engine().StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(alpha(4), 1);
+    const engine::Vector2 hook = Find("Canvas/UIRoot/ChipsShop/Content/Hook")->Rect().Position();
+    const engine::Vector2 row = Find(rows + "/Row4")->Rect().Position();
+    EXPECT_NEAR(hook.x, row.x, 0.01f);
+    EXPECT_NEAR(hook.y, row.y, 0.01f);
+    // Buying only notes the goods id of the chosen row.
+    const int64_t chips = data::RecordManager::Instance().m_kCashAsset.Chips;
+    Find(rows + "/Row0/BuyBtn")->GetComponent<engine::Button>()->Press();
+    EXPECT_EQ(Find(rows + "/Row0")->GetComponent<lobby::RowShopItem>()->shopIdEnd, 604);
+    EXPECT_EQ(data::RecordManager::Instance().m_kCashAsset.Chips, chips);
+}
+
+TEST_F(Panels, TheConverterShowsTheSharesOfTheChipsHeldAndChangesNothing) {
+    OpenScene("convert", [] { data::RecordManager::Instance().m_kCashAsset.Chips = 1000; });
+    auto* panel = Find("Canvas/UIRoot/Convert")->GetComponent<ConvertPanel>();
+    EXPECT_TRUE(panel->uiTransChips->gameObject()->ActiveSelf());
+    EXPECT_FALSE(panel->uiTransCoin->gameObject()->ActiveSelf());
+    panel->uiSliderChips->SetValue(0.25f);
+    EXPECT_EQ(panel->uiTextFromChips->GetText(), "750");
+    EXPECT_EQ(panel->uiTextToCoin->GetText(), "20,000");
+    for (int i = 0; i < 12; ++i) panel->chipsPlusBtn->Press();
+    EXPECT_FLOAT_EQ(panel->uiSliderChips->Value(), 1);
+    EXPECT_EQ(panel->uiTextToCoin->GetText(), "80,000");
+    panel->chipsMinusBtn->Press();
+    EXPECT_NEAR(panel->uiSliderChips->Value(), 0.9f, 1e-5f);
+    panel->uiToggleCoin->SetIsOn(true);
+    EXPECT_FALSE(panel->uiTransChips->gameObject()->ActiveSelf());
+    EXPECT_TRUE(panel->uiTransCoin->gameObject()->ActiveSelf());
+    panel->chipsChangeBtn->Press();
+    EXPECT_EQ(data::RecordManager::Instance().m_kCashAsset.Chips, 1000);
 }
 
 TEST_F(Panels, TheTaskRewardCreditsItsChipsOnceHoweverOftenConfirmIsTapped) {
