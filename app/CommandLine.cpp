@@ -70,6 +70,14 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             else if (a == "--cards") cl.playCards = n;
             else if (a == "--stake") cl.playStake = n;
             else cl.autoplayRounds = n;
+        } else if (cl.subcommand.empty() && (a == "--bet-screen" || a == "--autoplay-cards")) {
+            auto v = value(a);
+            int n = 0;
+            if (!v || !ParseNumber(*v, n) || n < 0) { if (error.empty()) error = a + " needs a whole number"; return std::nullopt; }
+            if (a == "--bet-screen") cl.betScreenStage = n;
+            else cl.autoplayCards = n;
+        } else if (cl.subcommand.empty() && a == "--autoplay-lobby") {
+            cl.autoplayLeaveByLobby = true;
         } else if (cl.subcommand.empty() && a == "--report") {
             auto v = value(a);
             if (!v || v->empty()) { if (error.empty()) error = "--report needs a file"; return std::nullopt; }
@@ -99,8 +107,16 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             return std::nullopt;
         }
     }
-    if (cl.autoplayRounds && !cl.playStage) {
+    if (cl.playStage && cl.betScreenStage) {
+        error = "--play and --bet-screen cannot be combined";
+        return std::nullopt;
+    }
+    if (cl.autoplayRounds && !cl.playStage && !cl.betScreenStage) {
         error = "--autoplay needs --play STAGE until the lobby exists";
+        return std::nullopt;
+    }
+    if (cl.autoplayCards != 1 && cl.autoplayCards != 2 && cl.autoplayCards != 4 && cl.autoplayCards != 6) {
+        error = "--autoplay-cards must be 1, 2, 4 or 6";
         return std::nullopt;
     }
     if (cl.autoplayRounds && *cl.autoplayRounds < 1) {
@@ -134,7 +150,11 @@ std::string CommandLine::Usage() {
            "  --autoplay ROUNDS   a bot plays ROUNDS rounds by tapping, then the game stops;\n"
            "                      one JSON line per round (with --headless: as fast as the\n"
            "                      CPU allows)\n"
-           "  --report FILE       write the autoplay report to FILE instead of standard output\n";
+           "  --report FILE       write the autoplay report to FILE instead of standard output\n"
+           "  --bet-screen STAGE  open the stage's bet screen once the managers have started; with\n"
+           "                      --autoplay every round starts there\n"
+           "  --autoplay-cards C  the card count the bot picks on the bet screen (default 4)\n";
+           "  --autoplay-lobby    the bot leaves each round summary by Lobby instead of Continue\n";
 }
 
 }  // namespace app

@@ -27,9 +27,14 @@ struct CommandLine {
     std::optional<int> playStage;
     int playCards = 1;
     std::optional<int> playStake;
+    // Developer entry: the bet screen of a stage (--bet-screen STAGE); the bot's card count on a
+    // bet screen (--autoplay-cards C).
+    std::optional<int> betScreenStage;
+    int autoplayCards = 4;
     // The autoplay bot: rounds to play and where its report goes (empty: standard output).
     std::optional<int> autoplayRounds;
     std::filesystem::path report;
+    bool autoplayLeaveByLobby = false;      // the bot leaves each summary by its Lobby button
     std::string subcommand;                 // empty: play the game
     std::vector<std::string> subcommandArgs;
 

@@ -19,7 +19,9 @@
 #include "lobby/rewards/RewardsTestScene.h"
 #include "modes/devscenes/PathFinderScenes.h"
 #include "screens/dev/AutoPlayBot.h"
+#include "screens/dev/InGameScenes.h"
 #include "screens/dev/PlayEntry.h"
+#include "screens/dev/SummaryTestScene.h"
 
 namespace app {
 
@@ -48,6 +50,14 @@ bool LoadGooseTest(engine::Engine& engine, const std::string& scene, std::string
     return true;
 }
 
+bool LoadSummaryTest(engine::Engine& engine, const std::string& scene, std::string& error) {
+    screens::SummaryTestScene::Options options;
+    if (!screens::SummaryTestScene::ParseOptions(scene, options, error)) return false;
+    engine.RegisterScene("summary-test", [options] { screens::SummaryTestScene::Build(options); });
+    engine.LoadScene("summary-test");
+    return true;
+}
+
 // The store and the ads tried by mouse through the game's facades, over the game's start-up.
 bool LoadServicesDemo(engine::Engine& engine, const std::string& scene, std::string& error) {
     if (!ServicesDemo::Names(scene)) {
@@ -59,6 +69,14 @@ bool LoadServicesDemo(engine::Engine& engine, const std::string& scene, std::str
         ServicesDemo::Show(scene);
     });
     engine.LoadScene("Main");
+    return true;
+}
+
+// The in-game popups and panels, one at a time over a plain UI root.
+bool LoadInGameScene(engine::Engine& engine, const std::string& scene, std::string& error) {
+    if (!screens::InGameScenes::ParseOptions(scene, error)) return false;
+    engine.RegisterScene("InGame", [scene] { screens::InGameScenes::Build(scene); });
+    engine.LoadScene("InGame");
     return true;
 }
 
@@ -74,6 +92,9 @@ constexpr DeveloperScene kDeveloperScenes[] = {
                   "                      (1, 2, 4 or 6) a round is built at start, small|big sets the card\n"
                   "                      size, auto daubs called numbers", &LoadCardTest},
     {"goose-test", "the goose screens, with buttons for eggs, fodder and days", &LoadGooseTest},
+    {"summary-test", "[:PIECES[:double]] the round summary of a made-up four-card round with\n"
+                     "                      PIECES puzzle pieces (default 3); double: both doubling power-ups",
+     &LoadSummaryTest},
     {"services", "the store and the ads by mouse", &LoadServicesDemo},
     {"services-buy", "the same, pressing its buy button by itself after 3 s", &LoadServicesDemo},
     {"services-video", "the same, pressing its rewarded-video button", &LoadServicesDemo},
@@ -85,6 +106,11 @@ constexpr DeveloperScene kDeveloperScenes[] = {
     {"free-bonus", "[:due] the lobby's free bonus beside a chips counter; due: collectable at once", &lobby::RewardsTestScene::Load},
     {"level-up", "[:LEVEL] a level-up to LEVEL (default the next) with its reward popup", &lobby::RewardsTestScene::Load},
     {"puzzle-reward", "[:N] the puzzle step reward popup for the reward N (default 1: hourly bonus + 1)", &lobby::RewardsTestScene::Load},
+    {"chips-popup", "[:KIND:AMOUNT] the chips reward popup (kind 0 coins, 1 chips)", &LoadInGameScene},
+    {"golden-egg", "the golden-egg screen", &LoadInGameScene},
+    {"collect-effect", "[:INDEX] the collect effect, every 3 s", &LoadInGameScene},
+    {"collect-tip", "the collect-item tip panel", &LoadInGameScene},
+    {"powerup-draw", "[:BAGS[:vip]] the power-up draw panel, drawing BAGS bags by itself", &LoadInGameScene},
 };
 }  // namespace
 
@@ -109,12 +135,15 @@ bool LoadFirstScene(engine::Engine& engine, const std::string& developerScene, s
 
 void LoadPlayScene(engine::Engine& engine, const CommandLine& cl) {
     host::DesktopHost::Install();
-    const screens::DevRoundStarter::Choice round{cl.playStage.value_or(0), cl.playCards, cl.playStake};
+    screens::DevRoundStarter::Choice round{cl.playStage.value_or(0), cl.playCards, cl.playStake};
+    if (cl.betScreenStage) round = {*cl.betScreenStage, cl.autoplayCards, std::nullopt, true};
     std::optional<screens::AutoPlayBot::Options> bot;
     if (cl.autoplayRounds) {
         bot = screens::AutoPlayBot::Options{};
         bot->rounds = *cl.autoplayRounds;
         bot->report = cl.report;
+        bot->betScreenCards = cl.autoplayCards;
+        bot->leaveByLobby = cl.autoplayLeaveByLobby;
     }
     // The first scene holds the entry component; it starts the managers on its first frame.
     engine.RegisterScene("Main", [round, bot] {

@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (cl.developer) framework::AppConst::DeveloperTools = true;
-    if (cl.playStage) {
+    if (cl.playStage || cl.betScreenStage) {
         app::LoadPlayScene(engine, cl);
     } else if (!app::LoadFirstScene(engine, cl.scene, error)) {
         std::fprintf(stderr, "quindle: %s\n%s", error.c_str(), app::DeveloperSceneHelp().c_str());

@@ -1,6 +1,7 @@
 #include "goose/RegisterGoose.h"
 
 #include <functional>
+#include <optional>
 
 #include "core/rules/CoreServices.h"
 #include "engine/ComponentRegistry.h"
@@ -13,6 +14,7 @@
 #include "goose/GooseryManager.h"
 #include "goose/HatchFeedPanel.h"
 #include "screens/play/PlayScreenHooks.h"
+#include "screens/summary/SummaryHooks.h"
 
 namespace goose {
 namespace {
@@ -50,6 +52,18 @@ void ServeThePlayScreen() {
     hooks.RoundReportExtras = [] { return GooseReport::ToJson(); };
 }
 
+// What the round summary shows and opens: the goose's food icon and the goose screen.
+void ServeTheSummary() {
+    screens::SummaryHooks& hooks = screens::SummaryHooks::Get();
+    hooks.GooseIsEgg = []() -> std::optional<bool> {
+        const GooseryManager* manager = GooseryManager::Existing();
+        const Goose* goose = manager ? manager->Goose_ReadOnly() : nullptr;
+        if (!goose) return std::nullopt;
+        return goose->gooseLifeType == GooseLifeType::Egg;
+    };
+    hooks.CheckOpenGoosePanel = [] { HatchFeedPanel::CheckOpenPanel(false, true); };
+}
+
 void ProvideHooks() {
     core::CoreServices::SetFodderTypeProvider([] {
         const GooseryManager* manager = GooseryManager::Existing();
@@ -60,6 +74,7 @@ void ProvideHooks() {
         return manager ? manager->GetMay() : data::ObjectType::None;
     });
     ServeThePlayScreen();
+    ServeTheSummary();
 }
 }  // namespace
 

@@ -4,9 +4,14 @@
 #include "core/views/LC_Cell.h"
 #include "engine/ComponentRegistry.h"
 #include "framework/panels/BinderRegistry.h"
-#include "screens/dev/SummaryPlaceholder.h"
+#include "screens/bet/BetPanel.h"
+#include "screens/bet/BetSelectCards.h"
+#include "screens/bet/BetTopBar.h"
 #include "screens/effects/BrightnessEffect.h"
 #include "screens/effects/BurnEffect.h"
+#include "screens/effects/CollectEffectAnim.h"
+#include "screens/effects/CollectPoolUI.h"
+#include "screens/effects/ColloectItemTipPanel.h"
 #include "screens/effects/FadeChangeAnim.h"
 #include "screens/effects/FadeTransitionPanel.h"
 #include "screens/effects/FireParticleEx.h"
@@ -24,6 +29,21 @@
 #include "screens/play/SelectPageShow.h"
 #include "screens/play/SubStatusBoard.h"
 #include "screens/play/SwinpCard.h"
+#include "screens/popups/ReceiveChipsPanel.h"
+#include "screens/powerup/PowerSprites.h"
+#include "screens/powerup/PowerupsItem.h"
+#include "screens/powerup/PowerupsPanel.h"
+#include "screens/popups/SmashEggPanel.h"
+#include "screens/widgets/AutoDestroy.h"
+#include "screens/tips/ClassicTips.h"
+#include "screens/tips/StageTipsBase.h"
+#include "screens/summary/PuzzleCard12.h"
+#include "screens/summary/PuzzleCard24.h"
+#include "screens/summary/PuzzleCard36.h"
+#include "screens/summary/PuzzleCard48.h"
+#include "screens/summary/PuzzleCard6.h"
+#include "screens/summary/PuzzleCard64.h"
+#include "screens/summary/SummaryPanel.h"
 #include "screens/widgets/FlyText.h"
 #include "screens/widgets/FlyingObject.h"
 #include "screens/widgets/GapHintUI.h"
@@ -31,9 +51,13 @@
 #include "screens/widgets/HatchBallLighting.h"
 #include "screens/widgets/HookFill.h"
 #include "screens/widgets/LC_LoadingAnim.h"
+#include "screens/widgets/MakeGuide.h"
 #include "screens/widgets/PointController.h"
 #include "screens/widgets/ShowStartUI.h"
 #include "screens/widgets/StarFliker.h"
+#include "screens/widgets/TextPrint.h"
+#include "screens/widgets/ToggleCompanions.h"
+#include "screens/widgets/UIAnim.h"
 #include "screens/widgets/UpgradeOutLight.h"
 
 namespace screens {
@@ -48,6 +72,27 @@ void AddBinderAt(const Binder& binder, std::string node) {
              if (!start) return {binder.Name() + ": no node \"" + node + "\" in " + binder.LayoutPath()};
              return binder.Check(*start);
          }});
+}
+
+// The collect effects, the popups, the power-up draw panel and the small UI components.
+void RegisterInGameUiTypes() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<CollectEffectAnim>("CollectEffectAnim");
+    ComponentRegistry::Register<ColloectItemTipPanel>("ColloectItemTipPanel");
+    ComponentRegistry::Register<CollectPoolUI>("CollectPoolUI");
+    ComponentRegistry::Register<ReceiveChipsPanel>("ReceiveChipsPanel");
+    ComponentRegistry::Register<SmashEggPanel>("SmashEggPanel");
+    ComponentRegistry::Register<PowerupsPanel>("PowerupsPanel");
+    ComponentRegistry::Register<PowerupsItem>("PowerupsItem");
+    ComponentRegistry::Register<PowerSprites>("PowerSprites");
+    ComponentRegistry::Register<TextPrint>("TextPrint");
+    ComponentRegistry::Register<UIAnim>("UIAnim");
+    ComponentRegistry::Register<ToggleProcessBar>("ToggleProcessBar");
+    ComponentRegistry::Register<ToggleSwitchOnOff>("ToggleSwitchOnOff");
+    ComponentRegistry::Register<ToggleWithMoreGraphic>("ToggleWithMoreGraphic");
+    ComponentRegistry::Register<AutoDestroy>("AutoDestroy");
+    ComponentRegistry::Register<AutoDestroyWhenAnimEnd>("AutoDestroyWhenAnimEnd");
+    ComponentRegistry::Register<MakeGuide>("MakeGuide");
 }
 
 void RegisterComponentTypes() {
@@ -69,7 +114,13 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<RocketBoostPanel>("RocketBoostPanel");
     ComponentRegistry::Register<RotationController>("RotationController");
     ComponentRegistry::Register<DragRocket>("DragRocket");
-    ComponentRegistry::Register<SummaryPlaceholder>("SummaryPlaceholder");
+    ComponentRegistry::Register<SummaryPanel>("SummaryPanel");
+    ComponentRegistry::Register<PuzzleCard6>("PuzzleCard6");
+    ComponentRegistry::Register<PuzzleCard12>("PuzzleCard12");
+    ComponentRegistry::Register<PuzzleCard24>("PuzzleCard24");
+    ComponentRegistry::Register<PuzzleCard36>("PuzzleCard36");
+    ComponentRegistry::Register<PuzzleCard48>("PuzzleCard48");
+    ComponentRegistry::Register<PuzzleCard64>("PuzzleCard64");
     ComponentRegistry::Register<FlyingObject>("FlyingObject");
     ComponentRegistry::Register<HatchBallLighting>("HatchBallLighting");
     ComponentRegistry::Register<GapHintUI>("GapHintUI");
@@ -81,6 +132,12 @@ void RegisterComponentTypes() {
     ComponentRegistry::Register<UpgradeOutLight>("UpgradeOutLight");
     ComponentRegistry::Register<LC_LoadingAnim>("LC_LoadingAnim");
     ComponentRegistry::Register<StarFliker>("StarFliker");
+    RegisterInGameUiTypes();
+    ComponentRegistry::Register<BetPanel>("BetPanel");
+    ComponentRegistry::Register<BetSelectCards>("BetSelectCards");
+    ComponentRegistry::Register<BetTopBar>("BetTopBar");
+    ComponentRegistry::Register<StageTipsBase>("StageTipsBase");
+    ComponentRegistry::Register<ClassicTips>("ClassicTips");
 }
 
 void RegisterBinders() {
@@ -91,7 +148,18 @@ void RegisterBinders() {
     framework::BinderRegistry::Add(CountDownUICtrl_Base::Binder());
     framework::BinderRegistry::Add(BuyExtraBallCtrl_Base::Binder());
     framework::BinderRegistry::Add(RocketBoostPanelCtrl_Base::Binder());
-    framework::BinderRegistry::Add(SummaryPlaceholder::Binder());
+    framework::BinderRegistry::Add(CollectEffectAnimCtrl_Base::Binder());
+    framework::BinderRegistry::Add(ColloectItemTipPanelCtrl_Base::Binder());
+    framework::BinderRegistry::Add(SmashEggPanelCtrl_Base::Binder());
+    framework::BinderRegistry::Add(BetPanelCtrl_Base::Binder());
+    AddBinderAt(BetSelectCardsCtrl_Base::Binder(), BetSelectCardsCtrl_Base::kNodeInLayout);
+    framework::BinderRegistry::Add(BetTopBar::Binder());
+    framework::BinderRegistry::Add(StageTipsBaseCtrl_Base::Binder());
+    // The classic tips layout carries the same widgets as the generic one.
+    const auto& tips = StageTipsBaseCtrl_Base::Binder();
+    framework::BinderRegistry::Register({"ClassicTips", "Prefabs/StageTips/ClassicTips",
+                                         [&tips](const engine::GameObject& root) { return tips.Check(root); }});
+    framework::BinderRegistry::Add(SummaryPanelCtrl_Base::Binder());
 }
 
 // The stored tutorial step once the tutorial is over.

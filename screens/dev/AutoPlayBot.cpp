@@ -1,5 +1,6 @@
 #include "screens/dev/AutoPlayBot.h"
 
+#include <algorithm>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
@@ -7,6 +8,8 @@
 #include "core/views/LC_Ball.h"
 #include "core/views/LC_CardBase.h"
 #include "core/views/LC_Cell.h"
+#include "data/CSVManager.h"
+#include "data/GameMode.h"
 #include "data/RecordManager.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -14,12 +17,15 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasWalker.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/panels/UIManager.h"
 #include "framework/panels/UIPanelType.h"
+#include "screens/bet/BetPanel.h"
+#include "screens/bet/BetSelectCards.h"
 #include "screens/dev/DevRoundStarter.h"
 #include "screens/play/BuyExtraBall.h"
 #include "screens/play/GamePanel.h"
@@ -27,6 +33,8 @@
 #include "screens/play/PlayScreenHooks.h"
 #include "screens/play/RocketBoostPanel.h"
 #include "screens/play/SelectPageShow.h"
+#include "screens/tips/StageTipsBase.h"
+#include "screens/summary/SummaryPanel.h"
 
 namespace screens {
 
@@ -155,8 +163,7 @@ void AutoPlayBot::TrackRound(double now) {
         ballsSeen_ = rules->calledBallList.size();
         lastBallAt_ = now;
     }
-    const bool summaryShown = OpenPanel(framework::GameAsset("Common", GamePanel::kPlaceholderSummary)) ||
-                              OpenPanel(framework::UIPanelType::SummaryPanel);
+    const bool summaryShown = RoundSummaryPaid();
     if (summaryShown && !roundReported_ && reported_ < requested_ && DevRoundStarter::LastRound()) ReportRound();
     if (reported_ >= requested_ && summaryShown) Finish();
 }
@@ -189,6 +196,10 @@ void AutoPlayBot::ReportRound() {
     line["chipsAfter"] = record.Chips;
     line["expBefore"] = staked.expBefore;
     line["expAfter"] = record.PlayerExp;
+    const engine::GameObject* summaryGo = OpenPanel(framework::UIPanelType::SummaryPanel);
+    const SummaryPanel* summary = summaryGo ? summaryGo->GetComponent<SummaryPanel>() : nullptr;
+    line["credited"] = summary ? summary->ChipsCredited() : 0;
+    line["expCredited"] = summary ? summary->ExpCredited() : 0;
     if (const auto& extras = PlayScreenHooks::Get().RoundReportExtras) {
         const nlohmann::ordered_json added = extras();
         for (const auto& [key, value] : added.items()) line[key] = value;
@@ -202,6 +213,7 @@ void AutoPlayBot::ReportRound() {
 
 engine::GameObject* AutoPlayBot::ChooseTarget(GamePanel* panel, double now) {
     if (engine::GameObject* next = SummaryTarget(now)) return next;
+    if (engine::GameObject* bet = BetScreenTarget(now)) return bet;
     if (!panel || panel->roundover) return nullptr;
     // A popup over the round (a found goose egg) is closed first, as a player would.
     if (engine::GameObject* popup = OpenPanel(framework::UIPanelType::GooseEggPanel)) {
@@ -213,17 +225,83 @@ engine::GameObject* AutoPlayBot::ChooseTarget(GamePanel* panel, double now) {
     return OfferTarget(now);
 }
 
+// The round summary has paid and shows its buttons (a popup may still cover them).
+bool AutoPlayBot::RoundSummaryPaid() const {
+    const engine::GameObject* go = OpenPanel(framework::UIPanelType::SummaryPanel);
+    const SummaryPanel* summary = go ? go->GetComponent<SummaryPanel>() : nullptr;
+    return summary && !summary->inClosing && summary->RewardShowOver() && Shown(summary->_funBtnGroup);
+}
+
 engine::GameObject* AutoPlayBot::SummaryTarget(double now) {
-    engine::GameObject* placeholder = OpenPanel(framework::GameAsset("Common", GamePanel::kPlaceholderSummary));
-    if (!placeholder || !roundReported_ || reported_ >= requested_) return nullptr;
-    if (continueTapped_ >= 0) {
-        if (now - continueTapped_ > 5.0) Fail("the next round did not start from the summary");
+    if (!RoundSummaryPaid() || !roundReported_ || reported_ >= requested_) return nullptr;
+    // The goose screen opening itself over the summary is closed by its close button.
+    if (engine::GameObject* goose = OpenPanel(framework::UIPanelType::HatchFeedPanel)) {
+        engine::GameObject* close = goose->Find("Content/CloseBtn");
+        return Tappable(close) ? close : nullptr;
+    }
+    // A popup over the summary (the level-up, a puzzle reward) is closed by its one button.
+    for (const framework::GameAsset* popup : {&framework::UIPanelType::UpgradePanel, &framework::UIPanelType::AwardPuzzlesPanel}) {
+        engine::GameObject* go = OpenPanel(*popup);
+        if (!go) continue;
+        for (engine::Button* button : go->GetComponentsInChildren<engine::Button>())
+            if (Tappable(button->gameObject())) return button->gameObject();
         return nullptr;
     }
-    engine::GameObject* button = placeholder->Find("Content/ContinueBtn");
-    if (!Tappable(button)) return nullptr;
+    if (continueTapped_ >= 0) {
+        if (!options_.leaveByLobby && now - continueTapped_ > 5.0) Fail("the next round did not start from the summary");
+        return nullptr;
+    }
+    auto* summary = OpenPanel(framework::UIPanelType::SummaryPanel)->GetComponent<SummaryPanel>();
+    engine::Button* button = options_.leaveByLobby ? summary->_lobbyBtn : summary->_continueBtn;
+    if (!button || !Tappable(button->gameObject())) return nullptr;
     mark_ = [this, now] { continueTapped_ = now; };
-    return button;
+    return button->gameObject();
+}
+
+// On the bet screen: close a tips panel over it, pick the card count, lower the bet to the
+// stage's lowest, then Play (noting what the round staked).
+engine::GameObject* AutoPlayBot::BetScreenTarget(double now) {
+    BetPanel* bet = BetPanel::instance.Get();
+    if (!bet || !Shown(bet->gameObject())) return nullptr;
+    if (bet->Paid()) {
+        betPlayTapped_ = -1;
+        return nullptr;
+    }
+    if (betPlayTapped_ >= 0) {
+        if (now - betPlayTapped_ > 3.0) Fail("the bet screen refused Play (the stake is more than the chips)");
+        return nullptr;
+    }
+    if (const auto& tipsAsset = StageTipsBase::currentGameAsset)
+        if (engine::GameObject* tips = OpenPanel(*tipsAsset)) {
+            engine::GameObject* close = tips->Find("Content/BG/CloseBtn");
+            return Tappable(close) ? close : nullptr;
+        }
+    const auto& amounts = data::CSVManager::PlayCardAmount;
+    const auto wanted = std::find(amounts.begin(), amounts.end(), options_.betScreenCards);
+    if (wanted == amounts.end()) {
+        Fail("--autoplay-cards must be 1, 2, 4 or 6");
+        return nullptr;
+    }
+    const size_t index = static_cast<size_t>(wanted - amounts.begin());
+    BetSelectCards* picker = bet->betSelectCards.Get();
+    if (picker && BetPanel::StoredCardIndex(GameCore::currentThemeId) != static_cast<int>(index) &&
+        index < picker->cardItem_ICs.size()) {
+        engine::GameObject* choice = picker->cardItem_ICs[index].self;
+        return Tappable(choice) ? choice : nullptr;
+    }
+    if (bet->_reduceBtn && bet->_reduceBtn->IsInteractable())
+        return Tappable(bet->_reduceBtn->gameObject()) ? bet->_reduceBtn->gameObject() : nullptr;
+    if (!bet->_playBtn || !bet->_playBtn->IsInteractable() || !Tappable(bet->_playBtn->gameObject())) return nullptr;
+    mark_ = [this, bet = engine::MakeRef(bet), now] {
+        betPlayTapped_ = now;
+        const BetPanel* panel = bet.Get();
+        if (!panel) return;
+        const auto& record = data::RecordManager::Instance().m_kCashAsset;
+        DevRoundStarter::NoteStakedRound({GameCore::currentThemeId, data::GameModeName(GameCore::currentThemeType),
+                                          amounts[static_cast<size_t>(BetPanel::StoredCardIndex(GameCore::currentThemeId))],
+                                          panel->BetPerCardNow(), record.Chips, record.PlayerExp});
+    };
+    return bet->_playBtn->gameObject();
 }
 
 engine::GameObject* AutoPlayBot::OfferTarget(double now) {

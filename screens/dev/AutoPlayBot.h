@@ -4,11 +4,15 @@
 // the tap goes wherever it lands). It daubs called numbers a little after each call, turns card
 // pages when a card with something to daub is out of view, taps the extra ball and the rocket
 // when they are offered and tries to buy them (closing the offer when no purchase comes back),
-// closes a found-item popup over the round, and goes on to the next round from the summary. For
-// every round it writes one JSON line (round, stage, mode, cards, bet, balls called in order,
-// bingos per card, chips and experience before and after, then the members the layers above add
-// through PlayScreenHooks::RoundReportExtras, such as the goose) to standard output or to a
-// report file. It stops the game when the rounds are done, and fails (an error line, then the
+// closes a found-item popup over the round, waits on the summary until it has paid and shown its
+// buttons (closing a level-up or puzzle reward popup over it), and leaves it by Continue (or by
+// Lobby when asked). On a bet screen it closes a tips panel over it, picks its card count, lowers
+// the bet to the stage's lowest and taps Play (failing when Play is refused). For every round it
+// writes one JSON line (round, stage, mode, cards, bet, balls called in order, bingos per card,
+// chips and experience before and after, the chips and experience the summary credited, then the
+// members the layers above add through PlayScreenHooks::RoundReportExtras, such as the goose) to
+// standard output or to a report file. It stops the game when the rounds are done, and fails (an
+// error line, then the
 // game stops) when nothing moves for stallSeconds.
 #include <cstdint>
 #include <filesystem>
@@ -34,6 +38,8 @@ public:
         double humanDelay = 0.45;      // after a ball is called, before its cells are tapped
         double tapGap = 0.2;           // between two taps
         double purchaseWait = 3.0;     // before an offer that did not sell is closed
+        int betScreenCards = 4;        // the card count it picks on a bet screen
+        bool leaveByLobby = false;     // leave the summary by its Lobby button instead of Continue
     };
 
     // Creates the persistent bot object; false (logged) when the report file cannot be written.
@@ -69,6 +75,8 @@ private:
     void ReportRound();
     engine::GameObject* ChooseTarget(GamePanel* panel, double now);
     engine::GameObject* SummaryTarget(double now);
+    engine::GameObject* BetScreenTarget(double now);
+    bool RoundSummaryPaid() const;
     engine::GameObject* OfferTarget(double now);
     engine::GameObject* DaubTarget(GamePanel& panel, double now);
     uint64_t ProgressSignature() const;
@@ -90,6 +98,7 @@ private:
     engine::Ref<GamePanel> round_;
     bool roundReported_ = false;
     double continueTapped_ = -1;
+    double betPlayTapped_ = -1;
     RoundFlags flags_;
     int reported_ = 0;
     int taps_ = 0;

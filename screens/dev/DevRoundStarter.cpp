@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "framework/panels/UIManager.h"
 #include "framework/panels/UIPanelType.h"
+#include "screens/bet/BetPanel.h"
 
 namespace screens {
 
@@ -22,12 +23,6 @@ int BetIndexOf(const data::CF_StageConfig::DataEntry& row, const std::optional<i
     if (!stake) return 0;
     auto it = std::find(row.betRange.begin(), row.betRange.end(), *stake);
     return it == row.betRange.end() ? -1 : static_cast<int>(it - row.betRange.begin());
-}
-// n units dealt one at a time to cards 0, 1, 2, ..., wrapping after the last card.
-std::vector<int> DealRoundRobin(int cards, int units) {
-    std::vector<int> perCard(static_cast<size_t>(cards), 0);
-    for (int u = 0; u < units && cards > 0; ++u) ++perCard[static_cast<size_t>(u % cards)];
-    return perCard;
 }
 }  // namespace
 
@@ -93,11 +88,25 @@ void DevRoundStarter::PushGameData(const Choice& choice, int betIndex, int bet) 
     } else {
         const auto& perBet = row->puzzlePerCardWithBet;
         const int pieces = betIndex < static_cast<int>(perBet.size()) ? perBet[static_cast<size_t>(betIndex)] : 0;
-        GameCore::puzzlePerCardAmountList = DealRoundRobin(choice.cards, pieces);
+        GameCore::puzzlePerCardAmountList = BetPanel::DealRoundRobin(choice.cards, pieces);
     }
 }
 
-bool DevRoundStarter::StartNextRound() { return lastChoice_ && StartRound(*lastChoice_); }
+bool DevRoundStarter::OpenBetScreen(const Choice& choice) {
+    if (std::string problem = Check(choice); !problem.empty()) {
+        engine::Log::Error("--bet-screen: " + problem);
+        return false;
+    }
+    lastChoice_ = choice;
+    GameCore::currentThemeId = choice.stage;
+    GameCore::currentThemeType = StageRow(choice.stage)->gametype;
+    // A bet screen still playing its closing animation is not reopened: the new visit gets a new one.
+    auto* ui = framework::UIManager::Instance();
+    if (ui->IsClosing(framework::UIPanelType::BetPanel)) ui->CloseQuick(framework::UIPanelType::BetPanel);
+    return ui->OpenUI(framework::UIPanelType::BetPanel) != nullptr;
+}
+
+bool DevRoundStarter::StartNextRound() { return lastChoice_ && Start(*lastChoice_); }
 
 void DevRoundStarter::ResetForTest() {
     lastChoice_.reset();

@@ -15,6 +15,7 @@ public:
         int stage = 0;
         int cards = 1;
         std::optional<int> stake;  // bet per card; unset: the stage's lowest
+        bool betScreen = false;    // open the bet screen instead of staking at once
     };
     struct StakedRound {
         int stage = 0;
@@ -30,8 +31,15 @@ public:
     // Stakes and opens the play screen; false (with one error line) when the choice cannot be
     // played or the chips do not cover the cost.
     static bool StartRound(const Choice& choice);
+    // The lobby's part of a round: the stage and its mode; then the bet screen opens. False (with
+    // one error line) when the stage cannot be played.
+    static bool OpenBetScreen(const Choice& choice);
+    // A round started or opened as the choice says (the bet screen or at once).
+    static bool Start(const Choice& choice) { return choice.betScreen ? OpenBetScreen(choice) : StartRound(choice); }
     // The same choice again.
     static bool StartNextRound();
+    // What a round staked on the bet screen took (noted by whoever pressed Play).
+    static void NoteStakedRound(const StakedRound& round) { lastRound_ = round; }
     static const std::optional<StakedRound>& LastRound() { return lastRound_; }
     static void ResetForTest();
 

@@ -8,6 +8,7 @@
 #include "framework/startup/AppStart.h"
 #include "framework/startup/CanvasTool.h"
 #include "screens/play/PlayScreenHooks.h"
+#include "screens/summary/SummaryHooks.h"
 
 namespace screens {
 
@@ -31,6 +32,8 @@ void PlayEntry::BuildScene(const DevRoundStarter::Choice& choice, std::optional<
         failed_ = true;
         engine::Application::Quit();
     };
+    // Until the bet screen ships, the summary's Continue plays the same choice again.
+    SummaryHooks::Get().StartNextRoundWithoutBetScreen = [] { return DevRoundStarter::StartNextRound(); };
     auto* entry = engine::GameObject::Create("PlayEntry")->AddComponent<PlayEntry>();
     entry->choice = choice;
     entry->bot = std::move(bot);
@@ -39,7 +42,7 @@ void PlayEntry::BuildScene(const DevRoundStarter::Choice& choice, std::optional<
 void PlayEntry::Update() {
     // The entry component of the scene has run the start-up steps in its first frame.
     const bool ready = !framework::AppStart::StartUpStopped();
-    if (ready && (!bot || AutoPlayBot::Install(*bot)) && DevRoundStarter::StartRound(choice)) {
+    if (ready && (!bot || AutoPlayBot::Install(*bot)) && DevRoundStarter::Start(choice)) {
         engine::Object::Destroy(gameObject());
         return;
     }

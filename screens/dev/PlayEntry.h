@@ -1,7 +1,8 @@
 #pragma once
-// The developer entry `quindle --play STAGE --cards N [--stake B]`: a scene with the UI root
-// ("Canvas/UIRoot") whose entry object, once the game's start-up has run, stakes the round and
-// opens the play screen (DevRoundStarter). With `--autoplay ROUNDS` the bot plays the rounds.
+// The developer entries `quindle --play STAGE --cards N [--stake B]` and `--bet-screen STAGE`: a
+// scene with the UI root ("Canvas/UIRoot") whose entry object, once the game's start-up has run,
+// stakes the round and opens the play screen, or opens the stage's bet screen (DevRoundStarter).
+// With `--autoplay ROUNDS` the bot plays the rounds.
 #include <optional>
 
 #include "engine/Component.h"

@@ -8,7 +8,6 @@
 #include "data/RecordManager.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "framework/helpers/SomeExtend.h"
 #include "framework/managers/MessageCenter.h"
@@ -264,10 +263,7 @@ void GamePanel::DoToSummary() {
 }
 
 void GamePanel::OpenSummary() {
-    // Until the summary screen ships, a placeholder says so and offers the next round.
-    const bool summaryShipped = engine::Resources::Resolve(UIPanelType::SummaryPanel.prefabName, {"json"}).has_value();
-    if (summaryShipped) UIManager::Instance()->OpenUI(UIPanelType::SummaryPanel);
-    else UIManager::Instance()->OpenUI(framework::GameAsset("Common", kPlaceholderSummary));
+    UIManager::Instance()->OpenUI(UIPanelType::SummaryPanel);
 }
 
 void GamePanel::OnDestroy() {

@@ -46,7 +46,6 @@ public:
     static constexpr float kFlyPerCardSeconds = 0.2f;
     static constexpr float kRoundOverSeconds = 2.0f;
     static constexpr float kSummarySeconds = 2.1f;
-    static inline const std::string kPlaceholderSummary = "Prefabs/UIPanel/SummaryPlaceholder";
 
     static inline engine::Ref<GamePanel> instance;
 

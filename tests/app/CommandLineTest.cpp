@@ -76,6 +76,25 @@ TEST(CommandLineTest, ReadsTheRoundEntryAndTheBotButLeavesASubcommandItsOwnFlags
     EXPECT_FALSE(cl->playStage);
 }
 
+TEST(CommandLineTest, ReadsTheBetScreenEntryAndTheBotsCardCount) {
+    std::string error;
+    auto cl = ParseArgs({"--headless", "--bet-screen", "2", "--autoplay", "3", "--autoplay-cards", "6"}, error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_EQ(cl->betScreenStage, 2);
+    EXPECT_EQ(cl->autoplayCards, 6);
+    EXPECT_EQ(cl->autoplayRounds, 3);
+    EXPECT_FALSE(cl->playStage);
+    cl = ParseArgs({"--bet-screen", "0"}, error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_EQ(cl->autoplayCards, 4);
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--bet-screen", "0", "--play", "0"}, {"--bet-screen", "x"}, {"--bet-screen", "0", "--autoplay-cards", "3"}}) {
+        error.clear();
+        EXPECT_FALSE(ParseArgs(args, error)) << args.back();
+        EXPECT_FALSE(error.empty()) << args.back();
+    }
+}
+
 class GameLoopTest : public testing_support::EngineTest {};
 
 TEST_F(GameLoopTest, RunsTheAskedFramesOrSecondsThenLosesFocusBeforeQuitting) {

@@ -19,6 +19,7 @@
 #include "engine/ui/UiTestDriver.h"
 #include "framework/managers/MessageCenter.h"
 #include "framework/panels/UIManager.h"
+#include "framework/panels/UIPanelType.h"
 #include "screens/dev/AutoPlayBot.h"
 #include "screens/dev/DevRoundStarter.h"
 #include "screens/play/BuyExtraBall.h"
@@ -359,14 +360,12 @@ TEST_F(PlayScreenTest, ASixCardRoundPlayedByTapsEndsInTheSummaryWithTheStakeTake
     const auto json = nlohmann::json::parse(line);
     EXPECT_EQ(json["cards"], 6);
     EXPECT_EQ(json["chipsBefore"], 1000);
-    EXPECT_EQ(json["chipsAfter"], 994);
+    // The stake left the chips and the summary paid the round back in.
+    EXPECT_EQ(json["chipsAfter"].get<int64_t>(), 994 + json["credited"].get<int64_t>());
+    EXPECT_EQ(json["expAfter"].get<int>(), json["expBefore"].get<int>() + json["expCredited"].get<int>());
     EXPECT_EQ(json["balls"].get<std::vector<int>>(), rules.calledBallList);
     for (int c = 0; c < 6; ++c) EXPECT_EQ(json["bingos"][static_cast<size_t>(c)], rules.GetBingoCount(c));
-    auto* placeholder = framework::UIManager::Instance()->Find(
-        framework::GameAsset("Common", screens::GamePanel::kPlaceholderSummary));
-    ASSERT_TRUE(placeholder);
-    const std::string info = placeholder->Find("Content/Info")->GetComponent<engine::Text>()->GetText();
-    EXPECT_NE(info.find("on 6 cards"), std::string::npos) << info;
+    ASSERT_TRUE(framework::UIManager::Instance()->Find(framework::UIPanelType::SummaryPanel));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the play screen's layouts under resources/Prefabs/UIPanel/ (the play screen with its
 top bar and 75-number board, the countdown, the round-over banner, the extra-ball and rocket
-offers, the summary placeholder). The generated files are committed; run this after a change:
+offers). The generated files are committed; run this after a change:
 
     python3 tools/layouts/play_layouts.py
 """
@@ -359,18 +359,6 @@ def rocket_boost_panel():
     return stretch("RocketBoostPanel", children=[entry, fly, intro])
 
 
-def summary_placeholder():
-    return stretch("SummaryPlaceholder", comps=[{"type": "SummaryPlaceholder"}, image(color="#0A1030CC", raycast=True)],
-                   children=[node("Content", (0, 0), (640, 420), comps=[image("Common/panel_bg", sliced=True, raycast=True), pop_in()],
-                                  children=[
-                                      node("Title", (0, 204), (400, 84), comps=[image("Common/title_ribbon", sliced=True)],
-                                           children=[stretch("Text", comps=[text("ROUND OVER", 34), outline("#6B1A3C", 2)])]),
-                                      label("Info", "", (0, 40), (560, 180), 26, lineSpacing=1.2,
-                                            horizontalOverflow="Wrap"),
-                                      button("ContinueBtn", "Common/btn_green", "NEXT ROUND", (0, -130), (300, 84), font=30),
-                                  ])])
-
-
 def fly_text():
     # The text rises and fades over its one second of life.
     rise = {"type": "Animator", "defaultState": "Rise", "states": [{"name": "Rise", "length": 1.0, "tracks": [
@@ -395,7 +383,6 @@ def main():
     write("GameRoundOver", game_round_over())
     write("BuyExtraBall", buy_extra_ball())
     write("RocketBoostPanel", rocket_boost_panel())
-    write("SummaryPlaceholder", summary_placeholder())
     write("FlyText", fly_text(), os.path.join(ROOT, ".."))
 
 
