@@ -153,7 +153,7 @@ std::string CommandLine::Usage() {
            "  --report FILE       write the autoplay report to FILE instead of standard output\n"
            "  --bet-screen STAGE  open the stage's bet screen once the managers have started; with\n"
            "                      --autoplay every round starts there\n"
-           "  --autoplay-cards C  the card count the bot picks on the bet screen (default 4)\n";
+           "  --autoplay-cards C  the card count the bot picks on the bet screen (default 4)\n"
            "  --autoplay-lobby    the bot leaves each round summary by Lobby instead of Continue\n";
 }
 
