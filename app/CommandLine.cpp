@@ -62,20 +62,17 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             uint32_t s = 0;
             if (!v || !ParseNumber(*v, s)) { if (error.empty()) error = "--seed needs a whole number"; return std::nullopt; }
             cl.seed = s;
-        } else if (cl.subcommand.empty() && (a == "--play" || a == "--cards" || a == "--stake" || a == "--autoplay")) {
+        } else if (cl.subcommand.empty() && (a == "--play" || a == "--cards" || a == "--stake" || a == "--autoplay" ||
+                                             a == "--bet-screen" || a == "--autoplay-cards")) {
             auto v = value(a);
             int n = 0;
             if (!v || !ParseNumber(*v, n) || n < 0) { if (error.empty()) error = a + " needs a whole number"; return std::nullopt; }
             if (a == "--play") cl.playStage = n;
             else if (a == "--cards") cl.playCards = n;
             else if (a == "--stake") cl.playStake = n;
+            else if (a == "--bet-screen") cl.betScreenStage = n;
+            else if (a == "--autoplay-cards") cl.autoplayCards = n;
             else cl.autoplayRounds = n;
-        } else if (cl.subcommand.empty() && (a == "--bet-screen" || a == "--autoplay-cards")) {
-            auto v = value(a);
-            int n = 0;
-            if (!v || !ParseNumber(*v, n) || n < 0) { if (error.empty()) error = a + " needs a whole number"; return std::nullopt; }
-            if (a == "--bet-screen") cl.betScreenStage = n;
-            else cl.autoplayCards = n;
         } else if (cl.subcommand.empty() && a == "--autoplay-lobby") {
             cl.autoplayLeaveByLobby = true;
         } else if (cl.subcommand.empty() && a == "--report") {
@@ -100,6 +97,16 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             cl.scene = *v;
         } else if (a == "--developer") {
             cl.developer = true;
+        } else if (a == "--open-all-levels") {
+            cl.openAllLevels = true;
+        } else if (a == "--autoplay-stage") {
+            auto v = value(a);
+            int s = 0;
+            if (!v || !ParseNumber(*v, s) || s < 0) {
+                if (error.empty()) error = "--autoplay-stage needs a stage number";
+                return std::nullopt;
+            }
+            cl.autoplayStage = s;
         } else if (!cl.subcommand.empty()) {
             cl.subcommandArgs.push_back(a);  // the subcommand reads its own flags
         } else {
@@ -109,10 +116,6 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
     }
     if (cl.playStage && cl.betScreenStage) {
         error = "--play and --bet-screen cannot be combined";
-        return std::nullopt;
-    }
-    if (cl.autoplayRounds && !cl.playStage && !cl.betScreenStage) {
-        error = "--autoplay needs --play STAGE until the lobby exists";
         return std::nullopt;
     }
     if (cl.autoplayCards != 1 && cl.autoplayCards != 2 && cl.autoplayCards != 4 && cl.autoplayCards != 6) {
@@ -140,6 +143,7 @@ std::string CommandLine::Usage() {
            "  --screenshot FILE   save the frame shown at the end of the run as a PNG\n"
            "  --scene NAME        start in a developer scene instead of the game (listed below)\n"
            "  --developer         turn the developer keys and buttons on\n"
+           "  --open-all-levels   every stage of the lobby counts as open (developer switch)\n"
            "  --help              show this text\n"
            "\n"
            "Developer entries:\n"
@@ -148,9 +152,14 @@ std::string CommandLine::Usage() {
            "  --cards N           cards for --play: 1, 2, 4 or 6 (default 1)\n"
            "  --stake B           bet per card for --play (default: the stage's lowest)\n"
            "  --autoplay ROUNDS   a bot plays ROUNDS rounds by tapping, then the game stops;\n"
+           "                      without --play or --bet-screen it starts at the loading\n"
+           "                      screen, as a player does (accepting the terms on a first run),\n"
+           "                      and each round starts from the lobby;\n"
            "                      one JSON line per round (with --headless: as fast as the\n"
            "                      CPU allows)\n"
            "  --report FILE       write the autoplay report to FILE instead of standard output\n"
+           "  --autoplay-stage S  the stage the bot picks in the lobby (default: each open stage\n"
+           "                      in turn)\n"
            "  --bet-screen STAGE  open the stage's bet screen once the managers have started; with\n"
            "                      --autoplay every round starts there\n"
            "  --autoplay-cards C  the card count the bot picks on the bet screen (default 4)\n"

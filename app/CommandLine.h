@@ -23,6 +23,7 @@ struct CommandLine {
     std::optional<uint32_t> seed;
     std::string scene;                      // empty: the game's first scene
     bool developer = false;                 // developer keys and buttons work
+    bool openAllLevels = false;             // every lobby stage counts as open (developer switch)
     // Developer entry: straight into a round (--play STAGE --cards N [--stake B]).
     std::optional<int> playStage;
     int playCards = 1;
@@ -35,6 +36,8 @@ struct CommandLine {
     std::optional<int> autoplayRounds;
     std::filesystem::path report;
     bool autoplayLeaveByLobby = false;      // the bot leaves each summary by its Lobby button
+    // The stage the bot picks in the lobby (unset: each open stage in turn).
+    std::optional<int> autoplayStage;
     std::string subcommand;                 // empty: play the game
     std::vector<std::string> subcommandArgs;
 

@@ -10,14 +10,20 @@
 #include "app/ServicesDemo.h"
 #include "core/devtools/CardTestScene.h"
 #include "core/devtools/CoreCommands.h"
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/startup/AppStart.h"
 #include "goose/GooseTestScene.h"
+#include "lobby/settings/QuitPanel.h"
+#include "lobby/settings/RatePanel.h"
+#include "lobby/settings/SettingPanel.h"
 #include "host/DesktopHost.h"
 #include "lobby/rewards/RewardsTestScene.h"
 #include "modes/devscenes/PathFinderScenes.h"
+#include "lobby/main/LobbyPanel.h"
+#include "lobby/meta/MetaScene.h"
 #include "screens/dev/AutoPlayBot.h"
 #include "screens/dev/InGameScenes.h"
 #include "screens/dev/PlayEntry.h"
@@ -65,7 +71,7 @@ bool LoadServicesDemo(engine::Engine& engine, const std::string& scene, std::str
         return false;
     }
     engine.RegisterScene("Main", [scene] {
-        engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
+        framework::AppStart::StartManagersNow();
         ServicesDemo::Show(scene);
     });
     engine.LoadScene("Main");
@@ -77,6 +83,81 @@ bool LoadInGameScene(engine::Engine& engine, const std::string& scene, std::stri
     if (!screens::InGameScenes::ParseOptions(scene, error)) return false;
     engine.RegisterScene("InGame", [scene] { screens::InGameScenes::Build(scene); });
     engine.LoadScene("InGame");
+    return true;
+}
+
+// The gallery of the game's widgets and catalogue pictures.
+bool LoadGallery(engine::Engine& engine, const std::string& scene, std::string& error) {
+    if (scene != "gallery") {
+        error = "gallery takes no options: " + scene;
+        return false;
+    }
+    engine.RegisterScene("Gallery", [] {
+        framework::AppStart::StartManagersNow();
+        ShowGallery();
+    });
+    engine.LoadScene("Gallery");
+    return true;
+}
+
+// One of the dialogs over an empty UI root: dialog:settings, dialog:settings-game, dialog:rate,
+// dialog:quit.
+bool LoadDialog(engine::Engine& engine, const std::string& scene, std::string& error) {
+    const std::string which = scene.size() > 7 ? scene.substr(7) : "";
+    std::function<void()> open;
+    if (which == "settings") open = [] { lobby::SettingPanel::Open(lobby::SettingType::Lobby); };
+    else if (which == "settings-game") open = [] { lobby::SettingPanel::Open(lobby::SettingType::Game); };
+    else if (which == "rate") open = [] { lobby::RatePanel::OnOpenRate({}); };
+    else if (which == "quit") open = [] { lobby::QuitPanel::OpenQuit(); };
+    if (!open) {
+        error = "dialog needs :settings, :settings-game, :rate or :quit: " + scene;
+        return false;
+    }
+    engine.RegisterScene("Dialog", [open] {
+        screens::PlayEntry::BuildUiRoot();
+        framework::AppStart::StartManagersNow();
+        open();
+    });
+    engine.LoadScene("Dialog");
+    return true;
+}
+
+std::optional<screens::AutoPlayBot::Options> BotOptions(const CommandLine& cl) {
+    if (!cl.autoplayRounds) return std::nullopt;
+    screens::AutoPlayBot::Options bot;
+    bot.rounds = *cl.autoplayRounds;
+    bot.report = cl.report;
+    bot.betScreenCards = cl.autoplayCards;
+    bot.leaveByLobby = cl.autoplayLeaveByLobby;
+    return bot;
+}
+
+// The lobby at once: the managers start without the loading screen, then the lobby opens.
+bool LoadLobby(engine::Engine& engine, const std::string& scene, std::string& error) {
+    if (scene != "lobby") {
+        error = "lobby takes no options: " + scene;
+        return false;
+    }
+    engine.RegisterScene("Lobby", [] {
+        framework::AppStart::StartManagersNow();
+        screens::PlayEntry::BuildUiRoot();
+        lobby::LobbyPanel::Open();
+    });
+    engine.LoadScene("Lobby");
+    return true;
+}
+
+// One meta panel that no screen opens, or the snap-scroll and carousel widgets: "meta:NAME".
+bool LoadMetaScene(engine::Engine& engine, const std::string& scene, std::string& error) {
+    const size_t colon = scene.find(':');
+    const std::string name = colon == std::string::npos ? "" : scene.substr(colon + 1);
+    if (!lobby::MetaScene::Known(name)) {
+        error = "meta takes one of:";
+        for (const std::string& known : lobby::MetaScene::Names()) error += " " + known;
+        return false;
+    }
+    engine.RegisterScene("meta", [name] { lobby::MetaScene::Build(name); });
+    engine.LoadScene("meta");
     return true;
 }
 
@@ -95,6 +176,9 @@ constexpr DeveloperScene kDeveloperScenes[] = {
     {"summary-test", "[:PIECES[:double]] the round summary of a made-up four-card round with\n"
                      "                      PIECES puzzle pieces (default 3); double: both doubling power-ups",
      &LoadSummaryTest},
+    {"gallery", "the gallery of the game's widgets and pictures", &LoadGallery},
+    {"dialog", ":settings|settings-game|rate|quit  one of the dialogs over the lobby, alone", &LoadDialog},
+    {"lobby", "the lobby, without the loading screen", &LoadLobby},
     {"services", "the store and the ads by mouse", &LoadServicesDemo},
     {"services-buy", "the same, pressing its buy button by itself after 3 s", &LoadServicesDemo},
     {"services-video", "the same, pressing its rewarded-video button", &LoadServicesDemo},
@@ -111,12 +195,16 @@ constexpr DeveloperScene kDeveloperScenes[] = {
     {"collect-effect", "[:INDEX] the collect effect, every 3 s", &LoadInGameScene},
     {"collect-tip", "the collect-item tip panel", &LoadInGameScene},
     {"powerup-draw", "[:BAGS[:vip]] the power-up draw panel, drawing BAGS bags by itself", &LoadInGameScene},
+    {"meta", ":NAME a meta panel no screen opens (chipsshop, coinshop, keysshop, convert,\n"
+             "                      skinshop, jackpot, rank, task, fulfil, achievement, ranking, head,\n"
+             "                      username, msgbox) or the widgets (snap, carousel)", &LoadMetaScene},
 };
 }  // namespace
 
-bool LoadFirstScene(engine::Engine& engine, const std::string& developerScene, std::string& error) {
+bool LoadFirstScene(engine::Engine& engine, const CommandLine& cl, std::string& error) {
     // On the desktop the host side is our own stand-in (bridge, billing store, ad network).
     host::DesktopHost::Install();
+    const std::string& developerScene = cl.scene;
     if (!developerScene.empty()) {
         const std::string name = developerScene.substr(0, developerScene.find(':'));
         for (const DeveloperScene& scene : kDeveloperScenes)
@@ -124,10 +212,11 @@ bool LoadFirstScene(engine::Engine& engine, const std::string& developerScene, s
         error = "no developer scene named " + name;
         return false;
     }
-    // The first scene holds the entry component; it starts the managers on its first frame.
+    // The first scene holds the UI root and the entry component, which opens the loading screen
+    // and starts the managers on its first frame; the lobby follows the loading screen.
     engine.RegisterScene("Main", [] {
+        screens::PlayEntry::BuildUiRoot();
         engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
-        ShowGallery();
     });
     engine.LoadScene("Main");
     return true;
@@ -137,20 +226,22 @@ void LoadPlayScene(engine::Engine& engine, const CommandLine& cl) {
     host::DesktopHost::Install();
     screens::DevRoundStarter::Choice round{cl.playStage.value_or(0), cl.playCards, cl.playStake};
     if (cl.betScreenStage) round = {*cl.betScreenStage, cl.autoplayCards, std::nullopt, true};
-    std::optional<screens::AutoPlayBot::Options> bot;
-    if (cl.autoplayRounds) {
-        bot = screens::AutoPlayBot::Options{};
-        bot->rounds = *cl.autoplayRounds;
-        bot->report = cl.report;
-        bot->betScreenCards = cl.autoplayCards;
-        bot->leaveByLobby = cl.autoplayLeaveByLobby;
-    }
-    // The first scene holds the entry component; it starts the managers on its first frame.
-    engine.RegisterScene("Main", [round, bot] {
-        engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
+    // The managers start at once, without the loading screen and the lobby.
+    engine.RegisterScene("Main", [round, bot = BotOptions(cl)] {
+        framework::AppStart::StartManagersNow();
         screens::PlayEntry::BuildScene(round, bot);
     });
     engine.LoadScene("Main");
+}
+
+bool InstallLobbyBot(const CommandLine& cl) {
+    std::optional<screens::AutoPlayBot::Options> bot = BotOptions(cl);
+    if (!bot) return true;
+    // Each round starts from the lobby and the summary goes back to it.
+    bot->fromLobby = true;
+    bot->leaveByLobby = true;
+    bot->stage = cl.autoplayStage;
+    return screens::AutoPlayBot::Install(*bot);
 }
 
 bool DeveloperRunSucceeded() {

@@ -11,14 +11,18 @@ class Engine;
 
 namespace app {
 
-// Loads the game's first scene, or the named developer scene ("name" or "name:options"); false,
+struct CommandLine;
+// Loads the game's first scene (the loading screen, then the lobby; with --autoplay the bot
+// plays from there), or the developer scene --scene names ("name" or "name:options"); false,
 // with `error` set, for an unknown scene or bad options.
-bool LoadFirstScene(engine::Engine& engine, const std::string& developerScene, std::string& error);
+bool LoadFirstScene(engine::Engine& engine, const CommandLine& cl, std::string& error);
 // The developer scenes, one line each, for --help.
 std::string DeveloperSceneHelp();
-struct CommandLine;
 // The developer entry --play: a round at once (with --autoplay, the bot plays it).
 void LoadPlayScene(engine::Engine& engine, const CommandLine& cl);
+// With --autoplay and no developer entry: the bot, which starts every round from the lobby.
+// False (logged) when its report cannot be written.
+bool InstallLobbyBot(const CommandLine& cl);
 // False when the game's start-up stopped itself (missing or unreadable tables, ...).
 bool StartUpSucceeded();
 // False when a developer entry could not do its job (a round that could not start, an

@@ -67,12 +67,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (cl.developer) framework::AppConst::DeveloperTools = true;
+    if (cl.openAllLevels) framework::AppConst::openAllLevel = framework::AppConst::openAllLevelFlag = true;
     if (cl.playStage || cl.betScreenStage) {
         app::LoadPlayScene(engine, cl);
-    } else if (!app::LoadFirstScene(engine, cl.scene, error)) {
+    } else if (!app::LoadFirstScene(engine, cl, error)) {
         std::fprintf(stderr, "quindle: %s\n%s", error.c_str(), app::DeveloperSceneHelp().c_str());
         return 2;
     }
+    if (!cl.playStage && !cl.betScreenStage && !app::InstallLobbyBot(cl)) return 1;
     app::RunFrames(engine, cl, &interrupted, [&] { window.RunFrame(engine); });
     const bool saved = window.Finish();
     app::EndRun(engine);

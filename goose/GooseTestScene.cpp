@@ -22,7 +22,7 @@ constexpr float kStatusSeconds = 0.25f;
 
 void GooseTestScene::Build() {
     framework::AppConst::DeveloperTools = true;
-    engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
+    framework::AppStart::StartManagersNow();
     engine::UiSystem::Install();
     engine::GameObject* canvas = engine::Layout::Instantiate(kLayout, nullptr);
     if (!canvas) engine::Log::Error("The goose test scene layout " + kLayout + " is missing");

@@ -124,6 +124,18 @@ bool UprightRects(const QuadMesh& mesh) {
     }
     return true;
 }
+// True when the mesh's rectangles are upright on the canvas but their pictures are turned by
+// a quarter or three-quarter turn (their first edge runs along the canvas's x axis).
+bool AxisAlignedTurnedRects(const QuadMesh& mesh) {
+    if (mesh.vertices.size() % 4 != 0 || mesh.indices.size() != mesh.vertices.size() / 4 * 6) return false;
+    auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+    for (size_t i = 0; i < mesh.vertices.size(); i += 4) {
+        const Vector2 p0 = mesh.vertices[i].position, p1 = mesh.vertices[i + 1].position;
+        const Vector2 p2 = mesh.vertices[i + 2].position, p3 = mesh.vertices[i + 3].position;
+        if (!same(p0.y, p1.y) || !same(p2.y, p3.y) || !same(p0.x, p3.x) || !same(p1.x, p2.x)) return false;
+    }
+    return true;
+}
 }  // namespace
 
 // Upright rectangles go through the renderer's copy (a plain blit in software, where textured
@@ -174,6 +186,14 @@ void DrawListPainter::Submit(const QuadMesh& mesh, SDL_Texture* texture, Color c
     for (const QuadVertex& v : mesh.vertices)
         vertices_.push_back(SDL_Vertex{{v.position.x, canvasHeight_ - v.position.y}, tint, {v.uv.x, v.uv.y}});
     if (!texture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (AxisAlignedTurnedRects(mesh)) {
+        // SDL's software renderer redraws two triangles that form an upright rectangle as a
+        // plain copy, which loses a quarter or three-quarter turn of the picture; one triangle
+        // per call keeps the turn.
+        for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
+            SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), &mesh.indices[i], 3);
+        return;
+    }
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), mesh.indices.data(),
                        static_cast<int>(mesh.indices.size()));
 }

@@ -1,21 +1,19 @@
 #include "framework/startup/AppConst.h"
 
+#include "framework/startup/PageAddresses.h"
+
 namespace framework {
-namespace {
-// Configured addresses of the game's terms of service and privacy pages.
-constexpr const char* kTermsPage = "https://quindle.example/terms.html";
-constexpr const char* kPrivacyPage = "https://quindle.example/privacy.html";
-}  // namespace
 
-std::string AppConst::TermHttpUr() { return Channel == GameChannel::Google ? kTermsPage : ""; }
+std::string AppConst::TermHttpUr() { return Channel == GameChannel::Google ? PageAddresses::Get().termsPage : ""; }
 
-std::string AppConst::policyHttpUrl() { return Channel == GameChannel::Google ? kPrivacyPage : ""; }
+std::string AppConst::policyHttpUrl() { return Channel == GameChannel::Google ? PageAddresses::Get().privacyPage : ""; }
 
 void AppConst::ResetForTest() {
     Channel = GameChannel::None;
     DebugMode = false;
     IsOpenLog = false;
     openAllLevel = false;
+    openAllLevelFlag = false;
     CanClickCell = false;
     IsCloseAds = false;
     DeveloperTools = false;

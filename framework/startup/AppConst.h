@@ -14,6 +14,8 @@ public:
     static inline bool DebugMode = false;     // shorter call interval offered, videos granted at once
     static inline bool IsOpenLog = false;     // Util.LogWarning writes
     static inline bool openAllLevel = false;  // every lobby stage counts as unlocked
+    // The developer flag that opens every stage (--open-all-levels); start-up keeps it on.
+    static inline bool openAllLevelFlag = false;
     static inline bool CanClickCell = false;  // a tapped cell is daubed without the usual tests
     static inline bool IsCloseAds = false;    // the ads facade's own switch
     // Developer keys and developer buttons work (the development editor's stand-in); set only

@@ -73,7 +73,9 @@ void AppStart::Awake() {
     SchudleManger::Instance();
 }
 
-void AppStart::Start() { StartGo(); }
+void AppStart::Start() {
+    if (!startedAlready_) StartGo();
+}
 
 void AppStart::StartGo() {
     const auto openLoadingScreen = Hooks().OpenLoadingScreen;  // copied: it may replace itself
@@ -91,7 +93,7 @@ void AppStart::StartGo() {
 
 AppStart* AppStart::StartManagersNow() {
     auto* start = engine::GameObject::Create("AppStart")->AddComponent<AppStart>();
-    start->SetEnabled(false);
+    start->startedAlready_ = true;
     start->InitManager();
     return start;
 }
@@ -99,7 +101,7 @@ AppStart* AppStart::StartManagersNow() {
 void AppStart::CopySwitches() {
     Debuger::debugEnable = openDebugerLog;
     AppConst::IsOpenLog = openDebugerLog;
-    AppConst::openAllLevel = openAllLevel;
+    AppConst::openAllLevel = openAllLevel || AppConst::openAllLevelFlag;
     AppConst::CanClickCell = CanClickCell;
 }
 

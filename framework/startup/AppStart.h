@@ -58,8 +58,10 @@ public:
     void StartGo();
     void InitManager();
     // Developer scenes, tests and benchmarks: puts the entry component into the active scene
-    // with its first-frame step off and runs the manager start at once, without the loading
-    // screen and the lobby that follow it in the game.
+    // and runs the manager start at once, without the loading screen and the lobby that follow
+    // it in the game. The component stays enabled, so that focus changes still reach the
+    // subscribers (the record saves itself when the game loses focus); its first frame does
+    // nothing.
     static AppStart* StartManagersNow();
     // Runs once, when the loading screen has finished.
     void OverLoading();
@@ -84,6 +86,7 @@ private:
     void CopySwitches();
     void WipeSavedData();
     bool overLoaded_ = false;
+    bool startedAlready_ = false;  // StartManagersNow ran the manager start
 };
 
 }  // namespace framework

@@ -170,6 +170,7 @@ void AutoPlayBot::TrackRound(double now) {
 
 void AutoPlayBot::OnRoundStarted(GamePanel& panel) {
     round_ = &panel;
+    stageTapped_ = -1;
     roundReported_ = false;
     continueTapped_ = -1;
     flags_ = RoundFlags{};
@@ -200,6 +201,7 @@ void AutoPlayBot::ReportRound() {
     const SummaryPanel* summary = summaryGo ? summaryGo->GetComponent<SummaryPanel>() : nullptr;
     line["credited"] = summary ? summary->ChipsCredited() : 0;
     line["expCredited"] = summary ? summary->ExpCredited() : 0;
+    line["level"] = record.PlayerLevel;
     if (const auto& extras = PlayScreenHooks::Get().RoundReportExtras) {
         const nlohmann::ordered_json added = extras();
         for (const auto& [key, value] : added.items()) line[key] = value;
@@ -212,8 +214,14 @@ void AutoPlayBot::ReportRound() {
 // ---------------------------------------------------------------- what to tap
 
 engine::GameObject* AutoPlayBot::ChooseTarget(GamePanel* panel, double now) {
+    if (engine::GameObject* accept = TermsTarget()) return accept;
+    // A full-window advertisement (the interstitial after loading or after a round) is closed
+    // by its close button, as a player would.
+    if (engine::GameObject* ad = engine::GameObject::FindInScenes("/HouseAd/CloseBtn"); ad && Shown(ad))
+        return Tappable(ad) ? ad : nullptr;
     if (engine::GameObject* next = SummaryTarget(now)) return next;
     if (engine::GameObject* bet = BetScreenTarget(now)) return bet;
+    if (!panel && options_.fromLobby) return LobbyTarget(now);
     if (!panel || panel->roundover) return nullptr;
     // A popup over the round (a found goose egg) is closed first, as a player would.
     if (engine::GameObject* popup = OpenPanel(framework::UIPanelType::GooseEggPanel)) {
@@ -230,6 +238,16 @@ bool AutoPlayBot::RoundSummaryPaid() const {
     const engine::GameObject* go = OpenPanel(framework::UIPanelType::SummaryPanel);
     const SummaryPanel* summary = go ? go->GetComponent<SummaryPanel>() : nullptr;
     return summary && !summary->inClosing && summary->RewardShowOver() && Shown(summary->_funBtnGroup);
+}
+
+// The first-run terms over the loading screen: Accept, once.
+engine::GameObject* AutoPlayBot::TermsTarget() {
+    if (termsAccepted_) return nullptr;
+    engine::GameObject* root = framework::UIManager::UIRoot();
+    engine::GameObject* accept = root ? root->Find("WelcomeUI/Content/Accept") : nullptr;
+    if (!Tappable(accept)) return nullptr;
+    mark_ = [this] { termsAccepted_ = true; };
+    return accept;
 }
 
 engine::GameObject* AutoPlayBot::SummaryTarget(double now) {
@@ -302,6 +320,57 @@ engine::GameObject* AutoPlayBot::BetScreenTarget(double now) {
                                           panel->BetPerCardNow(), record.Chips, record.PlayerExp});
     };
     return bet->_playBtn->gameObject();
+}
+
+// The lobby, when nothing is open above it: the card of the chosen open stage, turning pages
+// with the arrows until that card is in view. Cards are read as a player reads them: a card
+// whose lock cover shows is closed; card k of page p shows stage 8 p + k.
+engine::GameObject* AutoPlayBot::LobbyTarget(double now) {
+    engine::GameObject* lobby = OpenPanel(framework::UIPanelType::LobbyPanel);
+    engine::GameObject* root = framework::UIManager::UIRoot();
+    if (!lobby || !root) return nullptr;
+    // The goose screen opens over the lobby by itself when the goose can be tended: closed.
+    if (engine::GameObject* goose = OpenPanel(framework::UIPanelType::HatchFeedPanel)) {
+        engine::GameObject* close = goose->Find("Content/CloseBtn");
+        return Tappable(close) ? close : nullptr;
+    }
+    if (root->ChildCount() != 1) return nullptr;
+    if (stageTapped_ >= 0 && now - stageTapped_ < 5.0) return nullptr;
+    engine::GameObject* strip = lobby->Find("LobbyRoomPage/Viewport/Content");
+    if (!strip) return nullptr;
+    struct Card {
+        engine::GameObject* node;
+        int page;
+    };
+    std::vector<Card> open;
+    for (size_t p = 0; p < strip->ChildCount(); ++p) {
+        engine::GameObject* page = strip->Child(p);
+        for (size_t k = 0; k < page->ChildCount(); ++k) {
+            engine::GameObject* card = page->Child(k);
+            engine::GameObject* lock = card->Find("Lock");
+            if (!card->ActiveSelf() || (lock && lock->ActiveSelf())) continue;
+            const int stage = static_cast<int>(p * page->ChildCount() + k);
+            if (options_.stage && stage != *options_.stage) continue;
+            open.push_back({card, static_cast<int>(p)});
+        }
+    }
+    if (open.empty()) {
+        Fail(options_.stage ? "stage " + std::to_string(*options_.stage) + " is not open in the lobby"
+                            : "no stage is open in the lobby");
+        return nullptr;
+    }
+    const Card& chosen = open[static_cast<size_t>(lobbyTurn_) % open.size()];
+    if (Tappable(chosen.node)) {
+        mark_ = [this, now] {
+            stageTapped_ = now;
+            ++lobbyTurn_;
+        };
+        return chosen.node;
+    }
+    // Out of view: the arrow towards its page (the strip sits at minus the page's x).
+    const engine::Vector2 at = CentreOf(*chosen.node);
+    engine::GameObject* arrow = lobby->Find(at.x > CentreOf(*lobby).x ? "LobbyRoomPage/RightBtn" : "LobbyRoomPage/LeftBtn");
+    return Tappable(arrow) ? arrow : nullptr;
 }
 
 engine::GameObject* AutoPlayBot::OfferTarget(double now) {

@@ -1,7 +1,8 @@
 #pragma once
 // Test tooling: a bot that plays rounds the way a player would, only by tapping visible nodes
 // through the event system (the pointer is moved, pressed and released over three frames, and
-// the tap goes wherever it lands). It daubs called numbers a little after each call, turns card
+// the tap goes wherever it lands). On a first run it accepts the terms over the loading screen.
+// It daubs called numbers a little after each call, turns card
 // pages when a card with something to daub is out of view, taps the extra ball and the rocket
 // when they are offered and tries to buy them (closing the offer when no purchase comes back),
 // closes a found-item popup over the round, waits on the summary until it has paid and shown its
@@ -40,6 +41,10 @@ public:
         double purchaseWait = 3.0;     // before an offer that did not sell is closed
         int betScreenCards = 4;        // the card count it picks on a bet screen
         bool leaveByLobby = false;     // leave the summary by its Lobby button instead of Continue
+        // Rounds start from the lobby: the bot taps the card of an open stage (stage, or each
+        // open stage in turn).
+        bool fromLobby = false;
+        std::optional<int> stage;
     };
 
     // Creates the persistent bot object; false (logged) when the report file cannot be written.
@@ -77,6 +82,8 @@ private:
     engine::GameObject* SummaryTarget(double now);
     engine::GameObject* BetScreenTarget(double now);
     bool RoundSummaryPaid() const;
+    engine::GameObject* TermsTarget();
+    engine::GameObject* LobbyTarget(double now);
     engine::GameObject* OfferTarget(double now);
     engine::GameObject* DaubTarget(GamePanel& panel, double now);
     uint64_t ProgressSignature() const;
@@ -100,6 +107,9 @@ private:
     double continueTapped_ = -1;
     double betPlayTapped_ = -1;
     RoundFlags flags_;
+    bool termsAccepted_ = false;
+    int lobbyTurn_ = 0;           // rounds started from the lobby so far
+    double stageTapped_ = -1;     // when the last stage card was tapped
     int reported_ = 0;
     int taps_ = 0;
     uint64_t lastSignature_ = 0;

@@ -65,11 +65,18 @@ TEST(CommandLineTest, ReadsTheRoundEntryAndTheBotButLeavesASubcommandItsOwnFlags
     EXPECT_EQ(cl->report, "/tmp/r.jsonl");
     EXPECT_NE(CommandLine::Usage().find("--autoplay ROUNDS"), std::string::npos);
     for (const auto& args : std::vector<std::vector<std::string>>{
-             {"--autoplay", "3"}, {"--play", "0", "--autoplay", "0"}, {"--play", "x"}, {"--cards", "-1"}, {"--report", ""}}) {
+             {"--play", "0", "--autoplay", "0"}, {"--play", "x"}, {"--cards", "-1"}, {"--report", ""},
+             {"--autoplay-stage", "-1"}, {"--autoplay-stage", "two"}}) {
         error.clear();
         EXPECT_FALSE(ParseArgs(args, error)) << args[0];
         EXPECT_FALSE(error.empty()) << args[0];
     }
+    // Without a developer entry the bot starts from the lobby.
+    cl = ParseArgs({"--autoplay", "3", "--autoplay-stage", "2", "--open-all-levels"}, error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_FALSE(cl->playStage);
+    EXPECT_EQ(cl->autoplayStage, 2);
+    EXPECT_TRUE(cl->openAllLevels);
     cl = ParseArgs({"round-sim", "--cards", "6", "--rounds", "10"}, error);
     ASSERT_TRUE(cl) << error;
     EXPECT_EQ(cl->subcommandArgs, (std::vector<std::string>{"--cards", "6", "--rounds", "10"}));

@@ -67,17 +67,19 @@ TEST_F(TablesTest, GameLoadsTheShippedTablesWithTheContentsItNeeds) {
         EXPECT_GT(levels[i].condition_Round, levels[i - 1].condition_Round);
     }
 
-    // Goods 1 to 9: the chip packs as their store products name them, then the bundles.
+    // Goods 1 to 9: the chip packs as their store products name them, then the bundles; after
+    // the store's goods, the bundles paid with chips.
     const auto& goods = *CSVManager::purchaseConfigs;
     const std::vector<std::tuple<int, std::string, int>> expected = {
         {1, "Chip", 2000}, {2, "Chip", 750}, {3, "Chip", 260}, {4, "Chip", 115}, {5, "Chip", 50},
-        {6, "Chip", 30}, {7, "PowerUps", 6}, {8, "PowerUps", 10}, {9, "PowerUps", 15}};
+        {6, "Chip", 30}, {7, "PowerUps", 6}, {8, "PowerUps", 10}, {9, "PowerUps", 15},
+        {14, "PowerUps", 3}, {15, "PowerUps", 4}, {16, "PowerUps", 3}};
     ASSERT_EQ(goods.size(), expected.size());
     for (size_t i = 0; i < goods.size(); ++i) {
         EXPECT_EQ(goods[i].ID, std::get<0>(expected[i]));
         EXPECT_EQ(goods[i].ItemType, std::get<1>(expected[i]));
         EXPECT_EQ(goods[i].TotalAmount, std::get<2>(expected[i]));
-        EXPECT_EQ(goods[i].BuyType, "Dollar");
+        EXPECT_EQ(goods[i].BuyType, goods[i].ID <= 9 ? "Dollar" : "Chip");
     }
 
     EXPECT_EQ(CSVManager::tipsConfigs->size(), static_cast<size_t>(GameMode::Max));
@@ -115,7 +117,11 @@ TEST_F(TablesTest, CheckRejectsWhatTheGameCouldNotRunWith) {
         {"level needing 0 experience",
          [](auto& t) { std::any_cast<PlayerLevelConfig&>(t.rows["PlayerLevelConfig"][5]).condition_xp = 0; },
          "a level must need more than 0 experience"},
-        {"missing goods id", [](auto& t) { t.rows["PurchaseConfig"].pop_back(); }, "no row for goods id 9"},
+        {"missing goods id",
+         [](auto& t) {
+             std::erase_if(t.rows["PurchaseConfig"], [](const std::any& r) { return std::any_cast<const PurchaseConfig&>(r).ID == 9; });
+         },
+         "no row for goods id 9"},
         {"missing tips", [](auto& t) { t.rows["TipsConfig"].pop_back(); }, "no tips for mode FindExport"},
     };
     for (const Case& c : cases) {

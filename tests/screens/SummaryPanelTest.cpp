@@ -294,21 +294,23 @@ TEST_F(SummaryTest, LeavingEarlyLeavesNothingRunningAgainstTheGoneSummary) {
     EXPECT_EQ(Puzzle().progessId, 2);
 }
 
-TEST_F(SummaryTest, ContinueTappedTwiceStartsOneRound) {
+TEST_F(SummaryTest, ContinueTappedTwiceOpensOneBetScreen) {
     FinishedRound(1, 1, {1});
-    int rounds = 0;
-    SummaryHooks::Get().StartNextRoundWithoutBetScreen = [&] {
-        ++rounds;
-        return true;
-    };
+    int betScreens = 0;
+    engine::Ref<engine::GameObject> lastBet;
     SummaryPanel* summary = OpenSummary();
     ASSERT_TRUE(summary);
     ASSERT_TRUE(StepUntilButtons());
     Tap(summary->_continueBtn->gameObject());
     Step();
     Tap(summary->_continueBtn->gameObject());
-    Step(4);
-    EXPECT_EQ(rounds, 1);
+    for (int frame = 0; frame < 240; ++frame) {
+        Step();
+        engine::GameObject* bet = UIManager::Instance()->Find(UIPanelType::BetPanel);
+        if (bet && bet != lastBet.Get()) ++betScreens;
+        lastBet = engine::MakeRef(bet);
+    }
+    EXPECT_EQ(betScreens, 1);
     EXPECT_FALSE(Summary());
 }
 

@@ -54,6 +54,30 @@ TEST_F(OffscreenRenderTest, PlainRectanglesAndSpritesLandWhereTheCanvasSaysWithY
     EXPECT_THAT(At(renderer_, 603, 303), IsColor(kBlack, 0.01f)) << "the disc's corner is transparent";
 }
 
+TEST_F(OffscreenRenderTest, QuarterTurnedPicturesKeepTheirTurn) {
+    engine::SpriteCatalogue::AddDocument(R"({"sprites": {"t/halves": {"size": [64, 64], "layers": [
+        {"shape": "rect", "rect": [0, 0, 64, 32], "fill": "#FF0000"},
+        {"shape": "rect", "rect": [0, 32, 64, 32], "fill": "#00FF00"}]}}})", "turn");
+    // Red on top, green below; a quarter turn anticlockwise moves the top to the left, and
+    // three quarters move it to the right.
+    DrawItem quarter = Sprite("t/halves", 100, 100, 64, 64);
+    const engine::Vector2 c[4] = {quarter.corners[0], quarter.corners[1], quarter.corners[2], quarter.corners[3]};
+    quarter.corners[0] = c[3], quarter.corners[1] = c[0], quarter.corners[2] = c[1], quarter.corners[3] = c[2];
+    DrawItem threeQuarters = Sprite("t/halves", 300, 100, 64, 64);
+    const engine::Vector2 d[4] = {threeQuarters.corners[0], threeQuarters.corners[1], threeQuarters.corners[2],
+                                  threeQuarters.corners[3]};
+    threeQuarters.corners[0] = d[1], threeQuarters.corners[1] = d[2], threeQuarters.corners[2] = d[3],
+    threeQuarters.corners[3] = d[0];
+    list_.items.push_back(quarter);
+    list_.items.push_back(threeQuarters);
+    Draw();
+
+    EXPECT_THAT(At(renderer_, 110, 132), IsColor(kRed, 0.01f));
+    EXPECT_THAT(At(renderer_, 155, 132), IsColor(kGreen, 0.01f));
+    EXPECT_THAT(At(renderer_, 310, 132), IsColor(kGreen, 0.01f));
+    EXPECT_THAT(At(renderer_, 355, 132), IsColor(kRed, 0.01f));
+}
+
 TEST_F(OffscreenRenderTest, RadialFillOfAQuarterCoversOnlyTheSweptQuadrant) {
     DrawItem fill = Sprite("t/white", 400, 200, 200, 200);
     fill.imageType = engine::ImageType::Filled;

@@ -1,0 +1,9 @@
+#pragma once
+// The settings area of the lobby layer: the settings popup, the rate prompt and the quit dialog.
+// Registers their component types and binders and opens the settings from the play screen's top
+// bar (context Game).
+namespace lobby {
+
+void RegisterSettings();
+
+}  // namespace lobby

@@ -1,0 +1,16 @@
+#include "modes/findexport/RegisterFindExport.h"
+
+#include "modes/findexport/GameCoreFindExport.h"
+#include "modes/findexport/LC_CardFindExport.h"
+#include "modes/frame/ModeRegistration.h"
+
+namespace modes {
+
+void RegisterFindExport() {
+    RegisterRules<GameCoreFindExport>(data::GameMode::FindExport);
+    RegisterComponent<LC_CardFindExport>("LC_CardFindExport");
+    RegisterComponent<FindExportModeUI>("FindExportModeUI");
+    RegisterViewBinder(FindExportModeUICtrl_Base::Binder(), "Card/FindExportModeUI");
+}
+
+}  // namespace modes

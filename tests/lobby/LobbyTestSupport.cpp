@@ -1,0 +1,116 @@
+#include "tests/lobby/LobbyTestSupport.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/RegisterCore.h"
+#include "data/RecordManager.h"
+#include "data/RegisterData.h"
+#include "engine/RegisterEngine.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTestDriver.h"
+#include "framework/managers/MessageCenter.h"
+#include "framework/startup/AppConst.h"
+#include "framework/startup/AppStart.h"
+#include "framework/startup/RegisterFramework.h"
+#include "goose/HatchFeedPanel.h"
+#include "goose/RegisterGoose.h"
+#include "lobby/RegisterLobby.h"
+#include "lobby/main/LobbyPanel.h"
+#include "lobby/shop/ShopPanel.h"
+#include "modes/RegisterModes.h"
+#include "screens/RegisterScreens.h"
+#include "screens/dev/PlayEntry.h"
+#include "services/InAppPurchManager.h"
+#include "services/RegisterServices.h"
+
+namespace lobby_test {
+
+void HandStore::Answer(bool ok) {
+    ASSERT_FALSE(orders.empty());
+    Order order = std::move(orders.front());
+    orders.erase(orders.begin());
+    if (!order.callback(ok, order.id) && ok) services::InAppPurchManager::Instance()->PurchaseSuccessBack(std::stoi(order.id));
+}
+
+void LobbyTest::SetUp() {
+    EngineTest::SetUp();
+    settings_ = std::make_unique<core::RoundSettingsScope>();
+    data::RecordManager::ResetForTest();
+    framework::AppConst::ResetForTest();
+    services::InAppPurchManager::ResetForTest();
+    goose::HatchFeedPanel::ResetForTest();
+    lobby::ShopPanel::ResetForTest();
+    framework::MessageCenter::RemoveAllMsgListener();
+    engine::RegisterEngine();
+    framework::RegisterFramework();
+    data::RegisterData();
+    core::RegisterCore();
+    services::RegisterServices();
+    screens::RegisterScreens();
+    modes::RegisterModes();
+    goose::RegisterGoose();
+    lobby::RegisterLobby();
+    framework::AppStart::StartManagersNow();
+    screens::PlayEntry::BuildUiRoot();
+    auto store = std::make_unique<HandStore>();
+    store_ = store.get();
+    services::InAppPurchManager::Instance()->purchManager = std::move(store);
+}
+
+void LobbyTest::TearDown() {
+    services::InAppPurchManager::ResetForTest();
+    framework::MessageCenter::RemoveAllMsgListener();
+    engine_.reset();
+    settings_.reset();
+    lobby::ShopPanel::ResetForTest();
+    goose::HatchFeedPanel::ResetForTest();
+    framework::AppConst::ResetForTest();
+    data::RecordManager::ResetForTest();
+    EngineTest::TearDown();
+}
+
+void LobbyTest::SetLevel(int level) { data::RecordManager::Instance().m_kCashAsset.PlayerLevel = level; }
+
+void LobbyTest::SetChips(int64_t chips) {
+    auto& record = data::RecordManager::Instance();
+    record.AddChips(chips - record.m_kCashAsset.Chips, false);
+}
+
+int64_t LobbyTest::Chips() const { return data::RecordManager::Instance().m_kCashAsset.Chips; }
+
+void LobbyTest::OpenLobby() {
+    lobby::LobbyPanel::Open();
+    Frames(3);
+}
+
+void LobbyTest::Tap(const std::string& path) { ASSERT_TRUE(engine::UiTestDriver::Tap(path)) << path; }
+
+engine::GameObject* LobbyTest::Node(const std::string& path) {
+    engine::GameObject* canvas = engine::GameObject::FindInScenes("/Canvas");
+    const std::string below = path.rfind("Canvas/", 0) == 0 ? path.substr(7) : path;
+    return canvas ? canvas->Find(below) : nullptr;
+}
+
+bool LobbyTest::Shown(const std::string& path) {
+    engine::GameObject* go = Node(path);
+    return go && go->ActiveInHierarchy();
+}
+
+std::string LobbyTest::TextAt(const std::string& path) {
+    engine::GameObject* go = Node(path);
+    auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
+    return text ? text->GetText() : "<none>";
+}
+
+void LobbyTest::Shot(const std::string& name) {
+    const char* folder = std::getenv("QUINDLE_SCREENSHOTS");
+    if (!folder || !*folder) return;
+    engine::OffscreenRenderer renderer;
+    renderer.Render(engine::UiSystem::Current()->FrameDrawList());
+    renderer.SavePng(std::filesystem::path(folder) / (name + ".png"));
+}
+
+}  // namespace lobby_test

@@ -1,0 +1,80 @@
+#include "tests/lobby/StartupTestSupport.h"
+
+#include "core/RegisterCore.h"
+#include "data/RecordManager.h"
+#include "data/RegisterData.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/RegisterEngine.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTestDriver.h"
+#include "framework/startup/AppConst.h"
+#include "framework/startup/AppStart.h"
+#include "framework/startup/RegisterFramework.h"
+#include "goose/RegisterGoose.h"
+#include "lobby/RegisterLobby.h"
+#include "lobby/settings/QuitPanel.h"
+#include "lobby/settings/RatePanel.h"
+#include "modes/RegisterModes.h"
+#include "screens/RegisterScreens.h"
+#include "screens/dev/PlayEntry.h"
+#include "services/RegisterServices.h"
+
+namespace lobby_test {
+
+void GameTest::SetUp() {
+    EngineTest::SetUp();
+    StartEngine(frameSeconds_);
+}
+
+void GameTest::TearDown() {
+    engine_.reset();
+    data::RecordManager::ResetForTest();
+    framework::AppConst::ResetForTest();
+    engine::Application::SetUrlOpenerForTest({});
+    lobby::QuitPanel::quitPanelState = false;
+    lobby::RatePanel::oveRate = nullptr;
+    EngineTest::TearDown();
+}
+
+void GameTest::StartEngine(double frameSeconds) {
+    frameSeconds_ = frameSeconds;
+    engine_.reset();
+    data::RecordManager::ResetForTest();
+    framework::AppConst::ResetForTest();
+    engine::EngineOptions options = MakeOptions();
+    options.frameStep = frameSeconds;
+    engine_ = std::make_unique<engine::Engine>(options);
+    engine::RegisterEngine();
+    framework::RegisterFramework();
+    data::RegisterData();
+    core::RegisterCore();
+    services::RegisterServices();
+    screens::RegisterScreens();
+    modes::RegisterModes();
+    goose::RegisterGoose();
+    lobby::RegisterLobby();
+}
+
+void GameTest::BuildGameScene() {
+    screens::PlayEntry::BuildUiRoot();
+    engine::GameObject::Create("AppStart")->AddComponent<framework::AppStart>();
+}
+
+void GameTest::BuildManagersOnly() {
+    screens::PlayEntry::BuildUiRoot();
+    framework::AppStart::StartManagersNow();
+    Engine().StepFrames(1);
+}
+
+std::string GameTest::TextAt(const std::string& path) {
+    engine::GameObject* node = engine::UiTestDriver::Find("Canvas/UIRoot/" + path);
+    const engine::Text* text = node ? node->GetComponent<engine::Text>() : nullptr;
+    return text ? text->GetText() : "";
+}
+
+bool GameTest::Shown(const std::string& path) { return engine::UiTestDriver::Find("Canvas/UIRoot/" + path) != nullptr; }
+
+bool GameTest::Tap(const std::string& path) { return engine::UiTestDriver::Tap("Canvas/UIRoot/" + path); }
+
+}  // namespace lobby_test

@@ -1,0 +1,49 @@
+#include "tests/lobby/meta/MetaTestSupport.h"
+
+#include "core/RegisterCore.h"
+#include "data/RecordManager.h"
+#include "data/RegisterData.h"
+#include "engine/RegisterEngine.h"
+#include "engine/ui/UiTestDriver.h"
+#include "framework/managers/MessageCenter.h"
+#include "framework/startup/RegisterFramework.h"
+#include "goose/RegisterGoose.h"
+#include "lobby/RegisterLobby.h"
+#include "lobby/meta/MetaScene.h"
+#include "services/AdsSuperManager.h"
+#include "services/InAppPurchManager.h"
+#include "services/RegisterServices.h"
+
+namespace meta_test {
+
+void MetaTest::SetUp() {
+    EngineTest::SetUp();
+    data::RecordManager::ResetForTest();
+    engine::RegisterEngine();
+    framework::RegisterFramework();
+    data::RegisterData();
+    core::RegisterCore();
+    services::RegisterServices();
+    goose::RegisterGoose();
+    lobby::RegisterLobby();
+}
+
+void MetaTest::TearDown() {
+    services::AdsSuperManager::ResetForTest();
+    services::InAppPurchManager::ResetForTest();
+    framework::MessageCenter::RemoveAllMsgListener();
+    engine_.reset();
+    data::RecordManager::ResetForTest();
+    EngineTest::TearDown();
+}
+
+void MetaTest::OpenScene(const std::string& name, const std::function<void()>& beforeFirstFrame) {
+    Engine().RegisterScene("meta", [name] { lobby::MetaScene::Build(name); });
+    Engine().LoadScene("meta");
+    if (beforeFirstFrame) beforeFirstFrame();
+    Engine().StepFrames(3);
+}
+
+engine::GameObject* MetaTest::Find(const std::string& path) { return engine::UiTestDriver::Find(path); }
+
+}  // namespace meta_test

@@ -1,0 +1,105 @@
+// One whole round of each mode through the play screen with auto-daub on: every card's end
+// agrees with its planning and with its own state, and the payout is the cards' bingos.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/rules/GameCoreFactory.h"
+#include "framework/panels/UT_Helper.h"
+#include "modes/findexport/LC_CardFindExport.h"
+#include "modes/swampmaze/LC_CardSwampMaze.h"
+#include "modes/vegas/LC_CardVegas.h"
+#include "tests/modes/ModesTestSupport.h"
+
+namespace modes_test {
+namespace {
+
+class ModeRoundsTest : public ModeTest {
+protected:
+    static constexpr int kCards = 4;
+    const std::vector<int> plan_{1, 0, 1, 0};
+
+    template <typename Rules>
+    void UsePlan(data::GameMode mode) {
+        PlannedRules<Rules>::plan = plan_;
+        core::GameCoreFactory::Register(core::GameCoreFactory::ClassNameOf(mode),
+                                        [] { return std::make_shared<PlannedRules<Rules>>(); });
+    }
+    // Plays the round to its end; the payout of the cards' bingos.
+    void PlayAndCheckPayout(int stage) {
+        ASSERT_TRUE(PlayRound(stage, kCards));
+        ASSERT_TRUE(PlayToSummary(600));
+        core::GameCore& rules = *Rules();
+        int64_t expected = 0;
+        for (int k = 0; k < kCards; ++k) {
+            EXPECT_LE(rules.GetBingoCount(k), 1);
+            expected += framework::UT_Helper::GetBingoAwardChips(rules.GetBingoCount(k), core::GameCore::BetPerCard);
+        }
+        const int64_t fromItems = rules.gameGotItem->GotChips;  // chips daubed on cells
+        rules.SummaryTheRound();
+        EXPECT_EQ(rules.gameGotItem->GotChips - fromItems, expected);
+        EXPECT_TRUE(rules.planCallBallList.empty() || rules.CanShortQuickGame()) << "the round ran to its end";
+    }
+};
+
+TEST_F(ModeRoundsTest, SwampMazeCardsEndAsTheirPiecesSay) {
+    UsePlan<modes::GameCoreSwampMaze>(data::GameMode::SwampMaze);
+    PlayAndCheckPayout(13);
+    for (int k = 0; k < kCards; ++k) {
+        auto* card = dynamic_cast<modes::LC_CardSwampMaze*>(PlayCard(k));
+        ASSERT_TRUE(card);
+        const int bingos = Rules()->GetBingoCount(k);
+        if (card->willBingo) {
+            EXPECT_EQ(bingos, 1) << "card " << k;
+            EXPECT_EQ(card->boatAStarPoint->CardPosition(), card->endAimAStarPoint->CardPosition()) << "the boat is home";
+        }
+        if (card->willEndLost) {
+            EXPECT_EQ(bingos, 0) << "card " << k;
+            EXPECT_TRUE(Rules()->IsHitBingoCardLimit(k));
+        }
+        if (!card->willBingo && !card->willEndLost) {
+            EXPECT_EQ(bingos, 0) << "card " << k;
+        }
+    }
+}
+
+TEST_F(ModeRoundsTest, FindExportCardsPlannedToWinAreDecidedByTheirCalls) {
+    UsePlan<modes::GameCoreFindExport>(data::GameMode::FindExport);
+    PlayAndCheckPayout(24);
+    for (int k = 0; k < kCards; ++k) {
+        auto* card = dynamic_cast<modes::LC_CardFindExport*>(PlayCard(k));
+        ASSERT_TRUE(card);
+        const int bingos = Rules()->GetBingoCount(k);
+        EXPECT_EQ(bingos, card->willBingo ? 1 : 0) << "card " << k;
+        EXPECT_FALSE(card->willBingo && card->willLost);
+        if (plan_[static_cast<size_t>(k)] != 0) {
+            EXPECT_TRUE(card->willBingo || card->willLost) << "every cell of its way was called: card " << k;
+        }
+        if (card->willBingo || card->willLost) {
+            EXPECT_TRUE(Rules()->IsHitBingoCardLimit(k));
+        }
+    }
+}
+
+TEST_F(ModeRoundsTest, VegasCardsWinOnlyAtTheHotel) {
+    UsePlan<modes::GameCoreVegas>(data::GameMode::Vegas);
+    PlayAndCheckPayout(10);
+    for (int k = 0; k < kCards; ++k) {
+        auto* card = dynamic_cast<modes::LC_CardVegas*>(PlayCard(k));
+        ASSERT_TRUE(card);
+        const int bingos = Rules()->GetBingoCount(k);
+        EXPECT_EQ(bingos, Rules()->IsHitBingoCardLimit(k) ? 1 : 0) << "a Vegas card is never lost: card " << k;
+        if (bingos == 1) {
+            // The walk that won ended on the hotel, over open ground from where it started.
+            const int hotel = card->hotelAStarPoint->CardPosition();
+            EXPECT_NEAR(card->vegasModeUI->player()->Position().x, card->CellWorldPos(hotel).x, 0.01) << "card " << k;
+            EXPECT_NEAR(card->vegasModeUI->player()->Position().y, card->CellWorldPos(hotel).y, 0.01) << "card " << k;
+            EXPECT_TRUE(Connected(card->playerDyAStarPoint->CardPosition(), hotel, [&](int pos) {
+                return Rules()->GetCellData(k, pos % 5, pos / 5)->allPurposeItemId != 0;
+            })) << "card " << k;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace modes_test

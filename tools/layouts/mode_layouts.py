@@ -1,0 +1,307 @@
+#!/usr/bin/env python3
+"""Writes the card pages of the special modes built so far (Swamp Maze, Find Export, Vegas) and
+their pictures (resources/Sprites/Modes.json). Each page is the round core's card (header, 25
+cells, bottom strip, lock cover, banner anchor) with the mode's card class, the mode's ground
+under the cells (it shows where a daub hides a cell) and the mode's view over them. The
+generated files are committed; run this again after changing it:
+
+    python3 tools/layouts/mode_layouts.py
+"""
+import json
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_round_layouts import (CARD_H, CARD_W, CELL, GAP, ROOT, cell, header, image, node, outline,  # noqa: E402
+                                stretch, text, write)
+
+STEP = CELL + GAP
+BOARD = 5 * CELL + 4 * GAP
+PIECE = 72
+
+
+def cell_pos(p):
+    """Local position of card position p inside the cell board."""
+    col, row = p % 5, p // 5
+    return (-2 * STEP + col * STEP, 2 * STEP - row * STEP)
+
+
+def armature(duration, tracks, play_times=1):
+    return {"type": "ArmatureComponent",
+            "animations": [{"name": "newAnimation", "duration": duration, "playTimes": play_times,
+                            "tracks": tracks}]}
+
+
+def mode_card(card_class, ground, view, caption, accent):
+    """The mode's template card: `ground` lies under the cells, `view` over them."""
+    return node("Card", (300, -20), (CARD_W, CARD_H), components=[
+        image("Card/card_face"), {"type": card_class},
+    ], children=[
+        header(),
+        node("AddCellBoardTo", (0, -14), (BOARD, BOARD), children=[
+            node("CellBoardBG", size=(BOARD + 12, BOARD + 12), components=[image("Card/board_bg", sliced=True)]),
+            ground,
+            node("CellBoardPostion", size=(BOARD, BOARD), children=[cell(i) for i in range(25)]),
+        ]),
+        view,
+        node("CardBottom", (0, -246), (BOARD, 36), children=[
+            node("Caption", size=(300, 34), components=[image("Modes/caption_" + accent, sliced=True)], children=[
+                stretch("Text", [text(caption, 20), outline("#00000066", 1)])]),
+        ]),
+        node("LockBingoLimit", size=(CARD_W - 8, CARD_H - 8), components=[image("Card/lock_veil", sliced=True)],
+             active=False, children=[node("Icon", (0, -150), (96, 96), components=[image("Card/lock")])]),
+        node("AddBingoAnimTo", size=(CARD_W, CARD_H), components=[image("Card/bingo_glow")], active=False),
+    ])
+
+
+def page(mode, card):
+    return {"name": "CardPage_" + mode, "rect": {"size": [1334, 750]},
+            "components": [{"type": "CardPageBuildPos"}], "children": [card]}
+
+
+def lost_cover(name, word, icon):
+    return node(name, (0, -14), (BOARD + 8, BOARD + 8), components=[image("Modes/lost_veil")],
+                active=False, children=[
+                    node("Icon", (0, 90), (120, 120), components=[image(icon)]),
+                    node("Text", (0, -10), (BOARD, 60), components=[text(word, 46, "#FFE1E1"), outline("#5A0000CC", 3)]),
+                ])
+
+
+# --- Swamp Maze ---
+
+def swamp_maze():
+    ground = node("ModeGround", size=(BOARD, BOARD), components=[image("Modes/swamp_ground")])
+    bite = armature(0.6, [
+        {"path": "Jaw", "property": "scale", "keys": [[0, 1, 1], [0.15, 1, 0.2], [0.3, 1, 1], [0.45, 1, 0.2], [0.6, 1, 1]]},
+    ])
+    boat = node("Boat", size=(PIECE, PIECE), active=False, children=[
+        node("BoatIMask", size=(PIECE, PIECE), children=[
+            node("BoatImage", size=(PIECE, PIECE), components=[image("Modes/swamp_boat")]),
+            node("BoatImage_HP2", size=(PIECE, PIECE), components=[image("Modes/swamp_boat_hp2")], active=False),
+            node("BoatImage_HP1", size=(PIECE, PIECE), components=[image("Modes/swamp_boat_hp1")], active=False),
+        ])])
+    pac_man = node("PacMan", size=(PIECE, PIECE), active=False, children=[
+        node("PacManImage", size=(PIECE, PIECE), components=[image("Modes/swamp_chaser")]),
+        node("PacManArmature", size=(PIECE + 8, PIECE + 8), components=[image("Modes/swamp_chaser_head"), bite],
+             active=False, children=[
+                 node("Jaw", size=(PIECE + 8, PIECE + 8), components=[image("Modes/swamp_chaser_jaw")])]),
+    ])
+    view = node("SwampMazeModeUI", (0, -14), (BOARD, BOARD), components=[{"type": "SwampMazeModeUI"}], children=[
+        node("generateCellPos", size=(BOARD, BOARD)),
+        node("Hole", size=(PIECE + 6, PIECE + 6), components=[image("Modes/swamp_hole")], active=False),
+        node("VortexImage", size=(PIECE, PIECE), components=[image("Modes/swamp_hole")], active=False),
+        node("Arrow", size=(PIECE, PIECE), active=False, children=[
+            node("ArrowImage", size=(48, 48), components=[image("Modes/find_arrow")])]),
+        boat,
+        pac_man,
+        lost_cover("LostCard", "SUNK!", "Modes/swamp_boat_hp1"),
+    ])
+    return page("SwampMaze", mode_card("LC_CardSwampMaze", ground, view, "REACH THE HOLE", "teal"))
+
+
+# --- Find Export ---
+
+def find_export():
+    ground = node("ModeGround", size=(BOARD, BOARD), components=[image("Modes/find_ground")], children=[
+        node("Master", cell_pos(0), (PIECE, PIECE), components=[image("Modes/find_master")]),
+        node("Player", cell_pos(22), (PIECE, PIECE), components=[image("Modes/find_player")]),
+        node("Exit", cell_pos(4), (PIECE, PIECE), components=[image("Modes/find_exit")]),
+    ])
+    view = node("FindExportModeUI", (0, -14), (BOARD, BOARD), components=[{"type": "FindExportModeUI"}], children=[
+        node("LcCellImagePos", size=(BOARD, BOARD)),
+        node("LcCellImage", size=(CELL, CELL), components=[image("Modes/find_tile")], active=False),
+        node("ArrowPos", size=(BOARD, BOARD)),
+        node("ArrowImage", size=(46, 46), components=[image("Modes/find_arrow")], active=False),
+        lost_cover("LostImage", "CAUGHT!", "Modes/find_master"),
+    ])
+    return page("FindExport", mode_card("LC_CardFindExport", ground, view, "FIND THE EXIT", "purple"))
+
+
+# --- Vegas ---
+
+def vegas():
+    ground = node("ModeGround", size=(BOARD, BOARD), components=[image("Modes/vegas_ground")])
+    walk = [{"path": "", "property": "position", "keys": [[0, 0, 0], [0.22, 0, 5], [0.44, 0, 0], [0.66, 0, 5], [0.88, 0, 0]]}]
+    figures = [node("Player%sArmature" % side, size=(PIECE, PIECE),
+                    components=[image("Modes/vegas_player_" + side.lower()), armature(0.88, walk, 0)],
+                    active=side == "Front")
+               for side in ("Back", "Right", "Front", "Left")]
+    view = node("VegasModeUI", (0, -14), (BOARD, BOARD), components=[{"type": "VegasModeUI"}], children=[
+        node("generateCellPos", size=(BOARD, BOARD)),
+        node("GreenCell", size=(CELL, CELL), components=[image("Modes/vegas_green")], active=False),
+        node("Stone", size=(PIECE, PIECE), components=[image("Modes/vegas_stone")], active=False),
+        node("Hotel", size=(CELL, CELL), components=[image("Modes/vegas_hotel")], active=False),
+        node("Player", size=(PIECE, PIECE), active=False, children=figures),
+    ])
+    return page("Vegas", mode_card("LC_CardVegas", ground, view, "WALK TO THE HOTEL", "gold"))
+
+
+# --- Pictures ---
+
+def circle_path(cx, cy, r, start_deg, end_deg, steps=28, centre=True):
+    """Vertices (fractions of the box) of a disc sector from start_deg to end_deg (counter-clockwise)."""
+    pts = [[cx, cy]] if centre else []
+    for i in range(steps + 1):
+        a = math.radians(start_deg + (end_deg - start_deg) * i / steps)
+        pts.append([round(cx + r * math.cos(a), 4), round(cy - r * math.sin(a), 4)])
+    return pts
+
+
+def board(fill, border, extra=()):
+    return {"size": [BOARD, BOARD], "layers": [
+        {"shape": "roundrect", "inset": 1, "radius": 18, "fill": fill, "border": {"width": 3, "color": border}},
+        *extra]}
+
+
+def dots(colour, spots, size):
+    return [{"shape": "circle", "rect": [x, y, size, size], "fill": colour, "soft": 1} for x, y in spots]
+
+
+def boat(sail, hull, extra=()):
+    return {"size": [PIECE, PIECE], "layers": [
+        {"shape": "circle", "rect": [6, 52, 60, 14], "fill": "#00000040", "soft": 4},
+        {"shape": "path", "vertices": [[0.08, 0.62], [0.92, 0.62], [0.76, 0.84], [0.24, 0.84]], "fill": hull,
+         "border": {"width": 2, "color": "#4A2A12"}},
+        {"shape": "rect", "rect": [34, 10, 4, 36], "fill": "#5A3A1E"},
+        {"shape": "path", "vertices": [[0.54, 0.14], [0.54, 0.58], [0.86, 0.58]], "fill": sail,
+         "border": {"width": 2, "color": "#B8C4D0"}},
+        {"shape": "path", "vertices": [[0.46, 0.22], [0.46, 0.58], [0.2, 0.58]], "fill": sail,
+         "border": {"width": 2, "color": "#B8C4D0"}},
+        *extra]}
+
+
+def chaser(mouth_deg):
+    half = mouth_deg / 2
+    return {"size": [PIECE, PIECE], "layers": [
+        {"shape": "path", "vertices": circle_path(0.5, 0.5, 0.46, half, 360 - half),
+         "fill": {"radial": ["#9BE15D", "#2E8B3A"], "center": [0.4, 0.35], "radius": 0.6},
+         "border": {"width": 2, "color": "#1E5E28"}},
+        {"shape": "circle", "rect": [34, 12, 14, 14], "fill": "#FFFFFF"},
+        {"shape": "circle", "rect": [39, 15, 7, 7], "fill": "#1B1B1B"},
+        {"shape": "triangle", "rect": [52, 30, 6, 6], "fill": "#FFFFFF", "rotation": 180},
+        {"shape": "triangle", "rect": [52, 38, 6, 6], "fill": "#FFFFFF"},
+    ]}
+
+
+def figure(skin, shirt, face):
+    layers = [
+        {"shape": "circle", "rect": [18, 60, 36, 10], "fill": "#00000040", "soft": 3},
+        {"shape": "roundrect", "rect": [22, 34, 28, 30], "radius": 10, "fill": shirt, "border": {"width": 2, "color": "#00000055"}},
+        {"shape": "circle", "rect": [20, 6, 32, 32], "fill": skin, "border": {"width": 2, "color": "#8A5A3A"}},
+        {"shape": "roundrect", "rect": [18, 4, 36, 12], "radius": 6, "fill": "#3A2A1E"},
+    ]
+    eyes = {"front": [[27, 20], [39, 20]], "left": [[24, 20]], "right": [[42, 20]], "back": []}[face]
+    layers += [{"shape": "circle", "rect": [x, y, 6, 6], "fill": "#1B1B1B"} for x, y in eyes]
+    if face == "back":
+        layers.append({"shape": "roundrect", "rect": [20, 8, 32, 18], "radius": 8, "fill": "#3A2A1E"})
+    return {"size": [PIECE, PIECE], "layers": layers}
+
+
+def caption(top, bottom, rim):
+    return {"size": [120, 40], "slice": 18, "layers": [
+        {"shape": "pill", "inset": 1, "fill": {"vertical": [top, bottom]}, "border": {"width": 2, "color": rim}}]}
+
+
+def sprites():
+    lily = dots("#5FBF6A", [[40, 300], [300, 60], [330, 330], [150, 170], [60, 90]], 34)
+    s = {
+        "Modes/caption_teal": caption("#4FD1C5", "#1F8A8A", "#A8F0E8"),
+        "Modes/caption_purple": caption("#A78BFA", "#6D28D9", "#DCCBFF"),
+        "Modes/caption_gold": caption("#FFD36B", "#E08A1E", "#FFF0B8"),
+        "Modes/lost_veil": {"size": [BOARD + 8, BOARD + 8], "layers": [
+            {"shape": "roundrect", "inset": 1, "radius": 22, "fill": "#2A0A14CC", "border": {"width": 3, "color": "#FF6B6BAA"}}]},
+        "Modes/swamp_ground": board({"radial": ["#5CC6C0", "#1C5E66"], "center": [0.5, 0.5], "radius": 0.75}, "#9FE6DE",
+                                    [{"shape": "ring", "rect": [90, 120, 240, 120], "thickness": 3, "fill": "#FFFFFF22"},
+                                     {"shape": "ring", "rect": [40, 40, 140, 80], "thickness": 3, "fill": "#FFFFFF1A"},
+                                     *lily]),
+        "Modes/swamp_boat": boat("#FFFFFF", {"vertical": ["#C98A4B", "#8A5224"]}),
+        "Modes/swamp_boat_hp2": boat("#F3E7D3", {"vertical": ["#B07A45", "#7A4820"]},
+                                     [{"shape": "path", "vertices": [[0.3, 0.64], [0.38, 0.72], [0.33, 0.8]],
+                                       "fill": "#3A1E0A"}]),
+        "Modes/swamp_boat_hp1": boat("#C9B9A0", {"vertical": ["#8E6A48", "#5E3E22"]},
+                                     [{"shape": "path", "vertices": [[0.3, 0.64], [0.38, 0.72], [0.33, 0.8]], "fill": "#3A1E0A"},
+                                      {"shape": "path", "vertices": [[0.62, 0.64], [0.7, 0.74], [0.64, 0.82]], "fill": "#3A1E0A"},
+                                      {"shape": "circle", "rect": [52, 4, 16, 16], "fill": "#EB5757",
+                                       "border": {"width": 2, "color": "#FFFFFF"}}]),
+        "Modes/swamp_chaser": chaser(70),
+        "Modes/swamp_chaser_head": {"size": [PIECE + 8, PIECE + 8], "layers": [
+            {"shape": "path", "vertices": circle_path(0.5, 0.5, 0.46, 20, 160),
+             "fill": {"vertical": ["#9BE15D", "#2E8B3A"]}, "border": {"width": 2, "color": "#1E5E28"}},
+            {"shape": "circle", "rect": [44, 10, 14, 14], "fill": "#FFFFFF"},
+            {"shape": "circle", "rect": [48, 13, 7, 7], "fill": "#1B1B1B"}]},
+        "Modes/swamp_chaser_jaw": {"size": [PIECE + 8, PIECE + 8], "layers": [
+            {"shape": "path", "vertices": circle_path(0.5, 0.5, 0.46, 200, 340),
+             "fill": {"vertical": ["#5FB34A", "#1E6E2A"]}, "border": {"width": 2, "color": "#1E5E28"}},
+            {"shape": "triangle", "rect": [26, 42, 8, 8], "fill": "#FFFFFF"},
+            {"shape": "triangle", "rect": [44, 42, 8, 8], "fill": "#FFFFFF"}]},
+        "Modes/swamp_hole": {"size": [PIECE, PIECE], "layers": [
+            {"shape": "circle", "inset": 2, "fill": {"radial": ["#020814", "#1B4F72"], "center": [0.5, 0.5], "radius": 0.5},
+             "border": {"width": 3, "color": "#7FD8FF"}},
+            {"shape": "ring", "inset": 12, "thickness": 3, "fill": "#7FD8FF99"},
+            {"shape": "ring", "inset": 22, "thickness": 3, "fill": "#7FD8FF66"}]},
+        "Modes/find_ground": board({"vertical": ["#3B2F5C", "#211A38"]}, "#8C7CC8",
+                                   dots("#FFFFFF10", [[60, 60], [250, 120], [120, 300], [320, 320], [180, 200]], 50)),
+        "Modes/find_tile": {"size": [CELL, CELL], "layers": [
+            {"shape": "roundrect", "inset": 2, "radius": 14, "fill": {"vertical": ["#F7E3B0", "#D9B46A"]},
+             "border": {"width": 2, "color": "#B58A3E"}},
+            {"shape": "circle", "rect": [18, 20, 8, 6], "fill": "#C99A4E80"},
+            {"shape": "circle", "rect": [50, 50, 10, 7], "fill": "#C99A4E80"}]},
+        "Modes/find_arrow": {"size": [48, 48], "layers": [
+            {"shape": "path", "vertices": [[0.35, 0.06], [0.65, 0.06], [0.65, 0.5], [0.88, 0.5], [0.5, 0.94], [0.12, 0.5],
+                                           [0.35, 0.5]],
+             "fill": {"vertical": ["#FFF176", "#F9A825"]}, "border": {"width": 2, "color": "#8A5A00"}}]},
+        "Modes/find_master": {"size": [PIECE, PIECE], "layers": [
+            {"shape": "triangle", "rect": [12, 2, 14, 20], "fill": "#E0D0FF", "rotation": -15},
+            {"shape": "triangle", "rect": [46, 2, 14, 20], "fill": "#E0D0FF", "rotation": 15},
+            {"shape": "circle", "rect": [6, 10, 60, 58], "fill": {"radial": ["#C084FC", "#6B21A8"], "center": [0.4, 0.3],
+                                                                 "radius": 0.7}, "border": {"width": 2, "color": "#3B0764"}},
+            {"shape": "circle", "rect": [18, 24, 14, 16], "fill": "#FFFFFF"},
+            {"shape": "circle", "rect": [40, 24, 14, 16], "fill": "#FFFFFF"},
+            {"shape": "circle", "rect": [22, 30, 7, 7], "fill": "#1B1B1B"},
+            {"shape": "circle", "rect": [44, 30, 7, 7], "fill": "#1B1B1B"},
+            {"shape": "path", "vertices": [[0.3, 0.68], [0.7, 0.68], [0.62, 0.8], [0.38, 0.8]], "fill": "#2A0A3A"}]},
+        "Modes/find_player": figure("#FFD7B0", {"vertical": ["#5AA9FF", "#2F6FD0"]}, "front"),
+        "Modes/find_exit": {"size": [PIECE, PIECE], "layers": [
+            {"shape": "roundrect", "rect": [12, 6, 48, 62], "radius": 10, "fill": {"vertical": ["#A0693A", "#6A3F1E"]},
+             "border": {"width": 3, "color": "#3A1E0A"}},
+            {"shape": "circle", "rect": [46, 36, 7, 7], "fill": "#FFD36B"},
+            {"shape": "roundrect", "rect": [8, 0, 56, 16], "radius": 5, "fill": "#27AE60", "border": {"width": 1, "color": "#FFFFFF"}},
+            {"shape": "text", "rect": [8, 0, 56, 16], "text": "EXIT", "size": 12, "fill": "#FFFFFF"}]},
+        "Modes/vegas_ground": board({"vertical": ["#2B2D5E", "#151633"]}, "#F2C94C",
+                                    dots("#FFD36B30", [[30, 30], [370, 40], [30, 370], [370, 370], [200, 20], [20, 200]], 14)),
+        "Modes/vegas_green": {"size": [CELL, CELL], "layers": [
+            {"shape": "roundrect", "inset": 2, "radius": 14, "fill": {"vertical": ["#8EE07A", "#3FA34D"]},
+             "border": {"width": 2, "color": "#2B7A36"}},
+            {"shape": "path", "vertices": [[0.25, 0.7], [0.3, 0.5], [0.35, 0.7]], "fill": "#2B7A36"},
+            {"shape": "path", "vertices": [[0.6, 0.4], [0.65, 0.2], [0.7, 0.4]], "fill": "#2B7A36"}]},
+        "Modes/vegas_stone": {"size": [PIECE, PIECE], "layers": [
+            {"shape": "circle", "rect": [8, 52, 56, 14], "fill": "#00000050", "soft": 4},
+            {"shape": "path", "vertices": [[0.15, 0.75], [0.1, 0.45], [0.3, 0.2], [0.6, 0.14], [0.85, 0.35], [0.9, 0.7],
+                                           [0.6, 0.84], [0.35, 0.84]],
+             "fill": {"vertical": ["#B8BEC8", "#6B7280"]}, "border": {"width": 2, "color": "#3F4650"}},
+            {"shape": "path", "vertices": [[0.35, 0.35], [0.5, 0.3], [0.45, 0.45]], "fill": "#E5E7EB"}]},
+        "Modes/vegas_hotel": {"size": [CELL, CELL], "layers": [
+            {"shape": "rect", "rect": [14, 22, 52, 54], "fill": {"vertical": ["#F2994A", "#B5541A"]},
+             "border": {"width": 2, "color": "#5A2A0A"}},
+            *[{"shape": "rect", "rect": [20 + 14 * c, 30 + 13 * r, 10, 8], "fill": "#FFF3B0"} for c in range(3) for r in range(3)],
+            {"shape": "rect", "rect": [34, 64, 12, 12], "fill": "#5A2A0A"},
+            {"shape": "roundrect", "rect": [6, 4, 68, 18], "radius": 6, "fill": "#EB5757", "border": {"width": 2, "color": "#FFE27A"}},
+            {"shape": "text", "rect": [6, 4, 68, 18], "text": "HOTEL", "size": 13, "fill": "#FFFFFF"}]},
+    }
+    for face in ("front", "back", "left", "right"):
+        s["Modes/vegas_player_" + face] = figure("#FFD7B0", {"vertical": ["#FF6B8A", "#C2185B"]}, face)
+    return {"sprites": s}
+
+
+def main():
+    write("Prefabs/CardPageBoard/CardPage_SwampMaze", swamp_maze())
+    write("Prefabs/CardPageBoard/CardPage_FindExport", find_export())
+    write("Prefabs/CardPageBoard/CardPage_Vegas", vegas())
+    with open(os.path.join(ROOT, "Sprites", "Modes.json"), "w", encoding="utf-8") as f:
+        json.dump(sprites(), f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
