@@ -127,7 +127,9 @@ TEST_F(Rewards, FreeBonusDueTimeFromTheStore) {
         const DateTime due = FreeBonus::NextDueTime();
         EXPECT_DOUBLE_EQ(due.SecondsSince(now_), c.expectSecondsLeft);
         EXPECT_EQ(StoredDue(), due);
-        if (!c.rewritten) EXPECT_EQ(PlayerPrefs::GetString("Free_Bonus"), *c.stored);
+        if (!c.rewritten) {
+            EXPECT_EQ(PlayerPrefs::GetString("Free_Bonus"), *c.stored);
+        }
     }
     // The developer day offset moves the widget's now: a day later the bonus is long due.
     FreeBonus::SetAdy(1);
