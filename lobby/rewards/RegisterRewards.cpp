@@ -6,6 +6,7 @@
 #include "lobby/rewards/FreeBonus.h"
 #include "lobby/rewards/RewardsTestScene.h"
 #include "lobby/rewards/UpgradePanel.h"
+#include "screens/summary/SummaryHooks.h"
 
 namespace lobby {
 
@@ -17,6 +18,12 @@ void RegisterRewards() {
     framework::BinderRegistry::Add(FreeBonusCtrl_Base::Binder());
     framework::BinderRegistry::Add(UpgradePanelCtrl_Base::Binder());
     framework::BinderRegistry::Add(AwardPuzzlesPanelCtrl_Base::Binder());
+    // The round summary offers the level-up and shows a finished puzzle step through these.
+    screens::SummaryHooks& summary = screens::SummaryHooks::Get();
+    summary.TryOpenUpgradePanel = [](std::function<void()> overPanel) { UpgradePanel::TryOpenPanel(std::move(overPanel)); };
+    summary.OpenAwardPuzzlesPanel = [](int bonus, std::function<void()> overPanel) {
+        AwardPuzzlesPanel::OpenAwardPuzzlesPanel(bonus, std::move(overPanel));
+    };
 }
 
 }  // namespace lobby
