@@ -25,7 +25,7 @@ void RegisterStart() {
         const float wait = framework::AppConst::DeveloperTools ? kDeveloperLoadingSeconds : kLoadingSeconds;
         LoadingPanel::ShowLoading(wait, {}, {}, std::move(finished));
     };
-    hooks.OpenLobby = [] { framework::UIManager::Instance()->PushPanel(framework::UIPanelType::LobbyPanel); };
+    // The lobby that follows the loading screen is filled by the lobby's own registration.
 }
 
 }  // namespace lobby
