@@ -2,7 +2,6 @@
 
 #include "engine/ComponentRegistry.h"
 #include "framework/panels/BinderRegistry.h"
-#include "lobby/main/LobbyHooks.h"
 #include "lobby/settings/QuitPanel.h"
 #include "lobby/settings/RatePanel.h"
 #include "lobby/settings/SettingPanel.h"
@@ -19,9 +18,6 @@ void RegisterSettings() {
     framework::BinderRegistry::Add(QuitPanel::Binder());
 
     screens::PlayScreenHooks::Get().OpenSettingsInRound = [] { SettingPanel::Open(SettingType::Game); };
-    auto& lobby = LobbyHooks::Get();
-    lobby.OpenRate = [](std::function<void()> released) { RatePanel::OnOpenRate(std::move(released)); };
-    lobby.OpenQuit = &QuitPanel::OpenQuit;
 }
 
 }  // namespace lobby
