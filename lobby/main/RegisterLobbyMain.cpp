@@ -6,6 +6,7 @@
 #include "framework/panels/UIManager.h"
 #include "framework/panels/UIPanelType.h"
 #include "framework/startup/AppStart.h"
+#include "framework/startup/AppStart.h"
 #include "lobby/main/BottomBar.h"
 #include "lobby/main/LobbyHooks.h"
 #include "lobby/main/LobbyPanel.h"
@@ -38,7 +39,8 @@ void RegisterLobbyMain() {
 
     // Loading ends: the lobby.
     framework::AppStart::Hooks().OpenLobby = &LobbyPanel::Open;
-    // A round that ends or cannot start: the lobby.
+    // Loading ends, a round ends or cannot start: the lobby.
+    framework::AppStart::Hooks().OpenLobby = &LobbyPanel::Open;
     screens::PlayScreenHooks::Get().OpenLobby = &LobbyPanel::Open;
     // The lobby's rate prompt and Escape.
     auto& lobbyHooks = LobbyHooks::Get();

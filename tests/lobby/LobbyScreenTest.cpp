@@ -22,6 +22,7 @@
 #include "framework/scheduling/DateTime.h"
 #include "framework/scheduling/TimeHelper.h"
 #include "framework/startup/AppConst.h"
+#include "framework/startup/AppStart.h"
 #include "goose/GooseryManager.h"
 #include "goose/HatchFeedPanel.h"
 #include "lobby/main/LobbyHooks.h"
@@ -29,6 +30,7 @@
 #include "lobby/main/LobbyRoomPageCtrl.h"
 #include "lobby/main/TopBar.h"
 #include "lobby/shop/ShopPanel.h"
+#include "screens/play/PlayScreenHooks.h"
 #include "tests/lobby/LobbyTestSupport.h"
 
 namespace lobby_test {
@@ -85,6 +87,20 @@ TEST_F(LobbyScreenTest, EveryStageGetsACardOnPagesOfEightAndTheCardsBeyondStayHi
     const auto* row = data::CSVManager::Instance().CSVStageConfig.GetEntryPtr(3);
     EXPECT_EQ(Lobby()->GetStageCardItem(3)->gameObject()->GetComponent<engine::Image>()->Sprite(),
               "Dynamic/StagesIcon/lobby_" + row->spriteName);
+}
+
+TEST_F(LobbyScreenTest, TheEndOfLoadingAndTheEndOfARoundBothOpenTheLobby) {
+    const auto& afterLoading = framework::AppStart::Hooks().OpenLobby;
+    ASSERT_TRUE(static_cast<bool>(afterLoading));
+    afterLoading();
+    Frames(2);
+    ASSERT_NE(Lobby(), nullptr);
+    framework::UIManager::Instance()->CloseQuick(framework::UIPanelType::LobbyPanel);
+    Frames(1);
+    ASSERT_EQ(Lobby(), nullptr);
+    screens::PlayScreenHooks::Get().OpenLobby();
+    Frames(2);
+    EXPECT_NE(Lobby(), nullptr);
 }
 
 TEST_F(LobbyScreenTest, ALockShowsTheUnlockLevelUntilThePlayerReachesIt) {
