@@ -37,8 +37,6 @@ void RegisterLobbyMain() {
     RegisterBinderUnder(BottomBarCtrl_Base::Binder(), "BottomBar");
     RegisterBinderUnder(BottomBarCtrl_Base::GooseBtn_IC::Binder(), "BottomBar/RightBG/GooseBtn");
 
-    // Loading ends: the lobby.
-    framework::AppStart::Hooks().OpenLobby = &LobbyPanel::Open;
     // Loading ends, a round ends or cannot start: the lobby.
     framework::AppStart::Hooks().OpenLobby = &LobbyPanel::Open;
     screens::PlayScreenHooks::Get().OpenLobby = &LobbyPanel::Open;
