@@ -1,0 +1,57 @@
+// The whole game as a fresh player meets it: the loading screen and the terms, the lobby, stage 0's
+// bet screen, a round, the summary and back to the lobby, played only by taps.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "data/RecordManager.h"
+#include "lobby/start/WelcomeUICtrl.h"
+#include "screens/dev/AutoPlayBot.h"
+#include "tests/lobby/StartupTestSupport.h"
+
+namespace {
+
+class WholeGameTest : public lobby_test::GameTest {};
+
+// The bot starts every round by tapping a stage card in the lobby and leaves every summary by its
+// Lobby button, so a second round proves the first summary led back to the lobby.
+TEST_F(WholeGameTest, AFreshGamePlaysStageZeroFromTheLobbyAndComesBackWithWhatTheSummaryPaid) {
+    const std::filesystem::path report = DataDir() / "whole-game.jsonl";
+    screens::AutoPlayBot::Options options;
+    options.rounds = 2;
+    options.report = report;
+    options.fromLobby = true;
+    options.leaveByLobby = true;
+    options.stage = 0;
+    BuildGameScene();
+    ASSERT_TRUE(screens::AutoPlayBot::Install(options));
+    for (int second = 0; second < 900 && !screens::AutoPlayBot::Finished(); ++second) Engine().StepSeconds(1);
+    ASSERT_TRUE(screens::AutoPlayBot::Finished());
+    EXPECT_FALSE(screens::AutoPlayBot::Failed());
+    EXPECT_TRUE(lobby::WelcomeUICtrl::isAcceptPrivate());
+
+    std::ifstream in(report);
+    std::vector<nlohmann::json> rounds;
+    for (std::string line; std::getline(in, line);) rounds.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(rounds.size(), 2u);
+    int64_t chips = rounds[0]["chipsBefore"];
+    for (const auto& round : rounds) {
+        EXPECT_EQ(round["stage"], 0);
+        const int64_t stake = round["cards"].get<int64_t>() * round["bet"].get<int64_t>();
+        EXPECT_GT(stake, 0);
+        // Nothing moved the chips between two rounds; in a round the stake left the balance once
+        // and the summary's payout came back once.
+        EXPECT_EQ(round["chipsBefore"].get<int64_t>(), chips);
+        chips = chips - stake + round["credited"].get<int64_t>();
+        EXPECT_EQ(round["chipsAfter"].get<int64_t>(), chips);
+        EXPECT_EQ(round["expAfter"].get<int64_t>() - round["expBefore"].get<int64_t>(),
+                  round["expCredited"].get<int64_t>());
+    }
+    EXPECT_EQ(data::RecordManager::Instance().m_kCashAsset.Chips, chips);
+    screens::AutoPlayBot::ResetForTest();
+}
+
+}  // namespace
