@@ -1,11 +1,14 @@
 #include "lobby/rewards/RegisterRewards.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/ComponentRegistry.h"
 #include "framework/panels/BinderRegistry.h"
 #include "lobby/rewards/AwardPuzzlesPanel.h"
 #include "lobby/rewards/FreeBonus.h"
 #include "lobby/rewards/RewardsTestScene.h"
 #include "lobby/rewards/UpgradePanel.h"
+#include "screens/play/PlayScreenHooks.h"
 #include "screens/summary/SummaryHooks.h"
 
 namespace lobby {
@@ -23,6 +26,14 @@ void RegisterRewards() {
     summary.TryOpenUpgradePanel = [](std::function<void()> overPanel) { UpgradePanel::TryOpenPanel(std::move(overPanel)); };
     summary.OpenAwardPuzzlesPanel = [](int bonus, std::function<void()> overPanel) {
         AwardPuzzlesPanel::OpenAwardPuzzlesPanel(bonus, std::move(overPanel));
+    };
+    // The round bot's report line also counts the chips a level-up paid during the summary, so
+    // that a round's chips add up: after = before - stake + credited + levelUpChips.
+    screens::PlayScreenHooks& play = screens::PlayScreenHooks::Get();
+    play.RoundReportExtras = [earlier = play.RoundReportExtras] {
+        nlohmann::ordered_json extras = earlier ? earlier() : nlohmann::ordered_json::object();
+        extras["levelUpChips"] = UpgradePanel::TakeChipsPaid();
+        return extras;
     };
 }
 

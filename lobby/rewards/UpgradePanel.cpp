@@ -55,12 +55,19 @@ void UpgradePanel::ShowLevelUp() {
     PayAndShow();
 }
 
+int64_t UpgradePanel::TakeChipsPaid() {
+    const int64_t paid = chipsPaid_;
+    chipsPaid_ = 0;
+    return paid;
+}
+
 void UpgradePanel::PayAndShow() {
     data::RecordManager& record = data::RecordManager::Instance();
     const int level = record.m_kCashAsset.PlayerLevel;
     const std::vector<data::ObjectType> kinds = LevelUpPowerupsConfig::GetPowerups(1);
     const int64_t chips = ChipsForLevel(level);
     record.AddChips(chips, false);
+    chipsPaid_ += chips;
     if (_text_newLv) _text_newLv->SetText(framework::StringHelper::FormatCurrency(static_cast<int64_t>(level)));
     if (_text_chips) _text_chips->SetText(framework::StringHelper::FormatCurrency(chips));
     if (_powerUps_Icon1) framework::UT_Helper::ChangeSpriteOfImage(_powerUps_Icon1, framework::UT_Helper::GetPathOfObject(kinds.front()), false);

@@ -21,6 +21,8 @@ public:
     static bool TryOpenPanel(std::function<void()> overPanel);
     // The chips a level-up to `level` pays.
     static int64_t ChipsForLevel(int level) { return 2 * static_cast<int64_t>(level); }
+    // The chips level-ups paid since the last call (the round bot's report adds them).
+    static int64_t TakeChipsPaid();
 
     void OnButtonCloseClick() override;
 
@@ -32,6 +34,7 @@ private:
     void ShowLevelUp();
     void PayAndShow();
     bool started_ = false;
+    static inline int64_t chipsPaid_ = 0;
 };
 
 }  // namespace lobby
