@@ -2,6 +2,7 @@
 
 #include "modes/devscenes/PathFinderScenes.h"
 #include "modes/findexport/RegisterFindExport.h"
+#include "modes/liberty/RegisterLiberty.h"
 #include "modes/swampmaze/RegisterSwampMaze.h"
 #include "modes/vegas/RegisterVegas.h"
 
@@ -13,6 +14,7 @@ void RegisterModes() {
     RegisterSwampMaze();
     RegisterFindExport();
     RegisterVegas();
+    RegisterLiberty();
 }
 
 }  // namespace modes

@@ -10,6 +10,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "modes/findexport/GameCoreFindExport.h"
+#include "modes/liberty/GameCoreLiberty.h"
 #include "modes/swampmaze/GameCoreSwampMaze.h"
 #include "modes/swampmaze/LC_CardSwampMaze.h"
 #include "modes/vegas/GameCoreVegas.h"
@@ -66,8 +67,9 @@ TEST_F(ModeFrameTest, RulesClassesAreMadeByTheModesName) {
     EXPECT_TRUE(dynamic_cast<modes::GameCoreFindExport*>(core::GameCoreFactory::CreateForMode(data::GameMode::FindExport).get()));
     EXPECT_TRUE(dynamic_cast<modes::GameCoreVegas*>(core::GameCoreFactory::CreateForMode(data::GameMode::Vegas).get()));
     engine::LogCapture log;
-    EXPECT_FALSE(core::GameCoreFactory::CreateForMode(data::GameMode::Liberty));
-    EXPECT_TRUE(log.Contains("CreatFaild: GameCoreLiberty  ThemeType:Liberty"));
+    EXPECT_TRUE(dynamic_cast<modes::GameCoreLiberty*>(core::GameCoreFactory::CreateForMode(data::GameMode::Liberty).get()));
+    EXPECT_FALSE(core::GameCoreFactory::CreateForMode(data::GameMode::ViralCollapse));
+    EXPECT_TRUE(log.Contains("CreatFaild: GameCoreViralCollapse  ThemeType:ViralCollapse"));
 }
 
 TEST_F(ModeFrameTest, ARoundCallsTheModeInTheFramesOrderAndDropsTheCardsBallHandler) {

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the card pages of the special modes built so far (Swamp Maze, Find Export, Vegas) and
+"""Writes the card pages of the special modes built so far (Swamp Maze, Find Export, Vegas, Liberty) and
 their pictures (resources/Sprites/Modes.json). Each page is the round core's card (header, 25
 cells, bottom strip, lock cover, banner anchor) with the mode's card class, the mode's ground
 under the cells (it shows where a daub hides a cell) and the mode's view over them. The
@@ -34,7 +34,7 @@ def armature(duration, tracks, play_times=1):
 
 
 def mode_card(card_class, ground, view, caption, accent):
-    """The mode's template card: `ground` lies under the cells, `view` over them."""
+    """The mode's template card: `ground` lies under the cells, `view` (if any) over them."""
     return node("Card", (300, -20), (CARD_W, CARD_H), components=[
         image("Card/card_face"), {"type": card_class},
     ], children=[
@@ -44,7 +44,7 @@ def mode_card(card_class, ground, view, caption, accent):
             ground,
             node("CellBoardPostion", size=(BOARD, BOARD), children=[cell(i) for i in range(25)]),
         ]),
-        view,
+        *([view] if view else []),
         node("CardBottom", (0, -246), (BOARD, 36), children=[
             node("Caption", size=(300, 34), components=[image("Modes/caption_" + accent, sliced=True)], children=[
                 stretch("Text", [text(caption, 20), outline("#00000066", 1)])]),
@@ -135,6 +135,43 @@ def vegas():
         node("Player", size=(PIECE, PIECE), active=False, children=figures),
     ])
     return page("Vegas", mode_card("LC_CardVegas", ground, view, "WALK TO THE HOTEL", "gold"))
+
+
+# --- Liberty ---
+
+def liberty_tray(name, x, icon):
+    return node(name, (x, -3.6), (84, 22), components=[image("Modes/liberty_tray")], children=[
+        node("ItemPos_%d" % i, (-26 + 26 * (i - 1), 16), (26, 26), components=[image(icon)], active=False)
+        for i in (1, 2, 3)])
+
+
+def liberty_icon(name, icon):
+    return node(name, size=(PIECE, PIECE), components=[image(icon)], active=False, children=[
+        node("Glow", size=(PIECE + 10, PIECE + 10), components=[image("Modes/liberty_glow")])])
+
+
+def liberty():
+    ground = node("ModeGround", size=(BOARD, BOARD), components=[image("Modes/liberty_ground")])
+    bottom = node("CardBottom", (0, -246), (BOARD, 36), components=[{"type": "LibertyModeUI"}], children=[
+        node("StatueBadge", (-190, 0), (30, 30), components=[image("Modes/liberty_statue")]),
+        node("StatuteAmount", (-154, 0), (44, 30), components=[text("0/3", 20), outline("#00000088", 2)]),
+        node("TorchBadge", (190, 0), (30, 30), components=[image("Modes/liberty_torch")]),
+        node("TorchAmount", (154, 0), (44, 30), components=[text("0/3", 20), outline("#00000088", 2)]),
+        node("BalanceUI", size=(240, 36), children=[
+            node("Pivot", (0, -8), (26, 22), components=[image("Modes/liberty_pivot")]),
+            node("Lever", (0, 4), (210, 8), components=[image("Modes/liberty_lever")]),
+            liberty_tray("TrayLeft", -88, "Modes/liberty_statue"),
+            liberty_tray("TrayRight", 88, "Modes/liberty_torch"),
+        ]),
+        liberty_icon("StatuteIcon", "Modes/liberty_statue"),
+        liberty_icon("TorchIcon", "Modes/liberty_torch"),
+    ])
+    card = mode_card("LC_CardLiberty", ground, None, "", "teal")
+    children = card["children"]
+    for i, child in enumerate(children):
+        if child["name"] == "CardBottom":
+            children[i] = bottom
+    return page("Liberty", card)
 
 
 # --- Pictures ---
@@ -268,6 +305,31 @@ def sprites():
             {"shape": "circle", "rect": [46, 36, 7, 7], "fill": "#FFD36B"},
             {"shape": "roundrect", "rect": [8, 0, 56, 16], "radius": 5, "fill": "#27AE60", "border": {"width": 1, "color": "#FFFFFF"}},
             {"shape": "text", "rect": [8, 0, 56, 16], "text": "EXIT", "size": 12, "fill": "#FFFFFF"}]},
+        "Modes/liberty_ground": board({"vertical": ["#2E6F8E", "#173A52"]}, "#9ED8C8",
+                                      dots("#FFFFFF14", [[40, 40], [330, 70], [60, 330], [320, 320], [190, 190]], 40)),
+        "Modes/liberty_statue": {"size": [PIECE, PIECE], "layers": [
+            {"shape": "path", "vertices": [[0.3, 0.95], [0.7, 0.95], [0.62, 0.45], [0.38, 0.45]],
+             "fill": {"vertical": ["#7FD1B9", "#3E8E7E"]}, "border": {"width": 2, "color": "#1F5A4E"}},
+            {"shape": "circle", "rect": [26, 14, 20, 20], "fill": "#6CC3AA", "border": {"width": 2, "color": "#1F5A4E"}},
+            {"shape": "path", "vertices": [[0.28, 0.22], [0.36, 0.2], [0.4, 0.06], [0.46, 0.2], [0.52, 0.06], [0.58, 0.2],
+                                           [0.64, 0.06], [0.66, 0.22]], "fill": "#6CC3AA"},
+            {"shape": "rect", "rect": [47, 6, 6, 30], "fill": "#6CC3AA", "border": {"width": 1, "color": "#1F5A4E"}},
+            {"shape": "circle", "rect": [44, 0, 12, 12], "fill": "#FFC94A"}]},
+        "Modes/liberty_torch": {"size": [PIECE, PIECE], "layers": [
+            {"shape": "path", "vertices": [[0.4, 0.45], [0.6, 0.45], [0.54, 0.95], [0.46, 0.95]],
+             "fill": {"vertical": ["#D9A441", "#8A5A1E"]}, "border": {"width": 2, "color": "#5A3A10"}},
+            {"shape": "roundrect", "rect": [22, 28, 28, 8], "radius": 3, "fill": "#F2C94C", "border": {"width": 1, "color": "#5A3A10"}},
+            {"shape": "path", "vertices": [[0.5, 0.04], [0.7, 0.26], [0.64, 0.4], [0.36, 0.4], [0.3, 0.26]],
+             "fill": {"vertical": ["#FFE27A", "#FF6B2C"]}, "border": {"width": 1, "color": "#C2410C"}}]},
+        "Modes/liberty_glow": {"size": [PIECE + 10, PIECE + 10], "layers": [
+            {"shape": "circle", "inset": 2, "fill": {"radial": ["#FFF3B0AA", "#FFF3B000"], "center": [0.5, 0.5], "radius": 0.5}}]},
+        "Modes/liberty_lever": {"size": [210, 8], "slice": 4, "layers": [
+            {"shape": "pill", "inset": 0, "fill": {"vertical": ["#F2C94C", "#B7791F"]}, "border": {"width": 1, "color": "#5A3A10"}}]},
+        "Modes/liberty_pivot": {"size": [26, 22], "layers": [
+            {"shape": "triangle", "inset": 0, "fill": {"vertical": ["#E0B04A", "#8A5A1E"]}, "border": {"width": 1, "color": "#5A3A10"}}]},
+        "Modes/liberty_tray": {"size": [84, 22], "layers": [
+            {"shape": "path", "vertices": [[0.0, 0.1], [1.0, 0.1], [0.85, 0.9], [0.15, 0.9]],
+             "fill": {"vertical": ["#F7E3B0", "#C99A4E"]}, "border": {"width": 2, "color": "#7A5220"}}]},
         "Modes/vegas_ground": board({"vertical": ["#2B2D5E", "#151633"]}, "#F2C94C",
                                     dots("#FFD36B30", [[30, 30], [370, 40], [30, 370], [370, 370], [200, 20], [20, 200]], 14)),
         "Modes/vegas_green": {"size": [CELL, CELL], "layers": [
@@ -298,6 +360,7 @@ def main():
     write("Prefabs/CardPageBoard/CardPage_SwampMaze", swamp_maze())
     write("Prefabs/CardPageBoard/CardPage_FindExport", find_export())
     write("Prefabs/CardPageBoard/CardPage_Vegas", vegas())
+    write("Prefabs/CardPageBoard/CardPage_Liberty", liberty())
     with open(os.path.join(ROOT, "Sprites", "Modes.json"), "w", encoding="utf-8") as f:
         json.dump(sprites(), f, indent=1, ensure_ascii=False)
         f.write("\n")

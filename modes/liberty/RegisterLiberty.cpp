@@ -1,0 +1,16 @@
+#include "modes/liberty/RegisterLiberty.h"
+
+#include "modes/frame/ModeRegistration.h"
+#include "modes/liberty/GameCoreLiberty.h"
+#include "modes/liberty/LC_CardLiberty.h"
+
+namespace modes {
+
+void RegisterLiberty() {
+    RegisterRules<GameCoreLiberty>(data::GameMode::Liberty);
+    RegisterComponent<LC_CardLiberty>("LC_CardLiberty");
+    RegisterComponent<LibertyModeUI>("LibertyModeUI");
+    RegisterViewBinder(LibertyModeUICtrl_Base::Binder(), "Card/CardBottom");
+}
+
+}  // namespace modes
