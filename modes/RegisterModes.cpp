@@ -5,6 +5,7 @@
 #include "modes/liberty/RegisterLiberty.h"
 #include "modes/swampmaze/RegisterSwampMaze.h"
 #include "modes/vegas/RegisterVegas.h"
+#include "modes/viralcollapse/RegisterViralCollapse.h"
 
 namespace modes {
 
@@ -15,6 +16,7 @@ void RegisterModes() {
     RegisterFindExport();
     RegisterVegas();
     RegisterLiberty();
+    RegisterViralCollapse();
 }
 
 }  // namespace modes

@@ -68,8 +68,8 @@ TEST_F(ModeFrameTest, RulesClassesAreMadeByTheModesName) {
     EXPECT_TRUE(dynamic_cast<modes::GameCoreVegas*>(core::GameCoreFactory::CreateForMode(data::GameMode::Vegas).get()));
     engine::LogCapture log;
     EXPECT_TRUE(dynamic_cast<modes::GameCoreLiberty*>(core::GameCoreFactory::CreateForMode(data::GameMode::Liberty).get()));
-    EXPECT_FALSE(core::GameCoreFactory::CreateForMode(data::GameMode::ViralCollapse));
-    EXPECT_TRUE(log.Contains("CreatFaild: GameCoreViralCollapse  ThemeType:ViralCollapse"));
+    EXPECT_FALSE(core::GameCoreFactory::CreateForMode(data::GameMode::WestCowboy));
+    EXPECT_TRUE(log.Contains("CreatFaild: GameCoreWestCowboy  ThemeType:WestCowboy"));
 }
 
 TEST_F(ModeFrameTest, ARoundCallsTheModeInTheFramesOrderAndDropsTheCardsBallHandler) {

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the card pages of the special modes built so far (Swamp Maze, Find Export, Vegas, Liberty) and
+"""Writes the card pages of the special modes built so far (Swamp Maze, Find Export, Vegas, Liberty, Viral Collapse) and
 their pictures (resources/Sprites/Modes.json). Each page is the round core's card (header, 25
 cells, bottom strip, lock cover, banner anchor) with the mode's card class, the mode's ground
 under the cells (it shows where a daub hides a cell) and the mode's view over them. The
@@ -174,6 +174,32 @@ def liberty():
     return page("Liberty", card)
 
 
+# --- Viral Collapse ---
+
+def viral_collapse():
+    ground = node("ModeGround", size=(BOARD, BOARD), components=[image("Modes/virus_ground")])
+    pulse = [{"path": "", "property": "scale", "keys": [[0, 1, 1], [0.5, 1.12, 1.12], [1.0, 1, 1]]}]
+    swing = [{"path": "", "property": "scale", "keys": [[0, 1, 1], [0.3, 1.15, 1.15], [0.6, 1, 1]]}]
+    serum = [{"path": "", "property": "scale", "keys": [[0, 0.4, 0.4], [0.4, 1.3, 1.3], [1.0, 1, 1]]}]
+    view = node("SerumVirusMode", (0, -14), (BOARD, BOARD), components=[{"type": "ViralCollapseModeUI"}], children=[
+        node("VirusIconPos", size=(BOARD, BOARD)),
+        node("VirusIcon", size=(CELL, CELL), components=[image("Modes/virus_cell"), {"type": "BurnEffect"}], active=False),
+        node("VirusSourcesAnim", size=(PIECE + 8, PIECE + 8),
+             components=[image("Modes/virus_source"), armature(1.0, pulse, 0)], active=False),
+        node("SerumGetAnim", (0, 0), (120, 120), components=[image("Modes/virus_serum"), armature(1.0, serum)],
+             active=False),
+        node("SerumIcon", size=(PIECE, PIECE), components=[image("Modes/virus_serum")], active=False),
+        node("VirusTextArmature", (0, -232), (300, 34), components=[image("Modes/caption_green", sliced=True),
+                                                                    armature(0.6, swing)], children=[
+            stretch("Text", [text("FIND THE SERUM", 20), outline("#00000066", 1)])]),
+    ])
+    card = mode_card("LC_CardViralCollapse", ground, view, "", "green")
+    for child in card["children"]:
+        if child["name"] == "CardBottom":
+            child["children"] = []
+    return page("ViralCollapse", card)
+
+
 # --- Pictures ---
 
 def circle_path(cx, cy, r, start_deg, end_deg, steps=28, centre=True):
@@ -330,6 +356,26 @@ def sprites():
         "Modes/liberty_tray": {"size": [84, 22], "layers": [
             {"shape": "path", "vertices": [[0.0, 0.1], [1.0, 0.1], [0.85, 0.9], [0.15, 0.9]],
              "fill": {"vertical": ["#F7E3B0", "#C99A4E"]}, "border": {"width": 2, "color": "#7A5220"}}]},
+        "Modes/caption_green": caption("#8EE07A", "#2F8F3A", "#D4F7C8"),
+        "Modes/virus_ground": board({"vertical": ["#24433A", "#10241E"]}, "#7BE07A",
+                                    dots("#7BE07A18", [[50, 50], [320, 60], [60, 320], [330, 330], [190, 120]], 44)),
+        "Modes/virus_cell": {"size": [CELL, CELL], "layers": [
+            {"shape": "roundrect", "inset": 2, "radius": 14, "fill": {"radial": ["#A3E635", "#3F6212"], "center": [0.5, 0.45],
+                                                                      "radius": 0.7}, "border": {"width": 2, "color": "#1A2E05"}},
+            *[{"shape": "circle", "rect": [x, y, 12, 12], "fill": "#D9F99D99"} for x, y in ((16, 18), (48, 24), (30, 48), (54, 54))]]},
+        "Modes/virus_source": {"size": [PIECE + 8, PIECE + 8], "layers": [
+            *[{"shape": "circle", "rect": [36 + round(30 * math.cos(math.radians(a))), 36 + round(30 * math.sin(math.radians(a))), 10, 10],
+               "fill": "#84CC16", "border": {"width": 1, "color": "#1A2E05"}} for a in range(0, 360, 45)],
+            {"shape": "circle", "rect": [14, 14, 52, 52], "fill": {"radial": ["#BEF264", "#4D7C0F"], "center": [0.4, 0.35], "radius": 0.6},
+             "border": {"width": 2, "color": "#1A2E05"}},
+            {"shape": "circle", "rect": [26, 30, 10, 10], "fill": "#1A2E05"},
+            {"shape": "circle", "rect": [44, 30, 10, 10], "fill": "#1A2E05"}]},
+        "Modes/virus_serum": {"size": [PIECE, PIECE], "layers": [
+            {"shape": "roundrect", "rect": [26, 16, 20, 46], "radius": 6, "fill": {"vertical": ["#7DD3FC", "#0284C7"]},
+             "border": {"width": 2, "color": "#0C4A6E"}},
+            {"shape": "rect", "rect": [22, 10, 28, 8], "fill": "#E5E7EB", "border": {"width": 1, "color": "#374151"}},
+            {"shape": "rect", "rect": [34, 62, 4, 8], "fill": "#9CA3AF"},
+            {"shape": "rect", "rect": [30, 30, 12, 4], "fill": "#FFFFFF"}, {"shape": "rect", "rect": [34, 26, 4, 12], "fill": "#FFFFFF"}]},
         "Modes/vegas_ground": board({"vertical": ["#2B2D5E", "#151633"]}, "#F2C94C",
                                     dots("#FFD36B30", [[30, 30], [370, 40], [30, 370], [370, 370], [200, 20], [20, 200]], 14)),
         "Modes/vegas_green": {"size": [CELL, CELL], "layers": [
@@ -361,6 +407,7 @@ def main():
     write("Prefabs/CardPageBoard/CardPage_FindExport", find_export())
     write("Prefabs/CardPageBoard/CardPage_Vegas", vegas())
     write("Prefabs/CardPageBoard/CardPage_Liberty", liberty())
+    write("Prefabs/CardPageBoard/CardPage_ViralCollapse", viral_collapse())
     with open(os.path.join(ROOT, "Sprites", "Modes.json"), "w", encoding="utf-8") as f:
         json.dump(sprites(), f, indent=1, ensure_ascii=False)
         f.write("\n")
