@@ -92,6 +92,25 @@ TEST_F(ViralCollapseTest, AForcedBingoWinsAPlannedLoser) {
     EXPECT_TRUE(StepUntil([&] { return card->serumVirusMode->_virusSourcesAnim->gameObject()->Rect().LocalScale().x < 0.01f; }, 5));
 }
 
+TEST_F(ViralCollapseTest, TheTipsDemoWinsOnTheFirstDaubAfterItsSixOrSevenBalls) {
+    std::vector<int> balls;
+    Bench(data::GameMode::ViralCollapse, 1, [&](core::GameCore& rules) { balls = rules.RebuildForTipsData(0); });
+    auto* card = BenchCard<LC_CardViralCollapse>(0);
+    ASSERT_TRUE(card);
+    ASSERT_EQ(balls.size(), 10u);
+    const int demoCount = Viral().forTipsIndex.at(0);
+    for (int i = 0; i < demoCount; ++i) {
+        Rules()->AddCalledBallListForTips(balls[static_cast<size_t>(i)]);
+        CallBall(balls[static_cast<size_t>(i)]);
+    }
+    EXPECT_EQ(Taken(), 1 + demoCount / 3) << "the centre and one spread per three balls";
+    Daub(*card, 0);
+    EXPECT_FALSE(Won());
+    Rules()->AddCalledBallListForTips(balls[static_cast<size_t>(demoCount)]);
+    Daub(*card, 1);
+    EXPECT_TRUE(Won());
+}
+
 TEST_F(ViralCollapseTest, AWholeRoundPaysTheCardsThatWon) {
     PlannedRules<GameCoreViralCollapse>::plan = {1, 0, 1, 0};
     core::GameCoreFactory::Register(core::GameCoreFactory::ClassNameOf(data::GameMode::ViralCollapse),
