@@ -2,8 +2,10 @@
 
 #include "modes/devscenes/PathFinderScenes.h"
 #include "modes/findexport/RegisterFindExport.h"
+#include "modes/niagarafall/RegisterNiagaraFall.h"
 #include "modes/swampmaze/RegisterSwampMaze.h"
 #include "modes/vegas/RegisterVegas.h"
+#include "modes/yosemitepark/RegisterYosemitePark.h"
 
 namespace modes {
 
@@ -13,6 +15,8 @@ void RegisterModes() {
     RegisterSwampMaze();
     RegisterFindExport();
     RegisterVegas();
+    RegisterNiagaraFall();
+    RegisterYosemitePark();
 }
 
 }  // namespace modes
