@@ -35,7 +35,8 @@ def armature(duration, tracks, play_times=1):
 
 
 def mode_card(card_class, ground, view, caption, accent):
-    """The mode's template card: `ground` lies under the cells, `view` over them."""
+    """The mode's template card: `ground` lies under the cells, `view` over them. Without a
+    caption the bottom strip stays free for the view's own row."""
     return node("Card", (300, -20), (CARD_W, CARD_H), components=[
         image("Card/card_face"), {"type": card_class},
     ], children=[
@@ -49,7 +50,7 @@ def mode_card(card_class, ground, view, caption, accent):
         node("CardBottom", (0, -246), (BOARD, 36), children=[
             node("Caption", size=(300, 34), components=[image("Modes/caption_" + accent, sliced=True)], children=[
                 stretch("Text", [text(caption, 20), outline("#00000066", 1)])]),
-        ]),
+        ] if caption else []),
         node("LockBingoLimit", size=(CARD_W - 8, CARD_H - 8), components=[image("Card/lock_veil", sliced=True)],
              active=False, children=[node("Icon", (0, -150), (96, 96), components=[image("Card/lock")])]),
         node("AddBingoAnimTo", size=(CARD_W, CARD_H), components=[image("Card/bingo_glow")], active=False),
@@ -140,14 +141,14 @@ def vegas():
 
 # --- Niagara Fall ---
 
-RUN_BALL = 54
+RUN_BALL = 44
 
 
 def run_ball(i):
     """One ball view of the run row (a called ball's look, filled by the card)."""
     return node("Ball%d" % i, ((i - 2) * (RUN_BALL + 8), 0), (RUN_BALL, RUN_BALL), active=False, components=[
         image("Dynamic/Ball/ball_b"), {"type": "LC_Ball", "uiText": "Number", "uiImage": "."},
-    ], children=[stretch("Number", [text("", 24, "#1B1B1B"), outline("#FFFFFF80", 1)])])
+    ], children=[stretch("Number", [text("", 20, "#1B1B1B"), outline("#FFFFFF80", 1)])])
 
 
 def niagara_fall():
@@ -160,13 +161,13 @@ def niagara_fall():
                                                         [1.2, 1.1, 1.1]]},
     ])
     view = node("NiagaraFallModeUI", (0, -14), (BOARD, BOARD), components=[{"type": "NiagaraFallModeUI"}], children=[
-        node("LockBallHead", (0, 242), (5 * (RUN_BALL + 8), RUN_BALL), children=[run_ball(i) for i in range(5)]),
+        node("LockBallHead", (0, -232), (5 * (RUN_BALL + 8), RUN_BALL), children=[run_ball(i) for i in range(5)]),
         node("FishLeapArmature", size=(BOARD, BOARD), components=[leap], active=False, children=[
             node("Splash", (0, -170), (180, 60), components=[image("Modes/niagara_splash")]),
             node("Fish", (-150, -170), (110, 70), components=[image("Modes/niagara_fish")]),
         ]),
     ])
-    return page("NiagaraFall", mode_card("LC_CardNiagaraFall", ground, view, "FIVE IN A ROW, THEN DAUB", "blue"))
+    return page("NiagaraFall", mode_card("LC_CardNiagaraFall", ground, view, "", "blue"))
 
 
 # --- Yosemite Park ---
@@ -208,8 +209,8 @@ def yosemite_card(step):
     layers = [
         {"shape": "roundrect", "inset": 1, "radius": 26, "fill": {"vertical": skies[step]},
          "border": {"width": 3, "color": "#FFFFFF"}},
-        {"shape": "path", "vertices": [[0.0, 0.62], [0.22, 0.3], [0.42, 0.55], [0.62, 0.22], [1.0, 0.6], [1.0, 1.0],
-                                       [0.0, 1.0]], "fill": "#5B7A99"},
+        {"shape": "path", "vertices": [[0.01, 0.62], [0.22, 0.3], [0.42, 0.55], [0.62, 0.22], [0.99, 0.6], [0.99, 0.94],
+                                       [0.93, 0.99], [0.07, 0.99], [0.01, 0.94]], "fill": "#5B7A99"},
         {"shape": "path", "vertices": [[0.16, 0.39], [0.22, 0.3], [0.28, 0.39]], "fill": "#FFFFFF"},
         {"shape": "path", "vertices": [[0.55, 0.32], [0.62, 0.22], [0.7, 0.32]], "fill": "#FFFFFF"},
     ]
