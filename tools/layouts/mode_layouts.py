@@ -204,6 +204,16 @@ def yosemite_park():
     return page("YosemitePark", card)
 
 
+def snow_particle():
+    """Snow over the play screen's background: emitters along the top edge, flakes drifting down."""
+    emitters = [node("Snow%d" % i, (-600 + 200 * i, 400), (10, 10), components=[{
+        "type": "ParticleEmitter", "looping": True, "playOnAwake": True, "maxParticles": 40, "emissionRate": 3,
+        "startLifetime": [8, 11], "startSpeed": [40, 80], "startSize": [6, 14], "startColor": "#FFFFFFE0",
+        "endColor": "#FFFFFF40", "angle": -90, "spread": 40, "gravity": 0, "sprite": "Modes/snowflake"}])
+        for i in range(7)]
+    return {"name": "SnowParticle", "rect": {"size": [1334, 750]}, "children": emitters}
+
+
 def yosemite_card(step):
     skies = [["#8FD3FF", "#DDF3FF"], ["#9DB4CC", "#D9E4EE"], ["#7D8FA6", "#C5D0DC"], ["#5E6E84", "#AEBACB"]]
     layers = [
@@ -295,6 +305,7 @@ def sprites():
         "Modes/caption_gold": caption("#FFD36B", "#E08A1E", "#FFF0B8"),
         "Modes/yosemite_ground": board({"vertical": ["#EAF6FF", "#BFD9EE"]}, "#FFFFFF",
                                        dots("#FFFFFF", [[40, 50], [300, 80], [120, 260], [330, 330], [200, 170]], 18)),
+        "Modes/snowflake": {"size": [16, 16], "layers": [{"shape": "circle", "inset": 1, "fill": "#FFFFFF", "soft": 2}]},
         "Modes/yosemite_bar_bg": {"size": [60, 26], "slice": 12, "layers": [
             {"shape": "pill", "inset": 1, "fill": "#1E3A5FCC", "border": {"width": 2, "color": "#FFFFFF"}}]},
         "Modes/yosemite_bar_fill": {"size": [312, 18], "layers": [
@@ -435,6 +446,7 @@ def main():
     write("Prefabs/CardPageBoard/CardPage_NiagaraFall", niagara_fall())
     write("Prefabs/CardPageBoard/CardPage_YosemitePark", yosemite_park())
     write("Prefabs/StageTips/YosemiteParkTips", tips_layout("YosemitePark"))
+    write("Prefabs/SnowParticle", snow_particle())
     with open(os.path.join(ROOT, "Sprites", "Modes.json"), "w", encoding="utf-8") as f:
         json.dump(sprites(), f, indent=1, ensure_ascii=False)
         f.write("\n")
