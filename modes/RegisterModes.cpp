@@ -3,9 +3,11 @@
 #include "modes/devscenes/PathFinderScenes.h"
 #include "modes/findexport/RegisterFindExport.h"
 #include "modes/liberty/RegisterLiberty.h"
+#include "modes/niagarafall/RegisterNiagaraFall.h"
 #include "modes/swampmaze/RegisterSwampMaze.h"
 #include "modes/vegas/RegisterVegas.h"
 #include "modes/viralcollapse/RegisterViralCollapse.h"
+#include "modes/yosemitepark/RegisterYosemitePark.h"
 
 namespace modes {
 
@@ -17,6 +19,8 @@ void RegisterModes() {
     RegisterVegas();
     RegisterLiberty();
     RegisterViralCollapse();
+    RegisterNiagaraFall();
+    RegisterYosemitePark();
 }
 
 }  // namespace modes

@@ -7,8 +7,10 @@
 #include "core/rules/GameCoreFactory.h"
 #include "framework/panels/UT_Helper.h"
 #include "modes/findexport/LC_CardFindExport.h"
+#include "modes/niagarafall/LC_CardNiagaraFall.h"
 #include "modes/swampmaze/LC_CardSwampMaze.h"
 #include "modes/vegas/LC_CardVegas.h"
+#include "modes/yosemitepark/LC_CardYosemitePark.h"
 #include "tests/modes/ModesTestSupport.h"
 
 namespace modes_test {
@@ -98,6 +100,35 @@ TEST_F(ModeRoundsTest, VegasCardsWinOnlyAtTheHotel) {
                 return Rules()->GetCellData(k, pos % 5, pos / 5)->allPurposeItemId != 0;
             })) << "card " << k;
         }
+    }
+}
+
+TEST_F(ModeRoundsTest, NiagaraFallCardsWinOnlyWithACompleteRun) {
+    UsePlan<modes::GameCoreNiagaraFall>(data::GameMode::NiagaraFall);
+    PlayAndCheckPayout(12);
+    for (int k = 0; k < kCards; ++k) {
+        auto* card = dynamic_cast<modes::LC_CardNiagaraFall*>(PlayCard(k));
+        ASSERT_TRUE(card);
+        const int bingos = Rules()->GetBingoCount(k);
+        EXPECT_EQ(bingos, Rules()->IsHitBingoCardLimit(k) ? 1 : 0) << "a Niagara Fall card is never lost: card " << k;
+        if (bingos == 1) {
+            EXPECT_TRUE(card->RunComplete()) << "card " << k;
+        }
+        EXPECT_EQ(card->hatchedBall, Rules()->calledBallList) << "every card saw every call: card " << k;
+    }
+}
+
+TEST_F(ModeRoundsTest, YosemiteParkCardsWinByTheirPlannedLine) {
+    UsePlan<modes::GameCoreYosemitePark>(data::GameMode::YosemitePark);
+    PlayAndCheckPayout(9);
+    for (int k = 0; k < kCards; ++k) {
+        auto* card = dynamic_cast<modes::LC_CardYosemitePark*>(PlayCard(k));
+        ASSERT_TRUE(card);
+        if (plan_[static_cast<size_t>(k)] != 0) {
+            EXPECT_EQ(Rules()->GetBingoCount(k), 1) << "its planned line was called: card " << k;
+        }
+        EXPECT_EQ(Rules()->GetBingoCount(k), DaubedPatterns(*Rules(), k) > 0 ? 1 : 0) << "card " << k;
+        EXPECT_GE(card->currentCardBoardIndex, 1) << "the freeze came: card " << k;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "core/RegisterCore.h"
+#include "core/rules/ClassicBingoType.h"
 #include "core/rules/GameCoreFactory.h"
 #include "core/views/CardPageBuildPos.h"
 #include "data/RecordManager.h"
@@ -174,6 +175,20 @@ std::vector<int> PlannedPositions(core::GameCore& rules, int card) {
             planned.push_back(pos);
     }
     return planned;
+}
+
+int PlannedPatterns(core::GameCore& rules, int card) {
+    std::vector<int> positions = PlannedPositions(rules, card);
+    for (int pos = 0; pos < 25; ++pos)
+        if (const core::Cell* cell = rules.GetCellData(card, pos % 5, pos / 5); cell && cell->Lighten) positions.push_back(pos);
+    return core::ClassicBingoType::CheckForBingoCount(positions);
+}
+
+int DaubedPatterns(core::GameCore& rules, int card) {
+    std::vector<int> positions;
+    for (int pos = 0; pos < 25; ++pos)
+        if (const core::Cell* cell = rules.GetCellData(card, pos % 5, pos / 5); cell && cell->Lighten) positions.push_back(pos);
+    return core::ClassicBingoType::CheckForBingoCount(positions);
 }
 
 }  // namespace modes_test

@@ -82,5 +82,9 @@ std::vector<int> OpenPositions(core::GameCore& rules, int card);
 bool Connected(int from, int to, const std::function<bool(int pos)>& open);
 // Card positions whose numbers are in the round's planned balls.
 std::vector<int> PlannedPositions(core::GameCore& rules, int card);
+// How many classic patterns of a card the planned balls complete (with the cells daubed at build).
+int PlannedPatterns(core::GameCore& rules, int card);
+// How many classic patterns of a card are daubed.
+int DaubedPatterns(core::GameCore& rules, int card);
 
 }  // namespace modes_test

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the card pages of the special modes built so far (Swamp Maze, Find Export, Vegas, Liberty, Viral Collapse) and
+"""Writes the card pages of the special modes built so far (Swamp Maze, Find Export, Vegas,
+Liberty, Viral Collapse, Niagara Fall, Yosemite Park) and
 their pictures (resources/Sprites/Modes.json). Each page is the round core's card (header, 25
 cells, bottom strip, lock cover, banner anchor) with the mode's card class, the mode's ground
 under the cells (it shows where a daub hides a cell) and the mode's view over them. The
@@ -34,7 +35,8 @@ def armature(duration, tracks, play_times=1):
 
 
 def mode_card(card_class, ground, view, caption, accent):
-    """The mode's template card: `ground` lies under the cells, `view` (if any) over them."""
+    """The mode's template card: `ground` lies under the cells, `view` over them. Without a
+    caption the bottom strip stays free for the view's own row."""
     return node("Card", (300, -20), (CARD_W, CARD_H), components=[
         image("Card/card_face"), {"type": card_class},
     ], children=[
@@ -48,7 +50,7 @@ def mode_card(card_class, ground, view, caption, accent):
         node("CardBottom", (0, -246), (BOARD, 36), children=[
             node("Caption", size=(300, 34), components=[image("Modes/caption_" + accent, sliced=True)], children=[
                 stretch("Text", [text(caption, 20), outline("#00000066", 1)])]),
-        ]),
+        ] if caption else []),
         node("LockBingoLimit", size=(CARD_W - 8, CARD_H - 8), components=[image("Card/lock_veil", sliced=True)],
              active=False, children=[node("Icon", (0, -150), (96, 96), components=[image("Card/lock")])]),
         node("AddBingoAnimTo", size=(CARD_W, CARD_H), components=[image("Card/bingo_glow")], active=False),
@@ -198,6 +200,96 @@ def viral_collapse():
         if child["name"] == "CardBottom":
             child["children"] = []
     return page("ViralCollapse", card)
+# --- Niagara Fall ---
+
+RUN_BALL = 44
+
+
+def run_ball(i):
+    """One ball view of the run row (a called ball's look, filled by the card)."""
+    return node("Ball%d" % i, ((i - 2) * (RUN_BALL + 8), 0), (RUN_BALL, RUN_BALL), active=False, components=[
+        image("Dynamic/Ball/ball_b"), {"type": "LC_Ball", "uiText": "Number", "uiImage": "."},
+    ], children=[stretch("Number", [text("", 20, "#1B1B1B"), outline("#FFFFFF80", 1)])])
+
+
+def niagara_fall():
+    ground = node("ModeGround", size=(BOARD, BOARD), components=[image("Modes/niagara_ground")])
+    leap = armature(1.2, [
+        {"path": "Fish", "property": "position", "keys": [[0, -150, -170], [0.3, -70, 40], [0.6, 0, 120], [0.9, 80, 40],
+                                                         [1.2, 150, -170]]},
+        {"path": "Fish", "property": "rotation", "keys": [[0, 50], [0.6, 0], [1.2, -60]]},
+        {"path": "Splash", "property": "scale", "keys": [[0, 0.2, 0.2], [0.25, 1.1, 1.1], [0.5, 0.2, 0.2], [0.95, 0.2, 0.2],
+                                                        [1.2, 1.1, 1.1]]},
+    ])
+    view = node("NiagaraFallModeUI", (0, -14), (BOARD, BOARD), components=[{"type": "NiagaraFallModeUI"}], children=[
+        node("LockBallHead", (0, -232), (5 * (RUN_BALL + 8), RUN_BALL), children=[run_ball(i) for i in range(5)]),
+        node("FishLeapArmature", size=(BOARD, BOARD), components=[leap], active=False, children=[
+            node("Splash", (0, -170), (180, 60), components=[image("Modes/niagara_splash")]),
+            node("Fish", (-150, -170), (110, 70), components=[image("Modes/niagara_fish")]),
+        ]),
+    ])
+    return page("NiagaraFall", mode_card("LC_CardNiagaraFall", ground, view, "", "blue"))
+
+
+# --- Yosemite Park ---
+
+YOSEMITE_STEPS = 4
+
+
+def yosemite_park():
+    ground = node("ModeGround", size=(BOARD, BOARD), components=[image("Modes/yosemite_ground")])
+    crack = armature(0.8, [
+        {"path": "", "property": "scale", "keys": [[0, 1, 1], [0.3, 1.06, 1.06], [0.8, 1.3, 1.3]]},
+        {"path": "", "property": "alpha", "keys": [[0, 1], [0.4, 1], [0.8, 0]]},
+    ])
+    count_down = [node("Count%d" % k, size=(160, 160), active=False,
+                       components=[text(str(k), 120, "#FFFFFF"), outline("#1E4E8CCC", 4)])
+                  for k in range(1, 6)]
+    view = node("YosemiteParkUI", (0, -14), (BOARD, BOARD), components=[{"type": "YosemiteParkUI"}], children=[
+        node("PrecipitationBar", (0, -232), (320, 26), components=[image("Modes/yosemite_bar_bg", sliced=True)], children=[
+            stretch("BarFill", [dict(image("Modes/yosemite_bar_fill"), imageType="Filled", fillMethod="Horizontal",
+                                     fillAmount=0)], inset=4),
+            node("Icon", (-176, 0), (34, 34), components=[image("Modes/yosemite_flake")]),
+        ]),
+        node("LockCard", size=(BOARD, BOARD), children=[
+            node("LockCardRay", (0, 14), (CARD_W - 8, CARD_H - 8), components=[image("Modes/yosemite_ray")], active=False),
+            node("FrozenImage", size=(BOARD + 8, BOARD + 8), components=[image("Modes/yosemite_ice")], active=False),
+            node("CountDown", size=(160, 160), children=count_down),
+            node("FrozenArmature", size=(BOARD + 8, BOARD + 8), components=[image("Modes/yosemite_ice"), crack],
+                 active=False),
+        ]),
+    ])
+    card = mode_card("LC_CardYosemitePark", ground, view, "", "blue")
+    card["components"][0] = image("Modes/yosemite_card_0")
+    card["components"][1]["cardSprites"] = ["Modes/yosemite_card_%d" % i for i in range(YOSEMITE_STEPS)]
+    return page("YosemitePark", card)
+
+
+def snow_particle():
+    """Snow over the play screen's background: emitters along the top edge, flakes drifting down."""
+    emitters = [node("Snow%d" % i, (-600 + 200 * i, 400), (10, 10), components=[{
+        "type": "ParticleEmitter", "looping": True, "playOnAwake": True, "maxParticles": 40, "emissionRate": 3,
+        "startLifetime": [8, 11], "startSpeed": [40, 80], "startSize": [6, 14], "startColor": "#FFFFFFE0",
+        "endColor": "#FFFFFF40", "angle": -90, "spread": 40, "gravity": 0, "sprite": "Modes/snowflake"}])
+        for i in range(7)]
+    return {"name": "SnowParticle", "rect": {"size": [1334, 750]}, "children": emitters}
+
+
+def yosemite_card(step):
+    skies = [["#8FD3FF", "#DDF3FF"], ["#9DB4CC", "#D9E4EE"], ["#7D8FA6", "#C5D0DC"], ["#5E6E84", "#AEBACB"]]
+    layers = [
+        {"shape": "roundrect", "inset": 1, "radius": 26, "fill": {"vertical": skies[step]},
+         "border": {"width": 3, "color": "#FFFFFF"}},
+        {"shape": "path", "vertices": [[0.01, 0.62], [0.22, 0.3], [0.42, 0.55], [0.62, 0.22], [0.99, 0.6], [0.99, 0.94],
+                                       [0.93, 0.99], [0.07, 0.99], [0.01, 0.94]], "fill": "#5B7A99"},
+        {"shape": "path", "vertices": [[0.16, 0.39], [0.22, 0.3], [0.28, 0.39]], "fill": "#FFFFFF"},
+        {"shape": "path", "vertices": [[0.55, 0.32], [0.62, 0.22], [0.7, 0.32]], "fill": "#FFFFFF"},
+    ]
+    if step == 0:
+        layers.append({"shape": "circle", "rect": [352, 40, 52, 52], "fill": "#FFE27A", "soft": 3})
+    flakes = [[40, 60], [120, 30], [200, 80], [300, 40], [380, 110], [70, 140], [260, 150], [160, 120]]
+    layers += dots("#FFFFFFD0", flakes[:step * 3], 8 + 2 * step)
+    return {"size": [CARD_W, CARD_H], "slice": 30, "layers": layers}
 
 
 # --- Pictures ---
@@ -272,6 +364,44 @@ def sprites():
         "Modes/caption_teal": caption("#4FD1C5", "#1F8A8A", "#A8F0E8"),
         "Modes/caption_purple": caption("#A78BFA", "#6D28D9", "#DCCBFF"),
         "Modes/caption_gold": caption("#FFD36B", "#E08A1E", "#FFF0B8"),
+        "Modes/yosemite_ground": board({"vertical": ["#EAF6FF", "#BFD9EE"]}, "#FFFFFF",
+                                       dots("#FFFFFF", [[40, 50], [300, 80], [120, 260], [330, 330], [200, 170]], 18)),
+        "Modes/snowflake": {"size": [16, 16], "layers": [{"shape": "circle", "inset": 1, "fill": "#FFFFFF", "soft": 2}]},
+        "Modes/yosemite_bar_bg": {"size": [60, 26], "slice": 12, "layers": [
+            {"shape": "pill", "inset": 1, "fill": "#1E3A5FCC", "border": {"width": 2, "color": "#FFFFFF"}}]},
+        "Modes/yosemite_bar_fill": {"size": [312, 18], "layers": [
+            {"shape": "pill", "inset": 0, "fill": {"horizontal": ["#7FD8FF", "#2F80ED"]}}]},
+        "Modes/yosemite_flake": {"size": [34, 34], "layers": [
+            {"shape": "circle", "inset": 1, "fill": "#2F80ED", "border": {"width": 2, "color": "#FFFFFF"}},
+            {"shape": "text", "rect": [0, 0, 34, 34], "text": "*", "size": 28, "fill": "#FFFFFF"}]},
+        "Modes/yosemite_ray": {"size": [CARD_W - 8, CARD_H - 8], "layers": [
+            {"shape": "roundrect", "inset": 1, "radius": 24, "fill": "#BFE6FF55", "border": {"width": 4, "color": "#E6F7FF"}}]},
+        "Modes/yosemite_ice": {"size": [BOARD + 8, BOARD + 8], "layers": [
+            {"shape": "roundrect", "inset": 1, "radius": 20, "fill": {"vertical": ["#DDF4FFCC", "#8CCBF0CC"]},
+             "border": {"width": 4, "color": "#FFFFFF"}},
+            {"shape": "path", "vertices": [[0.08, 0.1], [0.3, 0.34], [0.24, 0.6], [0.44, 0.92], [0.22, 0.6], [0.28, 0.36]],
+             "fill": "#FFFFFFCC"},
+            {"shape": "path", "vertices": [[0.92, 0.14], [0.7, 0.4], [0.8, 0.72], [0.68, 0.4]], "fill": "#FFFFFFCC"},
+            {"shape": "star", "rect": [60, 250, 40, 40], "fill": "#FFFFFFAA"},
+            {"shape": "star", "rect": [300, 60, 30, 30], "fill": "#FFFFFFAA"}]},
+        "Modes/caption_blue": caption("#6EC6FF", "#1E6FD0", "#C8E9FF"),
+        "Modes/niagara_ground": board({"vertical": ["#7FD3F7", "#1B6FA8"]}, "#C8F0FF", [
+            *[{"shape": "roundrect", "rect": [30 + 62 * i, 10, 14, 396], "radius": 7, "fill": "#FFFFFF26"} for i in range(6)],
+            {"shape": "path", "vertices": [[0, 0.82], [0.2, 0.76], [0.45, 0.84], [0.7, 0.76], [1, 0.82], [1, 1], [0, 1]],
+             "fill": "#FFFFFF40"},
+            {"shape": "path", "vertices": [[0, 0.0], [1, 0.0], [1, 0.08], [0.7, 0.12], [0.35, 0.07], [0, 0.12]],
+             "fill": "#3E8E4180"}]),
+        "Modes/niagara_fish": {"size": [110, 70], "layers": [
+            {"shape": "path", "vertices": [[0.05, 0.2], [0.3, 0.5], [0.05, 0.8]], "fill": "#FF8A65",
+             "border": {"width": 2, "color": "#8A3A1E"}},
+            {"shape": "circle", "rect": [22, 10, 84, 50], "fill": {"vertical": ["#FFB74D", "#F4511E"]},
+             "border": {"width": 2, "color": "#8A3A1E"}},
+            {"shape": "path", "vertices": [[0.5, 0.16], [0.62, 0.0], [0.7, 0.18]], "fill": "#FF8A65"},
+            {"shape": "circle", "rect": [80, 24, 12, 12], "fill": "#FFFFFF"},
+            {"shape": "circle", "rect": [84, 27, 6, 6], "fill": "#1B1B1B"}]},
+        "Modes/niagara_splash": {"size": [180, 60], "layers": [
+            {"shape": "circle", "rect": [10, 20, 160, 40], "fill": "#FFFFFFB0", "soft": 6},
+            *dots("#FFFFFFE0", [[30, 6], [70, 0], [120, 4], [150, 12]], 16)]},
         "Modes/lost_veil": {"size": [BOARD + 8, BOARD + 8], "layers": [
             {"shape": "roundrect", "inset": 1, "radius": 22, "fill": "#2A0A14CC", "border": {"width": 3, "color": "#FF6B6BAA"}}]},
         "Modes/swamp_ground": board({"radial": ["#5CC6C0", "#1C5E66"], "center": [0.5, 0.5], "radius": 0.75}, "#9FE6DE",
@@ -399,7 +529,20 @@ def sprites():
     }
     for face in ("front", "back", "left", "right"):
         s["Modes/vegas_player_" + face] = figure("#FFD7B0", {"vertical": ["#FF6B8A", "#C2185B"]}, face)
+    for step in range(YOSEMITE_STEPS):
+        s["Modes/yosemite_card_%d" % step] = yosemite_card(step)
     return {"sprites": s}
+
+
+def tips_layout(mode):
+    """The mode's tips panel: the generic one carrying the mode's own tips class."""
+    with open(os.path.join(ROOT, "Prefabs", "StageTips", "StageTipsBase.json"), encoding="utf-8") as f:
+        layout = json.load(f)
+    layout["name"] = mode + "Tips"
+    for component in layout.get("components", []):
+        if component.get("type") == "StageTipsBase":
+            component["type"] = mode + "Tips"
+    return layout
 
 
 def main():
@@ -408,6 +551,10 @@ def main():
     write("Prefabs/CardPageBoard/CardPage_Vegas", vegas())
     write("Prefabs/CardPageBoard/CardPage_Liberty", liberty())
     write("Prefabs/CardPageBoard/CardPage_ViralCollapse", viral_collapse())
+    write("Prefabs/CardPageBoard/CardPage_NiagaraFall", niagara_fall())
+    write("Prefabs/CardPageBoard/CardPage_YosemitePark", yosemite_park())
+    write("Prefabs/StageTips/YosemiteParkTips", tips_layout("YosemitePark"))
+    write("Prefabs/SnowParticle", snow_particle())
     with open(os.path.join(ROOT, "Sprites", "Modes.json"), "w", encoding="utf-8") as f:
         json.dump(sprites(), f, indent=1, ensure_ascii=False)
         f.write("\n")
