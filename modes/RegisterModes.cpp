@@ -2,6 +2,7 @@
 
 #include "modes/devscenes/PathFinderScenes.h"
 #include "modes/findexport/RegisterFindExport.h"
+#include "modes/slotscell/RegisterSlotsCell.h"
 #include "modes/swampmaze/RegisterSwampMaze.h"
 #include "modes/vegas/RegisterVegas.h"
 
@@ -13,6 +14,7 @@ void RegisterModes() {
     RegisterSwampMaze();
     RegisterFindExport();
     RegisterVegas();
+    RegisterSlotsCell();
 }
 
 }  // namespace modes
