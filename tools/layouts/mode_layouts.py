@@ -141,9 +141,9 @@ def vegas():
 # --- Slots Cell ---
 
 SYMBOLS = ("Seven", "Coin", "Cherry", "Bell", "Diamod", "Watermelon", "Lemon")
-SLOT_SYMBOL = 32          # symbol height, also the reel's step
+SLOT_SYMBOL = 26          # symbol height, also the reel's step
 SLOT_REEL_W = 62
-SLOT_LIFT = 56            # the card is taller by 2 x this: the machine sits under the board
+SLOT_LIFT = 24            # the card is taller by 2 x this: the machine sits under the board
 
 
 def slot_machine():
@@ -156,8 +156,8 @@ def slot_machine():
                                    children=[node("Symbol", size=(SLOT_SYMBOL, SLOT_SYMBOL),
                                                   components=[image("Modes/Slots/Seven")])])]))
     pull = {"type": "Animation", "clips": [{"name": "LoadingUIBar", "length": 0.38, "tracks": [
-        {"path": "Knob", "property": "position", "keys": [[0, 0, 26], [0.19, 0, -26], [0.38, 0, 26]]}]}]}
-    height = window_h + 16
+        {"path": "Knob", "property": "position", "keys": [[0, 0, 22], [0.19, 0, -22], [0.38, 0, 22]]}]}]}
+    height = window_h + 12
     return node("SmallMachine", (-20, -(BOARD // 2) - 4 - height // 2), (250, height),
                 components=[image("Modes/slots_machine", sliced=True),
                             {"type": "SmallMachine", "reelSprites": ["Modes/Slots/" + n for n in SYMBOLS]}],
@@ -165,14 +165,14 @@ def slot_machine():
                     node("Reels", size=(3 * SLOT_REEL_W + 16, window_h), children=reels),
                     node("ReelsLight", size=(3 * SLOT_REEL_W + 24, SLOT_SYMBOL + 8),
                          components=[image("Modes/slots_payline", sliced=True)], active=False),
-                    node("Bar", (140, 8), (22, 90), components=[image("Modes/slots_lever_rod"), pull], children=[
-                        node("Knob", (0, 26), (26, 26), components=[image("Modes/slots_lever_knob")])]),
+                    node("Bar", (140, 4), (22, 80), components=[image("Modes/slots_lever_rod"), pull], children=[
+                        node("Knob", (0, 22), (26, 26), components=[image("Modes/slots_lever_knob")])]),
                 ])
 
 
 def slots_cell():
     ground = node("ModeGround", size=(BOARD, BOARD), components=[image("Modes/slots_ground")])
-    reward = node("RwardPanel", (-20, -(BOARD // 2) - 4 - (3 * SLOT_SYMBOL + 16) // 2), (230, 64), components=[image("Modes/slots_reward", sliced=True)],
+    reward = node("RwardPanel", (-20, -(BOARD // 2) - 4 - (3 * SLOT_SYMBOL + 12) // 2), (230, 60), components=[image("Modes/slots_reward", sliced=True)],
                   active=False, children=[
                       node("Content", size=(200, 56), children=[
                           node("PowerIcon", (-40, 0), (52, 52), components=[image("Dynamic/Object/chips")]),
@@ -191,13 +191,15 @@ def slots_cell():
 
 def lift_card(card, lift):
     """Makes the card taller by 2 x lift: everything but the bottom strip moves up by lift, the
-    bottom strip down by lift, which leaves room between the board and the strip."""
+    bottom strip down by lift; the strip gives its caption's room to the machine."""
     w, h = card["rect"]["size"]
     card["rect"]["size"] = [w, h + 2 * lift]
     for child in card["children"]:
         if child["name"] in ("LockBingoLimit", "AddBingoAnimTo"):
             child["rect"]["size"] = [child["rect"]["size"][0], child["rect"]["size"][1] + 2 * lift]
             continue
+        if child["name"] == "CardBottom":
+            child.pop("children", None)
         x, y = child["rect"].get("pos", [0, 0])
         child["rect"]["pos"] = [x, y - lift if child["name"] == "CardBottom" else y + lift]
 
@@ -273,13 +275,13 @@ def slot_symbols():
     shine = {"shape": "circle", "rect": [6, 5, 8, 6], "fill": "#FFFFFF90"}
     return {
         "Modes/Slots/Seven": {"size": [z, z], "layers": [
-            {"shape": "text", "rect": [0, -2, z, z + 2], "text": "7", "size": 34, "fill": {"vertical": ["#FF5A5A", "#B3001B"]},
+            {"shape": "text", "rect": [0, -2, z, z + 2], "text": "7", "size": 28, "fill": {"vertical": ["#FF5A5A", "#B3001B"]},
              "border": {"width": 2, "color": "#FFE27A"}}]},
         "Modes/Slots/Coin": {"size": [z, z], "layers": [
             {"shape": "circle", "inset": 2, "fill": {"radial": ["#FFF1A8", "#E0A21E"], "center": [0.4, 0.35], "radius": 0.7},
              "border": {"width": 2, "color": "#8A5A00"}},
             {"shape": "ring", "inset": 6, "thickness": 1.5, "fill": "#B07A10"},
-            {"shape": "text", "rect": [0, 0, z, z], "text": "$", "size": 18, "fill": "#8A5A00"}]},
+            {"shape": "text", "rect": [0, 0, z, z], "text": "$", "size": 14, "fill": "#8A5A00"}]},
         "Modes/Slots/Cherry": {"size": [z, z], "layers": [
             {"shape": "path", "vertices": [[0.3, 0.62], [0.55, 0.12], [0.6, 0.14], [0.38, 0.62]], "fill": "#2E7D32"},
             {"shape": "path", "vertices": [[0.7, 0.6], [0.56, 0.12], [0.62, 0.12], [0.76, 0.6]], "fill": "#2E7D32"},
@@ -321,13 +323,13 @@ def slots_sprites():
              "border": {"width": 3, "color": "#6A3A00"}},
             {"shape": "roundrect", "inset": 6, "radius": 13, "fill": {"vertical": ["#7A1020", "#3A0510"]}}]},
         "Modes/slots_reel_bg": {"size": [SLOT_REEL_W, 3 * SLOT_SYMBOL], "layers": [
-            {"shape": "roundrect", "inset": 1, "radius": 8, "fill": {"vertical": ["#D9D9D9", "#FFFFFF", "#D9D9D9"]},
+            {"shape": "roundrect", "inset": 1, "radius": 8, "fill": {"vertical": ["#FFFFFF", "#CFCFCF"]},
              "border": {"width": 2, "color": "#5A3A10"}}]},
         "Modes/slots_payline": {"size": [60, 30], "slice": 12, "layers": [
             {"shape": "roundrect", "inset": 1, "radius": 10, "fill": "#FFF17622", "border": {"width": 3, "color": "#FFF176"}}]},
-        "Modes/slots_lever_rod": {"size": [22, 90], "layers": [
-            {"shape": "roundrect", "rect": [7, 10, 8, 74], "radius": 4, "fill": {"horizontal": ["#9E9E9E", "#F5F5F5", "#9E9E9E"]}},
-            {"shape": "roundrect", "rect": [0, 74, 22, 16], "radius": 5, "fill": {"vertical": ["#C27A12", "#6A3A00"]}}]},
+        "Modes/slots_lever_rod": {"size": [22, 80], "layers": [
+            {"shape": "roundrect", "rect": [7, 10, 8, 64], "radius": 4, "fill": {"horizontal": ["#9E9E9E", "#F5F5F5", "#9E9E9E"]}},
+            {"shape": "roundrect", "rect": [0, 64, 22, 16], "radius": 5, "fill": {"vertical": ["#C27A12", "#6A3A00"]}}]},
         "Modes/slots_lever_knob": {"size": [26, 26], "layers": [
             {"shape": "circle", "inset": 1, "fill": {"radial": ["#FF8A8A", "#B3001B"], "center": [0.35, 0.3], "radius": 0.7},
              "border": {"width": 2, "color": "#6A0010"}}]},
