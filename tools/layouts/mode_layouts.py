@@ -151,10 +151,11 @@ def slot_machine():
     reels = []
     for k in range(3):
         reels.append(node("ReelWindow%d" % k, ((k - 1) * (SLOT_REEL_W + 8), 0), (SLOT_REEL_W, window_h),
-                          components=[image("Modes/slots_reel_bg"), {"type": "RectMask2D"}], children=[
-                              node("Reel%d" % k, size=(SLOT_REEL_W, SLOT_SYMBOL), components=[{"type": "SmallLineLess"}],
-                                   children=[node("Symbol", size=(SLOT_SYMBOL, SLOT_SYMBOL),
-                                                  components=[image("Modes/Slots/Seven")])])]))
+                          components=[image("Modes/slots_reel_bg")], children=[
+                              stretch("Window", [{"type": "RectMask2D"}], children=[
+                                  node("Reel%d" % k, size=(SLOT_REEL_W, SLOT_SYMBOL), components=[{"type": "SmallLineLess"}],
+                                       children=[node("Symbol", size=(SLOT_SYMBOL, SLOT_SYMBOL),
+                                                      components=[image("Modes/Slots/Seven")])])])]))
     pull = {"type": "Animation", "clips": [{"name": "LoadingUIBar", "length": 0.38, "tracks": [
         {"path": "Knob", "property": "position", "keys": [[0, 0, 22], [0.19, 0, -22], [0.38, 0, 22]]}]}]}
     height = window_h + 12
@@ -275,7 +276,7 @@ def slot_symbols():
     shine = {"shape": "circle", "rect": [6, 5, 8, 6], "fill": "#FFFFFF90"}
     return {
         "Modes/Slots/Seven": {"size": [z, z], "layers": [
-            {"shape": "text", "rect": [0, -2, z, z + 2], "text": "7", "size": 28, "fill": {"vertical": ["#FF5A5A", "#B3001B"]},
+            {"shape": "text", "rect": [0, -2, z, z + 2], "text": "7", "size": 24, "fill": {"vertical": ["#FF5A5A", "#B3001B"]},
              "border": {"width": 2, "color": "#FFE27A"}}]},
         "Modes/Slots/Coin": {"size": [z, z], "layers": [
             {"shape": "circle", "inset": 2, "fill": {"radial": ["#FFF1A8", "#E0A21E"], "center": [0.4, 0.35], "radius": 0.7},
