@@ -4,6 +4,7 @@
 #include "modes/findexport/RegisterFindExport.h"
 #include "modes/liberty/RegisterLiberty.h"
 #include "modes/niagarafall/RegisterNiagaraFall.h"
+#include "modes/slotscell/RegisterSlotsCell.h"
 #include "modes/swampmaze/RegisterSwampMaze.h"
 #include "modes/vegas/RegisterVegas.h"
 #include "modes/viralcollapse/RegisterViralCollapse.h"
@@ -21,6 +22,7 @@ void RegisterModes() {
     RegisterViralCollapse();
     RegisterNiagaraFall();
     RegisterYosemitePark();
+    RegisterSlotsCell();
 }
 
 }  // namespace modes

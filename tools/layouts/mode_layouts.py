@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the card pages of the special modes built so far (Swamp Maze, Find Export, Vegas,
-Liberty, Viral Collapse, Niagara Fall, Yosemite Park) and
+Liberty, Viral Collapse, Niagara Fall, Yosemite Park, Slots Cell) and
 their pictures (resources/Sprites/Modes.json). Each page is the round core's card (header, 25
 cells, bottom strip, lock cover, banner anchor) with the mode's card class, the mode's ground
 under the cells (it shows where a daub hides a cell) and the mode's view over them. The
@@ -290,6 +290,71 @@ def yosemite_card(step):
     flakes = [[40, 60], [120, 30], [200, 80], [300, 40], [380, 110], [70, 140], [260, 150], [160, 120]]
     layers += dots("#FFFFFFD0", flakes[:step * 3], 8 + 2 * step)
     return {"size": [CARD_W, CARD_H], "slice": 30, "layers": layers}
+# --- Slots Cell ---
+
+SYMBOLS = ("Seven", "Coin", "Cherry", "Bell", "Diamod", "Watermelon", "Lemon")
+SLOT_SYMBOL = 26          # symbol height, also the reel's step
+SLOT_REEL_W = 62
+SLOT_LIFT = 24            # the card is taller by 2 x this: the machine sits under the board
+
+
+def slot_machine():
+    window_h = 3 * SLOT_SYMBOL
+    reels = []
+    for k in range(3):
+        reels.append(node("ReelWindow%d" % k, ((k - 1) * (SLOT_REEL_W + 8), 0), (SLOT_REEL_W, window_h),
+                          components=[image("Modes/slots_reel_bg")], children=[
+                              stretch("Window", [{"type": "RectMask2D"}], children=[
+                                  node("Reel%d" % k, size=(SLOT_REEL_W, SLOT_SYMBOL), components=[{"type": "SmallLineLess"}],
+                                       children=[node("Symbol", size=(SLOT_SYMBOL, SLOT_SYMBOL),
+                                                      components=[image("Modes/Slots/Seven")])])])]))
+    pull = {"type": "Animation", "clips": [{"name": "LoadingUIBar", "length": 0.38, "tracks": [
+        {"path": "Knob", "property": "position", "keys": [[0, 0, 22], [0.19, 0, -22], [0.38, 0, 22]]}]}]}
+    height = window_h + 12
+    return node("SmallMachine", (-20, -(BOARD // 2) - 4 - height // 2), (250, height),
+                components=[image("Modes/slots_machine", sliced=True),
+                            {"type": "SmallMachine", "reelSprites": ["Modes/Slots/" + n for n in SYMBOLS]}],
+                children=[
+                    node("Reels", size=(3 * SLOT_REEL_W + 16, window_h), children=reels),
+                    node("ReelsLight", size=(3 * SLOT_REEL_W + 24, SLOT_SYMBOL + 8),
+                         components=[image("Modes/slots_payline", sliced=True)], active=False),
+                    node("Bar", (140, 4), (22, 80), components=[image("Modes/slots_lever_rod"), pull], children=[
+                        node("Knob", (0, 22), (26, 26), components=[image("Modes/slots_lever_knob")])]),
+                ])
+
+
+def slots_cell():
+    ground = node("ModeGround", size=(BOARD, BOARD), components=[image("Modes/slots_ground")])
+    reward = node("RwardPanel", (-20, -(BOARD // 2) - 4 - (3 * SLOT_SYMBOL + 12) // 2), (230, 60), components=[image("Modes/slots_reward", sliced=True)],
+                  active=False, children=[
+                      node("Content", size=(200, 56), children=[
+                          node("PowerIcon", (-40, 0), (52, 52), components=[image("Dynamic/Object/chips")]),
+                          node("RewardCount", (30, 0), (100, 50),
+                               components=[text("1", 32, "#FFE27A"), outline("#5A2A00CC", 2)]),
+                      ])])
+    view = node("SlotsModeUI", (0, -14), (BOARD, BOARD), components=[{"type": "SlotsModeUI"}], children=[
+        slot_machine(),
+        node("SlotsChipIcon", size=(60, 60), components=[image("Modes/slots_chip")], active=False),
+        reward,
+    ])
+    card = mode_card("LC_CardSlotsCell", ground, view, "SPIN THE SEVENS", "red")
+    lift_card(card, SLOT_LIFT)
+    return page("SlotsCell", card)
+
+
+def lift_card(card, lift):
+    """Makes the card taller by 2 x lift: everything but the bottom strip moves up by lift, the
+    bottom strip down by lift; the strip gives its caption's room to the machine."""
+    w, h = card["rect"]["size"]
+    card["rect"]["size"] = [w, h + 2 * lift]
+    for child in card["children"]:
+        if child["name"] in ("LockBingoLimit", "AddBingoAnimTo"):
+            child["rect"]["size"] = [child["rect"]["size"][0], child["rect"]["size"][1] + 2 * lift]
+            continue
+        if child["name"] == "CardBottom":
+            child.pop("children", None)
+        x, y = child["rect"].get("pos", [0, 0])
+        child["rect"]["pos"] = [x, y - lift if child["name"] == "CardBottom" else y + lift]
 
 
 # --- Pictures ---
@@ -356,6 +421,83 @@ def figure(skin, shirt, face):
 def caption(top, bottom, rim):
     return {"size": [120, 40], "slice": 18, "layers": [
         {"shape": "pill", "inset": 1, "fill": {"vertical": [top, bottom]}, "border": {"width": 2, "color": rim}}]}
+
+def slot_symbols():
+    """The reel pictures, each named exactly like its symbol."""
+    z = SLOT_SYMBOL
+    shine = {"shape": "circle", "rect": [6, 5, 8, 6], "fill": "#FFFFFF90"}
+    return {
+        "Modes/Slots/Seven": {"size": [z, z], "layers": [
+            {"shape": "text", "rect": [0, -2, z, z + 2], "text": "7", "size": 24, "fill": {"vertical": ["#FF5A5A", "#B3001B"]},
+             "border": {"width": 2, "color": "#FFE27A"}}]},
+        "Modes/Slots/Coin": {"size": [z, z], "layers": [
+            {"shape": "circle", "inset": 2, "fill": {"radial": ["#FFF1A8", "#E0A21E"], "center": [0.4, 0.35], "radius": 0.7},
+             "border": {"width": 2, "color": "#8A5A00"}},
+            {"shape": "ring", "inset": 6, "thickness": 1.5, "fill": "#B07A10"},
+            {"shape": "text", "rect": [0, 0, z, z], "text": "$", "size": 14, "fill": "#8A5A00"}]},
+        "Modes/Slots/Cherry": {"size": [z, z], "layers": [
+            {"shape": "path", "vertices": [[0.3, 0.62], [0.55, 0.12], [0.6, 0.14], [0.38, 0.62]], "fill": "#2E7D32"},
+            {"shape": "path", "vertices": [[0.7, 0.6], [0.56, 0.12], [0.62, 0.12], [0.76, 0.6]], "fill": "#2E7D32"},
+            {"shape": "circle", "rect": [3, 16, 15, 15], "fill": {"radial": ["#FF7A7A", "#B3001B"], "center": [0.35, 0.3],
+                                                                "radius": 0.7}, "border": {"width": 1, "color": "#6A0010"}},
+            {"shape": "circle", "rect": [16, 15, 15, 15], "fill": {"radial": ["#FF7A7A", "#B3001B"], "center": [0.35, 0.3],
+                                                                 "radius": 0.7}, "border": {"width": 1, "color": "#6A0010"}},
+            {"shape": "path", "vertices": [[0.5, 0.14], [0.82, 0.06], [0.7, 0.2]], "fill": "#43A047"}]},
+        "Modes/Slots/Bell": {"size": [z, z], "layers": [
+            {"shape": "path", "vertices": [[0.5, 0.1], [0.68, 0.2], [0.74, 0.5], [0.88, 0.76], [0.12, 0.76], [0.26, 0.5],
+                                           [0.32, 0.2]],
+             "fill": {"vertical": ["#FFE27A", "#E0A21E"]}, "border": {"width": 1.5, "color": "#8A5A00"}},
+            {"shape": "circle", "rect": [13, 23, 8, 8], "fill": "#B07A10"}, shine]},
+        "Modes/Slots/Diamod": {"size": [z, z], "layers": [
+            {"shape": "path", "vertices": [[0.22, 0.18], [0.78, 0.18], [0.94, 0.38], [0.5, 0.9], [0.06, 0.38]],
+             "fill": {"vertical": ["#B3F5FF", "#2AA7D8"]}, "border": {"width": 1.5, "color": "#0B5E86"}},
+            {"shape": "path", "vertices": [[0.06, 0.38], [0.94, 0.38], [0.5, 0.9]], "fill": "#1E88C840"}]},
+        "Modes/Slots/Watermelon": {"size": [z, z], "layers": [
+            {"shape": "path", "vertices": circle_path(0.5, 0.3, 0.46, 180, 360), "fill": "#2E7D32"},
+            {"shape": "path", "vertices": circle_path(0.5, 0.3, 0.38, 180, 360), "fill": "#FF4D5E"},
+            {"shape": "circle", "rect": [11, 16, 3, 4], "fill": "#1B1B1B"},
+            {"shape": "circle", "rect": [17, 20, 3, 4], "fill": "#1B1B1B"},
+            {"shape": "circle", "rect": [22, 15, 3, 4], "fill": "#1B1B1B"}]},
+        "Modes/Slots/Lemon": {"size": [z, z], "layers": [
+            {"shape": "circle", "rect": [3, 7, 28, 20], "fill": {"radial": ["#FFF59D", "#F2C200"], "center": [0.4, 0.35],
+                                                               "radius": 0.7}, "border": {"width": 1.5, "color": "#A07800"}},
+            {"shape": "circle", "rect": [0, 14, 6, 6], "fill": "#F2C200"},
+            {"shape": "circle", "rect": [28, 14, 6, 6], "fill": "#F2C200"}, shine]},
+    }
+
+
+def slots_sprites():
+    s = {
+        "Modes/caption_red": caption("#FF6B6B", "#B3001B", "#FFC9C9"),
+        "Modes/slots_ground": board({"radial": ["#B3263A", "#4A0714"], "center": [0.5, 0.5], "radius": 0.8}, "#FFD36B",
+                                    dots("#FFD36B26", [[40, 40], [360, 50], [60, 350], [350, 340], [200, 200]], 26)),
+        "Modes/slots_machine": {"size": [120, 60], "slice": 20, "layers": [
+            {"shape": "roundrect", "inset": 1, "radius": 18, "fill": {"vertical": ["#FFD36B", "#C27A12"]},
+             "border": {"width": 3, "color": "#6A3A00"}},
+            {"shape": "roundrect", "inset": 6, "radius": 13, "fill": {"vertical": ["#7A1020", "#3A0510"]}}]},
+        "Modes/slots_reel_bg": {"size": [SLOT_REEL_W, 3 * SLOT_SYMBOL], "layers": [
+            {"shape": "roundrect", "inset": 1, "radius": 8, "fill": {"vertical": ["#FFFFFF", "#CFCFCF"]},
+             "border": {"width": 2, "color": "#5A3A10"}}]},
+        "Modes/slots_payline": {"size": [60, 30], "slice": 12, "layers": [
+            {"shape": "roundrect", "inset": 1, "radius": 10, "fill": "#FFF17622", "border": {"width": 3, "color": "#FFF176"}}]},
+        "Modes/slots_lever_rod": {"size": [22, 80], "layers": [
+            {"shape": "roundrect", "rect": [7, 10, 8, 64], "radius": 4, "fill": {"horizontal": ["#9E9E9E", "#F5F5F5", "#9E9E9E"]}},
+            {"shape": "roundrect", "rect": [0, 64, 22, 16], "radius": 5, "fill": {"vertical": ["#C27A12", "#6A3A00"]}}]},
+        "Modes/slots_lever_knob": {"size": [26, 26], "layers": [
+            {"shape": "circle", "inset": 1, "fill": {"radial": ["#FF8A8A", "#B3001B"], "center": [0.35, 0.3], "radius": 0.7},
+             "border": {"width": 2, "color": "#6A0010"}}]},
+        "Modes/slots_chip": {"size": [60, 60], "layers": [
+            {"shape": "circle", "inset": 2, "fill": "#D32F2F", "border": {"width": 2, "color": "#FFFFFF"}},
+            *[{"shape": "rect", "rect": [27 + 22 * math.cos(a) - 3, 27 + 22 * math.sin(a) - 3, 6, 6], "fill": "#FFFFFF"}
+              for a in [i * math.pi / 4 for i in range(8)]],
+            {"shape": "ring", "inset": 12, "thickness": 2, "fill": "#FFFFFFCC"},
+            {"shape": "circle", "inset": 16, "fill": {"radial": ["#FFF1A8", "#E0A21E"], "center": [0.4, 0.35], "radius": 0.7}},
+            {"shape": "text", "rect": [0, 0, 60, 60], "text": "$", "size": 20, "fill": "#8A5A00"}]},
+        "Modes/slots_reward": {"size": [120, 60], "slice": 22, "layers": [
+            {"shape": "pill", "inset": 1, "fill": {"vertical": ["#5A1A8A", "#2A0A4A"]}, "border": {"width": 3, "color": "#FFE27A"}}]},
+    }
+    s.update(slot_symbols())
+    return s
 
 
 def sprites():
@@ -531,6 +673,7 @@ def sprites():
         s["Modes/vegas_player_" + face] = figure("#FFD7B0", {"vertical": ["#FF6B8A", "#C2185B"]}, face)
     for step in range(YOSEMITE_STEPS):
         s["Modes/yosemite_card_%d" % step] = yosemite_card(step)
+    s.update(slots_sprites())
     return {"sprites": s}
 
 
@@ -555,6 +698,7 @@ def main():
     write("Prefabs/CardPageBoard/CardPage_YosemitePark", yosemite_park())
     write("Prefabs/StageTips/YosemiteParkTips", tips_layout("YosemitePark"))
     write("Prefabs/SnowParticle", snow_particle())
+    write("Prefabs/CardPageBoard/CardPage_SlotsCell", slots_cell())
     with open(os.path.join(ROOT, "Sprites", "Modes.json"), "w", encoding="utf-8") as f:
         json.dump(sprites(), f, indent=1, ensure_ascii=False)
         f.write("\n")
