@@ -30,8 +30,8 @@ def greeting():
              children=[node("Text", (0, 6), (400, 62), comps=[text("Welcome!", 38), outline("#6B1A3C", 2)])]),
         label("Message", "New to bingo? Let me show you how to play your first round.", (0, 40), (600, 120), 32,
               WHITE, horizontalOverflow="Wrap"),
-        button("Yes", "Common/btn_green", "Yes, show me", (-150, -110), (250, 86), 30),
-        button("No", "Common/btn_grey", "No, thanks", (150, -110), (250, 86), 30),
+        button("Yes", "Common/btn_green", "Yes, show me", (-160, -110), (280, 86), 30),
+        button("No", "Common/btn_grey", "No, thanks", (160, -110), (280, 86), 30),
     ])
     return node("GuideNPCHintUI", (0, 0), (0, 0), anchor=((0, 0), (1, 1)),
                 comps=[image("", "#000000B0", raycast=True), {"type": "CanvasGroup"}, hide_clip(),
