@@ -6,6 +6,7 @@
 #include "lobby/settings/RegisterSettings.h"
 #include "lobby/shop/RegisterShop.h"
 #include "lobby/start/RegisterStart.h"
+#include "lobby/tutorial/RegisterTutorial.h"
 #include "lobby/widgets/RegisterWidgets.h"
 
 namespace lobby {
@@ -19,6 +20,7 @@ void RegisterLobby() {
     RegisterRewards();
     RegisterMeta();
     RegisterLobbyMain();
+    RegisterTutorial();
 }
 
 }  // namespace lobby

@@ -215,6 +215,7 @@ void AutoPlayBot::ReportRound() {
 
 engine::GameObject* AutoPlayBot::ChooseTarget(GamePanel* panel, double now) {
     if (engine::GameObject* accept = TermsTarget()) return accept;
+    if (engine::GameObject* no = GuideGreetingTarget()) return no;
     // A full-window advertisement (the interstitial after loading or after a round) is closed
     // by its close button, as a player would.
     if (engine::GameObject* ad = engine::GameObject::FindInScenes("/HouseAd/CloseBtn"); ad && Shown(ad))
@@ -248,6 +249,14 @@ engine::GameObject* AutoPlayBot::TermsTarget() {
     if (!Tappable(accept)) return nullptr;
     mark_ = [this] { termsAccepted_ = true; };
     return accept;
+}
+
+// The first-run tutorial's greeting over the lobby: the bot plays its own rounds, so it
+// declines the tour.
+engine::GameObject* AutoPlayBot::GuideGreetingTarget() {
+    engine::GameObject* root = framework::UIManager::UIRoot();
+    engine::GameObject* no = root ? root->Find("GuideNPCHintUI/Bubble/No") : nullptr;
+    return Tappable(no) ? no : nullptr;
 }
 
 engine::GameObject* AutoPlayBot::SummaryTarget(double now) {

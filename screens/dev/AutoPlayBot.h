@@ -83,6 +83,7 @@ private:
     engine::GameObject* BetScreenTarget(double now);
     bool RoundSummaryPaid() const;
     engine::GameObject* TermsTarget();
+    static engine::GameObject* GuideGreetingTarget();
     engine::GameObject* LobbyTarget(double now);
     engine::GameObject* OfferTarget(double now);
     engine::GameObject* DaubTarget(GamePanel& panel, double now);

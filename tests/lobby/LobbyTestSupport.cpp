@@ -54,6 +54,8 @@ void LobbyTest::SetUp() {
     goose::RegisterGoose();
     lobby::RegisterLobby();
     framework::AppStart::StartManagersNow();
+    // A returning player: the first-run tutorial is over, so its overlays cover no lobby.
+    data::RecordManager::Instance().SetKeyValue("guideindexkey", 7);
     screens::PlayEntry::BuildUiRoot();
     auto store = std::make_unique<HandStore>();
     store_ = store.get();
