@@ -1,0 +1,165 @@
+#!/usr/bin/env python3
+"""Writes the card pages of Golden Bridge and Fireworks City and their pictures
+(resources/Sprites/ModesBridgefire.json). Both cards make room beside a slightly smaller cell
+board: Golden Bridge for its staircase on the right, Fireworks City for its rocket on the left.
+The generated files are committed; run this again after changing it:
+
+    python3 tools/layouts/mode_bridgefire_layouts.py
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_round_layouts import CARD_H, CARD_W, CELL, ROOT, image, node, outline, stretch, text, write  # noqa: E402
+from mode_layouts import BOARD, armature, board, caption, dots, figure, mode_card, page  # noqa: E402
+
+BOARD_SCALE = 0.84
+SIDE = 70                          # the strip beside the smaller board
+BOARD_X = 36                       # how far the board moves away from the strip
+ICON = round(CELL * BOARD_SCALE)   # a cell's size on the smaller board
+# Heights of the header, the board and the caption on such a card, close above each other.
+PLACES = {"Header": 228, "AddCellBoardTo": 24, "CardBottom": -180}
+
+
+def make_room(card, side):
+    """Scales the header and the cell board by BOARD_SCALE and moves them (and the caption)
+    away from `side` ("left" or "right") to free a strip there."""
+    dx = BOARD_X if side == "left" else -BOARD_X
+    for child in card["children"]:
+        if child["name"] in ("Header", "AddCellBoardTo"):
+            child["scale"] = [BOARD_SCALE, BOARD_SCALE]
+        if child["name"] in PLACES:
+            x, _ = child["rect"]["pos"]
+            child["rect"]["pos"] = [x + dx, PLACES[child["name"]]]
+    return card
+
+
+def track(path, prop, keys):
+    return {"path": path, "property": prop, "keys": keys}
+
+
+# --- Golden Bridge ---
+
+STEPS = 12
+STEP_H = 30                         # one step of the staircase
+BRIDGE_X = CARD_W // 2 - SIDE // 2 - 8
+STEP0_Y = -188                      # the climber's centre on step 0
+STAIR_H = 470
+CLIMBER = (46, 54)
+
+
+def golden_bridge():
+    ground = node("ModeGround", size=(BOARD, BOARD), components=[image("Modes/bridge_ground")])
+    bob = armature(0.9, [track("Arrow", "position", [[0, 0, -6], [0.45, 0, 6], [0.9, 0, -6]])], 0)
+    sink = armature(0.9, [track("Arrow", "position", [[0, 0, 6], [0.45, 0, -6], [0.9, 0, 6]])], 0)
+    bob["animation"] = sink["animation"] = "newAnimation"
+    climb = {"type": "ArmatureComponent", "animations": [
+        {"name": "up", "duration": 0.3, "playTimes": 1, "tracks": [
+            track("Figure", "rotation", [[0, 0], [0.075, -8], [0.225, 8], [0.3, 0]]),
+            track("Figure", "position", [[0, 0, 0], [0.15, 0, 4], [0.3, 0, 0]])]},
+        {"name": "down", "duration": 0.3, "playTimes": 1, "tracks": [
+            track("Figure", "rotation", [[0, 0], [0.075, 8], [0.225, -8], [0.3, 0]]),
+            track("Figure", "position", [[0, 0, 0], [0.15, 0, -4], [0.3, 0, 0]])]},
+    ]}
+    top_y = STEP0_Y + STEPS * STEP_H
+    view = node("GoldenBridgeMode", size=(CARD_W, CARD_H), components=[{"type": "GoldenBridgeMode"}], children=[
+        node("Staircase", (BRIDGE_X, -2), (SIDE - 6, STAIR_H), components=[image("Modes/bridge_staircase")]),
+        node("Flag", (BRIDGE_X + 6, top_y + 44), (40, 44), components=[image("Modes/bridge_flag")]),
+        node("AimImage", (BRIDGE_X, top_y + 40), (62, 62), components=[image("Modes/bridge_goal")], active=False),
+        stretch("IconPosition"),
+        node("UPIcon", size=(ICON, ICON), components=[image("Modes/bridge_up")], active=False),
+        node("DownIcon", size=(ICON, ICON), components=[image("Modes/bridge_down")], active=False),
+        node("UpArmature", size=(ICON, ICON), components=[bob], active=False, children=[
+            node("Arrow", size=(ICON - 14, ICON - 14), components=[image("Modes/bridge_arrow_up")])]),
+        node("DownArmature", size=(ICON, ICON), components=[sink], active=False, children=[
+            node("Arrow", size=(ICON - 14, ICON - 14), components=[image("Modes/bridge_arrow_down")])]),
+        node("PlayerArmature", (BRIDGE_X, STEP0_Y), CLIMBER, components=[climb], active=False, children=[
+            node("Figure", size=CLIMBER, components=[image("Modes/bridge_climber")])]),
+    ])
+    card = mode_card("LC_CardGoldenBridge", ground, view, "CLIMB TO THE TOP", "gold")
+    card["components"][1].update({"moveUnitLocal_Y": STEP_H, "playerBottomLocalY": STEP0_Y})
+    make_room(card, "right")
+    return page("GoldenBridge", card)
+
+
+def staircase():
+    """The ladder beside the board: two golden rails and one rung under each step's feet."""
+    w, h = SIDE - 6, STAIR_H
+    rung_top = h // 2 - (STEP0_Y - CLIMBER[1] // 2) - 2   # sprite y of step 0's rung
+    layers = [
+        {"shape": "roundrect", "inset": [4, 30, 4, 0], "radius": 10, "fill": "#00000030", "soft": 4},
+        {"shape": "roundrect", "rect": [8, 36, 8, h - 40], "radius": 4, "fill": {"horizontal": ["#FFE9A0", "#C98A16"]},
+         "border": {"width": 1, "color": "#7A5210"}},
+        {"shape": "roundrect", "rect": [w - 16, 36, 8, h - 40], "radius": 4,
+         "fill": {"horizontal": ["#FFE9A0", "#C98A16"]}, "border": {"width": 1, "color": "#7A5210"}},
+    ]
+    for s in range(STEPS + 1):
+        y = rung_top - s * STEP_H
+        layers.append({"shape": "roundrect", "rect": [10, y - 3, w - 20, 7], "radius": 3,
+                       "fill": {"vertical": ["#FFF3C4", "#D9A021"]}, "border": {"width": 1, "color": "#7A5210"}})
+        if s % 3 == 0:
+            layers.append({"shape": "text", "rect": [0, y - 14, 10, 12], "text": str(s), "size": 10, "fill": "#FFF3C4"})
+    layers.append({"shape": "roundrect", "rect": [0, 20, w, 18], "radius": 6, "fill": {"vertical": ["#FFE27A", "#B7791F"]},
+                   "border": {"width": 2, "color": "#6A4A10"}})
+    return {"size": [w, h], "layers": layers}
+
+
+def golden_bridge_sprites():
+    arrow_up = [[0.5, 0.06], [0.92, 0.5], [0.66, 0.5], [0.66, 0.94], [0.34, 0.94], [0.34, 0.5], [0.08, 0.5]]
+    arrow_down = [[x, 1 - y] for x, y in arrow_up]
+    z = ICON
+    a = ICON - 14
+
+    def badge(top, bottom, rim, arrow):
+        return {"size": [z, z], "layers": [
+            {"shape": "roundrect", "inset": 3, "radius": 14, "fill": "#00000040", "offset": [0, 3], "soft": 3},
+            {"shape": "roundrect", "inset": 3, "radius": 14, "fill": {"vertical": [top, bottom]},
+             "border": {"width": 3, "color": rim}},
+            {"shape": "path", "rect": [16, 14, z - 32, z - 28], "vertices": arrow, "fill": "#FFFFFF",
+             "border": {"width": 2, "color": "#00000040"}}]}
+
+    return {
+        "Modes/bridge_ground": board({"vertical": ["#7CC8F8", "#FCE7B2"]}, "#FFE9A0", [
+            {"shape": "circle", "rect": [290, 30, 70, 70], "fill": "#FFF3B0", "soft": 6},
+            *dots("#FFFFFFB0", [[40, 60], [70, 50], [100, 62]], 36),
+            *dots("#FFFFFF90", [[200, 110], [230, 100]], 30),
+            {"shape": "path", "vertices": [[0, 0.78], [0.18, 0.62], [0.5, 0.52], [0.82, 0.62], [1, 0.78], [1, 0.84],
+                                           [0.82, 0.7], [0.5, 0.6], [0.18, 0.7], [0, 0.84]],
+             "fill": {"vertical": ["#FFE27A", "#C98A16"]}},
+            *[{"shape": "rect", "rect": [36 + 48 * i, 236 + abs(i - 3.5) * 12, 5, 80], "fill": "#C98A16"} for i in range(8)],
+            {"shape": "path", "vertices": [[0, 0.84], [1, 0.84], [1, 1], [0, 1]], "fill": {"vertical": ["#4FA3D1", "#2A6F9E"]}},
+        ]),
+        "Modes/bridge_staircase": staircase(),
+        "Modes/bridge_flag": {"size": [40, 44], "layers": [
+            {"shape": "rect", "rect": [6, 2, 4, 42], "fill": "#6A4A10"},
+            {"shape": "path", "vertices": [[0.25, 0.06], [0.98, 0.22], [0.25, 0.5]], "fill": {"vertical": ["#FF6B6B", "#C0392B"]},
+             "border": {"width": 1, "color": "#7A1010"}},
+            {"shape": "circle", "rect": [4, 0, 8, 8], "fill": "#FFE27A"}]},
+        "Modes/bridge_goal": {"size": [62, 62], "layers": [
+            {"shape": "circle", "inset": 0, "fill": {"radial": ["#FFF3B0CC", "#FFF3B000"], "center": [0.5, 0.5], "radius": 0.5}},
+            {"shape": "star", "inset": 8, "points": 5, "inner": 0.45, "fill": {"vertical": ["#FFF176", "#F2A516"]},
+             "border": {"width": 2, "color": "#8A5A00"}}]},
+        "Modes/bridge_up": badge("#7EE08A", "#219653", "#E2FFE6", arrow_up),
+        "Modes/bridge_down": badge("#FF8A80", "#C62828", "#FFE2E2", arrow_down),
+        "Modes/bridge_arrow_up": {"size": [a, a], "layers": [
+            {"shape": "path", "inset": 4, "vertices": arrow_up, "fill": {"vertical": ["#B9F6CA", "#27AE60"]},
+             "border": {"width": 3, "color": "#145A32"}}]},
+        "Modes/bridge_arrow_down": {"size": [a, a], "layers": [
+            {"shape": "path", "inset": 4, "vertices": arrow_down, "fill": {"vertical": ["#FFCDD2", "#E53935"]},
+             "border": {"width": 3, "color": "#7F1010"}}]},
+        "Modes/bridge_climber": figure("#FFD7B0", {"vertical": ["#FFD54F", "#E0A21E"]}, "back"),
+    }
+
+
+def main():
+    write("Prefabs/CardPageBoard/CardPage_GoldenBridge", golden_bridge())
+    sprites = {}
+    sprites.update(golden_bridge_sprites())
+    with open(os.path.join(ROOT, "Sprites", "ModesBridgefire.json"), "w", encoding="utf-8") as f:
+        json.dump({"sprites": sprites}, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
