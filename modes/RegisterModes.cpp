@@ -2,6 +2,7 @@
 
 #include "modes/devscenes/PathFinderScenes.h"
 #include "modes/findexport/RegisterFindExport.h"
+#include "modes/fireworkscity/RegisterFireworksCity.h"
 #include "modes/goldenbridge/RegisterGoldenBridge.h"
 #include "modes/liberty/RegisterLiberty.h"
 #include "modes/niagarafall/RegisterNiagaraFall.h"
@@ -25,6 +26,7 @@ void RegisterModes() {
     RegisterYosemitePark();
     RegisterSlotsCell();
     RegisterGoldenBridge();
+    RegisterFireworksCity();
 }
 
 }  // namespace modes

@@ -7,11 +7,8 @@
 
 #include "core/rules/GameCoreFactory.h"
 #include "framework/panels/UT_Helper.h"
-#include "framework/panels/UIManager.h"
-#include "framework/panels/UIPanelType.h"
 #include "modes/goldenbridge/GameCoreGoldenBridge.h"
 #include "modes/goldenbridge/LC_CardGoldenBridge.h"
-#include "screens/tips/StageTipsBase.h"
 #include "tests/modes/ModesTestSupport.h"
 
 namespace modes_test {
@@ -249,19 +246,7 @@ TEST_F(GoldenBridgeTest, TheTipsDemoPlacesItsNineArrowsAndItsBallsWinInAnyOrder)
     EXPECT_TRUE(Won());
 
     // The demo panel: its card wins and the cycle starts over on a new card.
-    core::GameCore::currentThemeType = data::GameMode::GoldenBridge;
-    screens::StageTipsBase::OpenTips({});
-    Step(2);
-    engine::GameObject* panel = framework::UIManager::Instance()->Find(framework::UIPanelType::StageTipsBase);
-    ASSERT_TRUE(panel);
-    auto* tips = panel->GetComponent<screens::StageTipsBase>();
-    ASSERT_TRUE(tips && tips->gameCore);
-    ASSERT_TRUE(StepUntil([&] { return tips->DemoCard() != nullptr; }, 3));
-    core::LC_CardBase* demo = tips->DemoCard();
-    ASSERT_TRUE(dynamic_cast<LC_CardGoldenBridge*>(demo));
-    ASSERT_TRUE(StepUntil([&] { return tips->gameCore->IsHitBingoCardLimit(0); }, 30));
-    EXPECT_EQ(tips->currentCallBallList.size(), 9u);
-    ASSERT_TRUE(StepUntil([&] { return tips->DemoCard() && tips->DemoCard() != demo; }, 15));
+    EXPECT_EQ(RunTipsDemoCycle(data::GameMode::GoldenBridge, 30).size(), 9u);
 }
 
 TEST_F(GoldenBridgeTest, AWholeRoundWinsTheCardsThatReachTheTopAndPaysThem) {

@@ -1,5 +1,7 @@
 #include "tests/modes/ModesTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <deque>
 
@@ -13,6 +15,7 @@
 #include "engine/RegisterEngine.h"
 #include "engine/Time.h"
 #include "framework/panels/UIManager.h"
+#include "framework/panels/UIPanelType.h"
 #include "framework/startup/AppStart.h"
 #include "framework/startup/RegisterFramework.h"
 #include "modes/RegisterModes.h"
@@ -22,6 +25,7 @@
 #include "screens/dev/PlayEntry.h"
 #include "screens/play/GamePanel.h"
 #include "screens/play/GameTopBar.h"
+#include "screens/tips/StageTipsBase.h"
 #include "services/RegisterServices.h"
 
 namespace modes_test {
@@ -135,6 +139,31 @@ bool ModeTest::PlayToSummary(double maxSeconds) {
 core::LC_CardBase* ModeTest::PlayCard(int index) const {
     screens::GamePanel* panel = screens::GamePanel::instance.Get();
     return panel ? panel->GetLC_Card(index) : nullptr;
+}
+
+std::vector<int> ModeTest::RunTipsDemoCycle(data::GameMode mode, double winSeconds) {
+    core::GameCore::currentThemeType = mode;
+    screens::StageTipsBase::OpenTips({});
+    Step(2);
+    engine::GameObject* panel = framework::UIManager::Instance()->Find(framework::UIPanelType::StageTipsBase);
+    auto* tips = panel ? panel->GetComponent<screens::StageTipsBase>() : nullptr;
+    if (!tips || !tips->gameCore) {
+        ADD_FAILURE() << "the tips demo did not open";
+        return {};
+    }
+    if (!StepUntil([&] { return tips->DemoCard() != nullptr; }, 3)) {
+        ADD_FAILURE() << "the tips demo placed no card";
+        return {};
+    }
+    const core::LC_CardBase* demo = tips->DemoCard();
+    if (!StepUntil([&] { return tips->gameCore->IsHitBingoCardLimit(0); }, winSeconds)) {
+        ADD_FAILURE() << "the demo card did not win";
+        return {};
+    }
+    EXPECT_EQ(tips->gameCore->GetBingoCount(0), 1);
+    const std::vector<int> balls = tips->currentCallBallList;
+    EXPECT_TRUE(StepUntil([&] { return tips->DemoCard() && tips->DemoCard() != demo; }, 15)) << "the demo starts over";
+    return balls;
 }
 
 std::vector<int> OpenPositions(core::GameCore& rules, int card) {

@@ -70,6 +70,10 @@ protected:
     // Steps the play screen until its round reaches the summary (or the placeholder).
     bool PlayToSummary(double maxSeconds);
     core::LC_CardBase* PlayCard(int index) const;
+    // Opens the bet screen's tips demo of `mode` and steps until its first card wins (within
+    // `winSeconds`) and a new card replaces it. The demo's balls of that first cycle, or an empty
+    // list after a test failure.
+    std::vector<int> RunTipsDemoCycle(data::GameMode mode, double winSeconds);
 
     std::unique_ptr<core::RoundSettingsScope> settings_;
     engine::GameObject* page_ = nullptr;

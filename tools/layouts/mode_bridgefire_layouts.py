@@ -152,10 +152,158 @@ def golden_bridge_sprites():
     }
 
 
+# --- Fireworks City ---
+
+ROCKET_X = -(CARD_W // 2 - SIDE // 2 - 8)
+FUSE_Y = -190
+ROCKET_Y = FUSE_Y + 82
+BURST = 180
+COLUMN_X = [BOARD_X + (c - 2) * round((CELL + 4) * BOARD_SCALE, 2) for c in range(5)]
+
+
+def flame(name, lifetime, colour_from, colour_to, spread):
+    return node(name, size=(10, 10), components=[{
+        "type": "ParticleEmitter", "looping": True, "playOnAwake": True, "maxParticles": 40, "emissionRate": 26,
+        "startLifetime": lifetime, "startSpeed": 0.5, "startSize": 0.25, "unitScale": 100,
+        "startColor": colour_from, "endColor": colour_to, "angle": 90, "spread": spread, "gravity": 0,
+        "sprite": "Modes/fire_particle"}])
+
+
+def fire(col):
+    return node("FireworksEffect_%d" % col, (COLUMN_X[col], FUSE_Y + 6), (26, 26), active=False, components=[
+        image("Modes/fire_ember"),
+        {"type": "Rigidbody2D", "gravityScale": 0},
+        {"type": "BoxCollider2D"},
+        {"type": "FireParticleEx", "mainParticle": "Main", "smallflamesParticle": "Sparks",
+         "innerFlameParticle": "Inner"},
+    ], children=[
+        flame("Main", [0.35, 0.5], "#FFB347E0", "#FF3D0000", 22),
+        flame("Sparks", [0.25, 0.45], "#FFE27AF0", "#FF6B0000", 40),
+        flame("Inner", [0.2, 0.3], "#FFFFFFF0", "#FFD54F00", 12),
+    ])
+
+
+def burst(name, pos, colour, delay, size=BURST):
+    return node(name, pos, (size, size), components=[image("Modes/fireworks_burst_" + colour)], scale=0.0)
+
+
+def fireworks_show():
+    """The rocket's flight up the strip and the bursts over the card, as one armature."""
+    duration = 1.8
+    bursts = [("Burst1", (60, 120), "gold", 0.5), ("Burst2", (-70, 40), "pink", 0.75), ("Burst3", (120, -10), "blue", 0.95),
+              ("Burst4", (10, 170), "green", 1.1)]
+    tracks = [
+        track("Flight", "position", [[0, ROCKET_X, -120], [0.5, ROCKET_X, 200]]),
+        track("Flight", "alpha", [[0, 1], [0.45, 1], [0.55, 0]]),
+    ]
+    for name, _, _, t0 in bursts:
+        tracks.append(track(name, "scale", [[0, 0, 0], [t0, 0, 0], [t0 + 0.35, 1.15, 1.15], [duration, 1.3, 1.3]]))
+        tracks.append(track(name, "alpha", [[0, 1], [t0 + 0.4, 1], [duration, 0]]))
+    show = {"type": "ArmatureComponent", "animations": [
+        {"name": "newAnimation", "duration": duration, "playTimes": 1, "tracks": tracks}]}
+    return node("FireworksArmature", size=(CARD_W, CARD_H), children=[
+        node("Show", size=(CARD_W, CARD_H), components=[show], children=[
+            node("Flight", (ROCKET_X, -120), (40, 90), components=[image("Modes/fireworks_flight")]),
+            *[burst(name, pos, colour, t0) for name, pos, colour, t0 in bursts],
+        ])])
+
+
+def fireworks_city():
+    ground = node("ModeGround", size=(BOARD, BOARD), components=[image("Modes/fireworks_ground")])
+    pop = {"type": "ArmatureComponent", "animation": "newAnimation", "animations": [
+        {"name": "newAnimation", "duration": 0.5, "playTimes": 1, "tracks": [
+            track("", "scale", [[0, 0.3, 0.3], [0.2, 1.1, 1.1], [0.5, 1.4, 1.4]]),
+            track("", "alpha", [[0, 1], [0.25, 1], [0.5, 0]])]}]}
+    fuse_points = [node("fusePos%d" % (i + 1), (x - ROCKET_X, FUSE_Y - ROCKET_Y), (8, 8))
+                   for i, x in enumerate([COLUMN_X[4] - 30, COLUMN_X[3] - 30, COLUMN_X[2] - 30, COLUMN_X[1] - 30, ROCKET_X])]
+    view = node("FireworksCityOption", size=(CARD_W, CARD_H), components=[{"type": "FireworksCityOption"}], children=[
+        node("Fuse", ((ROCKET_X + COLUMN_X[4] + 20) / 2, FUSE_Y), (COLUMN_X[4] + 20 - ROCKET_X, 14),
+             components=[image("Modes/fireworks_fuse", sliced=True)]),
+        node("Rocket", (ROCKET_X, ROCKET_Y), (54, 150), components=[image("Modes/fireworks_rocket")], children=fuse_points),
+        *[fire(c) for c in range(5)],
+        node("CellExplosion", size=(ICON + 20, ICON + 20), components=[image("Modes/fireworks_pop"), pop], active=False),
+        fireworks_show(),
+    ])
+    card = mode_card("LC_CardFireworksCity", ground, view, "LIGHT THE ROCKET", "red")
+    make_room(card, "left")
+    for child in card["children"]:
+        if child["name"] == "CardBottom":
+            child["rect"]["pos"][1] = -238
+    # Over the lock cover: the fuse run and the fireworks come after the card is locked.
+    children = card["children"]
+    children.remove(view)
+    children.insert(next(i for i, c in enumerate(children) if c["name"] == "AddBingoAnimTo"), view)
+    return page("FireworksCity", card)
+
+
+
+
+def fireworks_sprites():
+    def burst_sprite(core, ray):
+        half = BURST // 2
+        layers = [{"shape": "circle", "inset": 24, "fill": {"radial": [core + "AA", core + "00"], "center": [0.5, 0.5],
+                                                            "radius": 0.5}}]
+        # Rays are drawn upright in a box centred on the sprite and turned round its centre.
+        for k in range(12):
+            layers.append({"shape": "path", "rect": [0, 0, BURST, BURST], "rotation": k * 30,
+                           "vertices": [[0.47, 0.06], [0.53, 0.06], [0.51, 0.32], [0.49, 0.32]],
+                           "fill": {"vertical": [core, ray]}})
+            layers += dots(core, [[half - 5, 6]], 10) if k == 0 else []
+        layers += dots("#FFFFFF", [[half - 4, half - 4]], 8)
+        return {"size": [BURST, BURST], "layers": layers}
+
+    windows = []
+    for bx, bw, bh in ((10, 60, 150), (80, 50, 210), (140, 70, 120), (220, 46, 250), (276, 64, 170), (350, 56, 200)):
+        windows.append({"shape": "rect", "rect": [bx, BOARD - bh, bw, bh], "fill": {"vertical": ["#3A3F78", "#1E2148"]}})
+        windows += [{"shape": "rect", "rect": [bx + 8 + 14 * (i % 3), BOARD - bh + 14 + 22 * (i // 3), 7, 9], "fill": "#FFE27ACC"}
+                    for i in range(3 * max(1, bh // 40)) if (i * 7 + bx) % 5 != 0 and 8 + 14 * (i % 3) + 7 < bw]
+    return {
+        "Modes/fireworks_ground": board({"vertical": ["#141A46", "#3A1F5E"]}, "#C9A8FF", [
+            *dots("#FFFFFFB0", [[40, 40], [120, 90], [210, 30], [300, 70], [360, 130], [70, 150], [250, 140]], 4),
+            {"shape": "circle", "rect": [300, 24, 50, 50], "fill": "#FFF3C4", "soft": 4},
+            {"shape": "circle", "rect": [314, 18, 44, 44], "fill": "#1B1E50"},
+            *windows]),
+        "Modes/fireworks_rocket": {"size": [54, 150], "layers": [
+            {"shape": "path", "vertices": [[0.5, 0.0], [0.8, 0.2], [0.8, 0.78], [0.2, 0.78], [0.2, 0.2]],
+             "fill": {"horizontal": ["#FF8A80", "#C62828"]}, "border": {"width": 2, "color": "#6A1010"}},
+            {"shape": "rect", "rect": [11, 44, 32, 14], "fill": "#FFFFFF"},
+            {"shape": "rect", "rect": [11, 82, 32, 10], "fill": "#FFE27A"},
+            {"shape": "circle", "rect": [18, 24, 18, 18], "fill": {"radial": ["#B3E5FC", "#0277BD"]},
+             "border": {"width": 2, "color": "#FFFFFF"}},
+            {"shape": "path", "vertices": [[0.2, 0.56], [0.0, 0.82], [0.2, 0.78]], "fill": "#2F80ED",
+             "border": {"width": 1, "color": "#0B3C7A"}},
+            {"shape": "path", "vertices": [[0.8, 0.56], [1.0, 0.82], [0.8, 0.78]], "fill": "#2F80ED",
+             "border": {"width": 1, "color": "#0B3C7A"}},
+            {"shape": "rect", "rect": [24, 117, 6, 33], "fill": "#7A4A1E"}]},
+        "Modes/fireworks_flight": {"size": [40, 90], "layers": [
+            {"shape": "path", "vertices": [[0.5, 0.0], [0.75, 0.25], [0.75, 0.6], [0.25, 0.6], [0.25, 0.25]],
+             "fill": {"horizontal": ["#FF8A80", "#C62828"]}, "border": {"width": 1, "color": "#6A1010"}},
+            {"shape": "path", "vertices": [[0.3, 0.6], [0.7, 0.6], [0.5, 1.0]], "fill": {"vertical": ["#FFE27A", "#FF6B0000"]}}]},
+        "Modes/fireworks_fuse": {"size": [60, 14], "slice": [8, 0, 8, 0], "layers": [
+            {"shape": "pill", "inset": [0, 4, 0, 4], "fill": {"vertical": ["#C98A4B", "#7A4A1E"]},
+             "border": {"width": 1, "color": "#3A1E0A"}},
+            *[{"shape": "rect", "rect": [6 + 12 * i, 5, 4, 4], "fill": "#3A1E0A80"} for i in range(5)]]},
+        "Modes/fire_ember": {"size": [26, 26], "layers": [
+            {"shape": "circle", "inset": 0, "fill": {"radial": ["#FFF3B0", "#FF6B0000"], "center": [0.5, 0.5], "radius": 0.5}},
+            {"shape": "circle", "inset": 8, "fill": "#FFB347"}]},
+        "Modes/fire_particle": {"size": [24, 24], "layers": [
+            {"shape": "circle", "inset": 0, "fill": {"radial": ["#FFFFFF", "#FFFFFF00"], "center": [0.5, 0.5], "radius": 0.5}}]},
+        "Modes/fireworks_pop": {"size": [ICON + 20, ICON + 20], "layers": [
+            {"shape": "star", "inset": 4, "points": 8, "inner": 0.45, "fill": {"radial": ["#FFF3B0", "#FF8A3D"]}},
+            {"shape": "circle", "inset": 26, "fill": "#FFFFFFCC", "soft": 4}]},
+        "Modes/fireworks_burst_gold": burst_sprite("#FFE27A", "#F2A516"),
+        "Modes/fireworks_burst_pink": burst_sprite("#FF9ECF", "#E91E63"),
+        "Modes/fireworks_burst_blue": burst_sprite("#8CC2FF", "#2F80ED"),
+        "Modes/fireworks_burst_green": burst_sprite("#A5F2B0", "#27AE60"),
+    }
+
+
 def main():
     write("Prefabs/CardPageBoard/CardPage_GoldenBridge", golden_bridge())
+    write("Prefabs/CardPageBoard/CardPage_FireworksCity", fireworks_city())
     sprites = {}
     sprites.update(golden_bridge_sprites())
+    sprites.update(fireworks_sprites())
     with open(os.path.join(ROOT, "Sprites", "ModesBridgefire.json"), "w", encoding="utf-8") as f:
         json.dump({"sprites": sprites}, f, indent=1, ensure_ascii=False)
         f.write("\n")
