@@ -1,6 +1,7 @@
 #include "modes/RegisterModes.h"
 
 #include "modes/devscenes/PathFinderScenes.h"
+#include "modes/diamondspark/RegisterDiamondsPark.h"
 #include "modes/findexport/RegisterFindExport.h"
 #include "modes/liberty/RegisterLiberty.h"
 #include "modes/niagarafall/RegisterNiagaraFall.h"
@@ -23,6 +24,7 @@ void RegisterModes() {
     RegisterNiagaraFall();
     RegisterYosemitePark();
     RegisterSlotsCell();
+    RegisterDiamondsPark();
 }
 
 }  // namespace modes
