@@ -60,7 +60,8 @@ std::vector<int> GameCoreWorldTree::PlaceWinnerPicks(core::CardGroup& group, con
 bool GameCoreWorldTree::HasFreeRowUpFrom(const core::CardGroup& group, int col, int row) {
     if (col < 0 || col >= static_cast<int>(group.dictColCellData.size())) return false;
     const std::vector<core::CardItem>& items = group.dictColCellData[static_cast<size_t>(col)];
-    for (int r = std::min(row, static_cast<int>(items.size()) - 1); r >= 0; --r)
+    if (row < 0 || row >= static_cast<int>(items.size())) return false;  // the group cannot take it there
+    for (int r = row; r >= 0; --r)
         if (items[static_cast<size_t>(r)].hitInfo != core::HitInfo::Changed) return true;
     return false;
 }
