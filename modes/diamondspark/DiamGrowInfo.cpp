@@ -38,14 +38,14 @@ void DiamGrowInfo::OnGetOneDiam(engine::Vector2 position, std::function<void()> 
     copy->SetActive(true);
     engine::RectTransform& rect = copy->Rect();
     rect.SetPosition(position);
-    const engine::Vector2 size = source->Rect().LocalScale();
+    const engine::Vector2 scale = source->Rect().LocalScale();
     rect.SetLocalScale({0.0f, 0.0f});
     engine::RectTransform* target = diamCount == 0 ? _diamIconSmall_1 : _diamIconSmall_2;
     const engine::Vector2 to = target ? target->Position() : source->Rect().Position();
 
     engine::Ref<DiamGrowInfo> self = this;
     engine::Ref<engine::GameObject> flying = copy;
-    engine::Tweens::Scale(&rect, size, kGrowSeconds).SetEase(engine::Ease::OutBack).OnComplete([self, flying, to, overFly] {
+    engine::Tweens::Scale(&rect, scale, kGrowSeconds).SetEase(engine::Ease::OutBack).OnComplete([self, flying, to, overFly] {
         engine::GameObject* diamond = flying.Get();
         if (!diamond) return;
         if (auto* sound = framework::SoundManager::Instance()) sound->TryPlayEffect(framework::SoundType::diamond_collect);
