@@ -1,6 +1,7 @@
 #include "modes/RegisterModes.h"
 
 #include "modes/devscenes/PathFinderScenes.h"
+#include "modes/diamondspark/RegisterDiamondsPark.h"
 #include "modes/findexport/RegisterFindExport.h"
 #include "modes/fireworkscity/RegisterFireworksCity.h"
 #include "modes/goldenbridge/RegisterGoldenBridge.h"
@@ -10,6 +11,7 @@
 #include "modes/swampmaze/RegisterSwampMaze.h"
 #include "modes/vegas/RegisterVegas.h"
 #include "modes/viralcollapse/RegisterViralCollapse.h"
+#include "modes/worldtree/RegisterWorldTree.h"
 #include "modes/yosemitepark/RegisterYosemitePark.h"
 
 namespace modes {
@@ -27,6 +29,8 @@ void RegisterModes() {
     RegisterSlotsCell();
     RegisterGoldenBridge();
     RegisterFireworksCity();
+    RegisterDiamondsPark();
+    RegisterWorldTree();
 }
 
 }  // namespace modes
