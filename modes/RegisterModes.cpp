@@ -5,6 +5,7 @@
 #include "modes/liberty/RegisterLiberty.h"
 #include "modes/niagarafall/RegisterNiagaraFall.h"
 #include "modes/slotscell/RegisterSlotsCell.h"
+#include "modes/squarebomb/RegisterSquareBomb.h"
 #include "modes/swampmaze/RegisterSwampMaze.h"
 #include "modes/vegas/RegisterVegas.h"
 #include "modes/viralcollapse/RegisterViralCollapse.h"
@@ -23,6 +24,7 @@ void RegisterModes() {
     RegisterNiagaraFall();
     RegisterYosemitePark();
     RegisterSlotsCell();
+    RegisterSquareBomb();
 }
 
 }  // namespace modes

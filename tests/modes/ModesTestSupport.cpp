@@ -13,6 +13,7 @@
 #include "engine/RegisterEngine.h"
 #include "engine/Time.h"
 #include "framework/panels/UIManager.h"
+#include "framework/panels/UIPanelType.h"
 #include "framework/startup/AppStart.h"
 #include "framework/startup/RegisterFramework.h"
 #include "modes/RegisterModes.h"
@@ -135,6 +136,16 @@ bool ModeTest::PlayToSummary(double maxSeconds) {
 core::LC_CardBase* ModeTest::PlayCard(int index) const {
     screens::GamePanel* panel = screens::GamePanel::instance.Get();
     return panel ? panel->GetLC_Card(index) : nullptr;
+}
+
+screens::StageTipsBase* ModeTest::OpenTipsDemo(data::GameMode mode) {
+    core::GameCore::currentThemeType = mode;
+    screens::StageTipsBase::OpenTips({});
+    Step(2);
+    engine::GameObject* panel = framework::UIManager::Instance()->Find(framework::UIPanelType::StageTipsBase);
+    auto* tips = panel ? panel->GetComponent<screens::StageTipsBase>() : nullptr;
+    if (!tips || !tips->gameCore || !StepUntil([tips] { return tips->DemoCard() != nullptr; }, 3)) return nullptr;
+    return tips;
 }
 
 std::vector<int> OpenPositions(core::GameCore& rules, int card) {

@@ -17,6 +17,7 @@
 #include "core/views/LC_Cell.h"
 #include "data/GameMode.h"
 #include "engine/GameObject.h"
+#include "screens/tips/StageTipsBase.h"
 #include "tests/support/TestEngine.h"
 
 namespace modes_test {
@@ -70,6 +71,9 @@ protected:
     // Steps the play screen until its round reaches the summary (or the placeholder).
     bool PlayToSummary(double maxSeconds);
     core::LC_CardBase* PlayCard(int index) const;
+    // Opens the bet screen's tips of `mode` and steps until its demo card is filled; the tips
+    // panel's demo, or nullptr.
+    screens::StageTipsBase* OpenTipsDemo(data::GameMode mode);
 
     std::unique_ptr<core::RoundSettingsScope> settings_;
     engine::GameObject* page_ = nullptr;
