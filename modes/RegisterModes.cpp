@@ -9,6 +9,7 @@
 #include "modes/swampmaze/RegisterSwampMaze.h"
 #include "modes/vegas/RegisterVegas.h"
 #include "modes/viralcollapse/RegisterViralCollapse.h"
+#include "modes/whacamole/RegisterWhacaMole.h"
 #include "modes/yosemitepark/RegisterYosemitePark.h"
 
 namespace modes {
@@ -25,6 +26,7 @@ void RegisterModes() {
     RegisterYosemitePark();
     RegisterSlotsCell();
     RegisterSquareBomb();
+    RegisterWhacaMole();
 }
 
 }  // namespace modes

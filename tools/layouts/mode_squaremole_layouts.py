@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the card page of Square Bomb and their pictures
+"""Writes the card pages of Square Bomb and Whac-a-Mole and their pictures
 (resources/Sprites/ModesSquaremole.json), built on the shared mode card of mode_layouts.py. The
 generated files are committed; run this again after changing it:
 
@@ -100,14 +100,83 @@ def square_bomb_sprites():
     }
 
 
+# --- Whac-a-Mole ---
+
+MOLE = 70
+
+
+def whaca_mole():
+    ground = node("ModeGround", size=(BOARD, BOARD), components=[image("Modes/mole_ground")])
+    mole = {"type": "ArmatureComponent", "animations": [
+        {"name": "newAnimation", "duration": 0.5, "playTimes": 1, "tracks": [
+            {"path": "", "property": "position", "keys": [[0, 0, -78], [0.3, 0, 8], [0.4, 0, -2], [0.5, 0, 0]]},
+            {"path": "", "property": "scale", "keys": [[0, 0.9, 1.1], [0.3, 1.05, 0.95], [0.5, 1, 1]]}]},
+        {"name": "backwards", "duration": 0.4, "playTimes": 1, "tracks": [
+            {"path": "", "property": "position", "keys": [[0, 0, 0], [0.1, 0, 6], [0.4, 0, -78]]}]},
+    ]}
+    swing = {"type": "Animation", "playAutomatically": False, "clips": [{"name": "Hit", "length": 0.8, "tracks": [
+        {"path": "", "property": "rotation", "keys": [[0, 0], [0.25, 35], [0.45, -55], [0.6, -45], [0.8, 0]]},
+        {"path": "Bonk", "property": "active", "keys": [[0, 0], [0.44, 0], [0.45, 1], [0.75, 1], [0.76, 0]]}]}]}
+    view = node("WhacaMoleModeUI", (0, -14), (BOARD, BOARD), components=[{"type": "WhacaMoleModeUI"}], children=[
+        node("ItemParent", size=(BOARD, BOARD)),
+        node("HoleIcon", size=(CELL, CELL), components=[image("Modes/mole_hole")], active=False),
+        node("MoleFadeTf", size=(CELL, CELL), components=[{"type": "RectMask2D"}], active=False, children=[
+            node("MoleFadeAnim", size=(MOLE, MOLE), components=[image("Modes/mole"), mole])]),
+        node("Hammer", size=(96, 96), components=[image("Modes/mole_hammer"), swing], active=False, children=[
+            node("Bonk", (-34, -30), (56, 56), components=[image("Modes/mole_bonk")], active=False)]),
+    ])
+    return page("WhacaMole", mode_card("LC_CardWhacaMole", ground, view, "FIND THE HAMMER", "mole"))
+
+
+def whaca_mole_sprites():
+    tufts = [{"shape": "path", "vertices": [[x / BOARD, (y + 14) / BOARD], [(x + 5) / BOARD, y / BOARD],
+                                            [(x + 8) / BOARD, (y + 14) / BOARD], [(x + 12) / BOARD, (y + 2) / BOARD],
+                                            [(x + 15) / BOARD, (y + 14) / BOARD]], "fill": "#2E7D32AA"}
+             for x, y in ((30, 40), (200, 24), (340, 90), (80, 180), (260, 200), (30, 320), (180, 350), (330, 300))]
+    return {
+        "Modes/mole_ground": board({"radial": ["#9CCC65", "#4E8A2A"], "center": [0.5, 0.45], "radius": 0.8}, "#DCEDC8",
+                                   dots("#7A5A3A30", [[60, 120], [300, 60], [140, 280], [320, 330], [210, 170]], 36) + tufts),
+        "Modes/mole_hole": {"size": [CELL, CELL], "layers": [
+            {"shape": "circle", "rect": [6, 44, 68, 30], "fill": "#8D6E4A", "soft": 2},
+            {"shape": "circle", "rect": [12, 48, 56, 22], "fill": {"radial": ["#120A04", "#3E2A18"], "center": [0.5, 0.4],
+                                                                  "radius": 0.6}},
+            *dots("#6D4C2E", [[4, 52], [64, 50], [30, 68], [50, 70]], 8)]},
+        "Modes/mole": {"size": [MOLE, MOLE], "layers": [
+            {"shape": "roundrect", "rect": [10, 8, 50, 62], "radius": 24, "fill": {"vertical": ["#A1795A", "#6D4C3A"]},
+             "border": {"width": 2, "color": "#3E2A1E"}},
+            {"shape": "circle", "rect": [20, 30, 30, 26], "fill": "#D7B89A"},
+            {"shape": "circle", "rect": [22, 18, 9, 10], "fill": "#FFFFFF"},
+            {"shape": "circle", "rect": [39, 18, 9, 10], "fill": "#FFFFFF"},
+            {"shape": "circle", "rect": [25, 21, 5, 6], "fill": "#1B1B1B"},
+            {"shape": "circle", "rect": [41, 21, 5, 6], "fill": "#1B1B1B"},
+            {"shape": "circle", "rect": [29, 30, 12, 9], "fill": "#F48FB1", "border": {"width": 1, "color": "#AD1457"}},
+            {"shape": "rect", "rect": [31, 41, 4, 6], "fill": "#FFFFFF"},
+            {"shape": "rect", "rect": [36, 41, 4, 6], "fill": "#FFFFFF"},
+            {"shape": "circle", "rect": [4, 46, 16, 12], "fill": "#D7B89A", "border": {"width": 1, "color": "#3E2A1E"}},
+            {"shape": "circle", "rect": [50, 46, 16, 12], "fill": "#D7B89A", "border": {"width": 1, "color": "#3E2A1E"}}]},
+        "Modes/mole_hammer": {"size": [96, 96], "layers": [
+            {"shape": "roundrect", "rect": [42, 30, 12, 62], "radius": 5, "fill": {"horizontal": ["#C68A4A", "#8D5A2A"]},
+             "border": {"width": 2, "color": "#4E2E12"}, "rotation": -30},
+            {"shape": "roundrect", "rect": [14, 8, 60, 32], "radius": 8, "fill": {"vertical": ["#FF6B6B", "#C62828"]},
+             "border": {"width": 3, "color": "#6A0F0F"}, "rotation": -30},
+            {"shape": "roundrect", "rect": [20, 14, 14, 20], "radius": 4, "fill": "#FFFFFF55", "rotation": -30}]},
+        "Modes/mole_bonk": {"size": [56, 56], "layers": [
+            {"shape": "star", "inset": 2, "points": 8, "inner": 0.5, "fill": {"radial": ["#FFFDE7", "#FFD54F"], "center": [0.5, 0.5],
+                                                                              "radius": 0.5}, "border": {"width": 2, "color": "#F57F17"}}]},
+        "Modes/caption_mole": caption("#A1795A", "#5D4030", "#E8D5C0"),
+    }
+
+
 def sprites():
     s = {}
     s.update(square_bomb_sprites())
+    s.update(whaca_mole_sprites())
     return {"sprites": s}
 
 
 def main():
     write("Prefabs/CardPageBoard/CardPage_SquareBomb", square_bomb())
+    write("Prefabs/CardPageBoard/CardPage_WhacaMole", whaca_mole())
     with open(os.path.join(ROOT, "Sprites", "ModesSquaremole.json"), "w", encoding="utf-8") as f:
         json.dump(sprites(), f, indent=1, ensure_ascii=False)
         f.write("\n")
