@@ -8,9 +8,11 @@
 #include "modes/liberty/RegisterLiberty.h"
 #include "modes/niagarafall/RegisterNiagaraFall.h"
 #include "modes/slotscell/RegisterSlotsCell.h"
+#include "modes/squarebomb/RegisterSquareBomb.h"
 #include "modes/swampmaze/RegisterSwampMaze.h"
 #include "modes/vegas/RegisterVegas.h"
 #include "modes/viralcollapse/RegisterViralCollapse.h"
+#include "modes/whacamole/RegisterWhacaMole.h"
 #include "modes/worldtree/RegisterWorldTree.h"
 #include "modes/yosemitepark/RegisterYosemitePark.h"
 
@@ -31,6 +33,8 @@ void RegisterModes() {
     RegisterFireworksCity();
     RegisterDiamondsPark();
     RegisterWorldTree();
+    RegisterSquareBomb();
+    RegisterWhacaMole();
 }
 
 }  // namespace modes

@@ -141,18 +141,20 @@ core::LC_CardBase* ModeTest::PlayCard(int index) const {
     return panel ? panel->GetLC_Card(index) : nullptr;
 }
 
-std::vector<int> ModeTest::RunTipsDemoCycle(data::GameMode mode, double winSeconds) {
+screens::StageTipsBase* ModeTest::OpenTipsDemo(data::GameMode mode) {
     core::GameCore::currentThemeType = mode;
     screens::StageTipsBase::OpenTips({});
     Step(2);
     engine::GameObject* panel = framework::UIManager::Instance()->Find(framework::UIPanelType::StageTipsBase);
     auto* tips = panel ? panel->GetComponent<screens::StageTipsBase>() : nullptr;
-    if (!tips || !tips->gameCore) {
-        ADD_FAILURE() << "the tips demo did not open";
-        return {};
-    }
-    if (!StepUntil([&] { return tips->DemoCard() != nullptr; }, 3)) {
-        ADD_FAILURE() << "the tips demo placed no card";
+    if (!tips || !tips->gameCore || !StepUntil([tips] { return tips->DemoCard() != nullptr; }, 3)) return nullptr;
+    return tips;
+}
+
+std::vector<int> ModeTest::RunTipsDemoCycle(data::GameMode mode, double winSeconds) {
+    screens::StageTipsBase* tips = OpenTipsDemo(mode);
+    if (!tips) {
+        ADD_FAILURE() << "the tips demo did not open or placed no card";
         return {};
     }
     const core::LC_CardBase* demo = tips->DemoCard();

@@ -17,6 +17,7 @@
 #include "core/views/LC_Cell.h"
 #include "data/GameMode.h"
 #include "engine/GameObject.h"
+#include "screens/tips/StageTipsBase.h"
 #include "tests/support/TestEngine.h"
 
 namespace modes_test {
@@ -70,9 +71,12 @@ protected:
     // Steps the play screen until its round reaches the summary (or the placeholder).
     bool PlayToSummary(double maxSeconds);
     core::LC_CardBase* PlayCard(int index) const;
-    // Opens the bet screen's tips demo of `mode` and steps until its first card wins (within
-    // `winSeconds`) and a new card replaces it. The demo's balls of that first cycle, or an empty
-    // list after a test failure.
+    // Opens the bet screen's tips of `mode` and steps until its demo card is filled; the tips
+    // panel's demo, or nullptr.
+    screens::StageTipsBase* OpenTipsDemo(data::GameMode mode);
+    // Opens the tips demo of `mode` and steps until its first card wins (within `winSeconds`) and
+    // a new card replaces it. The demo's balls of that first cycle, or an empty list after a test
+    // failure.
     std::vector<int> RunTipsDemoCycle(data::GameMode mode, double winSeconds);
 
     std::unique_ptr<core::RoundSettingsScope> settings_;

@@ -1,0 +1,16 @@
+#include "modes/whacamole/RegisterWhacaMole.h"
+
+#include "modes/frame/ModeRegistration.h"
+#include "modes/whacamole/GameCoreWhacaMole.h"
+#include "modes/whacamole/LC_CardWhacaMole.h"
+
+namespace modes {
+
+void RegisterWhacaMole() {
+    RegisterRules<GameCoreWhacaMole>(data::GameMode::WhacaMole);
+    RegisterComponent<LC_CardWhacaMole>("LC_CardWhacaMole");
+    RegisterComponent<WhacaMoleModeUI>("WhacaMoleModeUI");
+    RegisterViewBinder(WhacaMoleModeUICtrl_Base::Binder(), "Card/WhacaMoleModeUI");
+}
+
+}  // namespace modes
