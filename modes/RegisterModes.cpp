@@ -4,6 +4,7 @@
 #include "modes/findexport/RegisterFindExport.h"
 #include "modes/liberty/RegisterLiberty.h"
 #include "modes/niagarafall/RegisterNiagaraFall.h"
+#include "modes/openchest/RegisterOpenChest.h"
 #include "modes/slotscell/RegisterSlotsCell.h"
 #include "modes/swampmaze/RegisterSwampMaze.h"
 #include "modes/vegas/RegisterVegas.h"
@@ -23,6 +24,7 @@ void RegisterModes() {
     RegisterNiagaraFall();
     RegisterYosemitePark();
     RegisterSlotsCell();
+    RegisterOpenChest();
 }
 
 }  // namespace modes

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "core/RegisterCore.h"
+#include "core/cards/GameGotItem.h"
 #include "core/rules/ClassicBingoType.h"
 #include "core/rules/GameCoreFactory.h"
 #include "core/views/CardPageBuildPos.h"
@@ -13,6 +14,7 @@
 #include "engine/RegisterEngine.h"
 #include "engine/Time.h"
 #include "framework/panels/UIManager.h"
+#include "framework/panels/UT_Helper.h"
 #include "framework/startup/AppStart.h"
 #include "framework/startup/RegisterFramework.h"
 #include "modes/RegisterModes.h"
@@ -135,6 +137,33 @@ bool ModeTest::PlayToSummary(double maxSeconds) {
 core::LC_CardBase* ModeTest::PlayCard(int index) const {
     screens::GamePanel* panel = screens::GamePanel::instance.Get();
     return panel ? panel->GetLC_Card(index) : nullptr;
+}
+
+int64_t ModeTest::SummaryBingoPay() const {
+    core::GameCore* rules = Rules();
+    if (!rules || !rules->gameGotItem) return 0;
+    const int64_t fromItems = rules->gameGotItem->GotChips;
+    rules->SummaryTheRound();
+    return rules->gameGotItem->GotChips - fromItems;
+}
+
+int64_t ModeTest::BingoAward(int cards) const {
+    int64_t award = 0;
+    if (core::GameCore* rules = Rules())
+        for (int k = 0; k < cards; ++k)
+            award += framework::UT_Helper::GetBingoAwardChips(rules->GetBingoCount(k), core::GameCore::BetPerCard);
+    return award;
+}
+
+screens::StageTipsBase* ModeTest::OpenTipsDemo(data::GameMode mode) {
+    core::GameCore::currentThemeType = mode;
+    screens::StageTipsBase::OpenTips({});
+    Step(2);
+    if (!screens::StageTipsBase::currentGameAsset) return nullptr;
+    engine::GameObject* panel = framework::UIManager::Instance()->Find(*screens::StageTipsBase::currentGameAsset);
+    auto* tips = panel ? panel->GetComponent<screens::StageTipsBase>() : nullptr;
+    if (!tips || !tips->gameCore) return nullptr;
+    return StepUntil([&] { return tips->DemoCard() != nullptr; }, 3) ? tips : nullptr;
 }
 
 std::vector<int> OpenPositions(core::GameCore& rules, int card) {

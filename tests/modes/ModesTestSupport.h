@@ -17,6 +17,7 @@
 #include "core/views/LC_Cell.h"
 #include "data/GameMode.h"
 #include "engine/GameObject.h"
+#include "screens/tips/StageTipsBase.h"
 #include "tests/support/TestEngine.h"
 
 namespace modes_test {
@@ -70,6 +71,14 @@ protected:
     // Steps the play screen until its round reaches the summary (or the placeholder).
     bool PlayToSummary(double maxSeconds);
     core::LC_CardBase* PlayCard(int index) const;
+    // The chips the round's summary pays for bingos (it runs SummaryTheRound), and what the
+    // bingos counted on the first `cards` cards are worth.
+    int64_t SummaryBingoPay() const;
+    int64_t BingoAward(int cards) const;
+
+    // Opens the tips demo of `mode` from the bet screen's entry and steps until its first demo
+    // card is filled; nullptr when the panel or its card does not come up.
+    screens::StageTipsBase* OpenTipsDemo(data::GameMode mode);
 
     std::unique_ptr<core::RoundSettingsScope> settings_;
     engine::GameObject* page_ = nullptr;

@@ -1,0 +1,185 @@
+#!/usr/bin/env python3
+"""Writes the card pages of Open Chest and Gamble Poker and their pictures
+(resources/Sprites/ModesChestpoker.json). Each page is the round core's card with the mode's card
+class, the mode's ground under the cells and the mode's view over them, built with the helpers
+of mode_layouts.py. The generated files are committed; run this again after changing it:
+
+    python3 tools/layouts/mode_chestpoker_layouts.py
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_round_layouts import COLUMN_COLOURS, ROOT, image, node, outline, stretch, text, write  # noqa: E402
+from mode_layouts import BOARD, STEP, board, dots, lift_card, mode_card, page  # noqa: E402
+
+CHEST_LIFT = 24            # the card is taller by 2 x this: the chests stand under the board
+CHEST_W, CHEST_H = 72, 62
+LETTER_W, LETTER_H = 80, 50
+KEY = 56
+KEY_COLOURS = ["#E53935", "#1E88E5", "#43A047", "#8E24AA", "#FB8C00"]
+
+
+def replace_child(card, name, new):
+    children = card["children"]
+    for i, child in enumerate(children):
+        if child["name"] == name:
+            children[i] = new
+            return
+    raise KeyError(name)
+
+
+# --- Open Chest ---
+
+def chest_states(k):
+    """The chest's idle wobble (each chest its own rhythm) and its opening."""
+    idle = 2.2 + 0.3 * k
+    return {"type": "Animator", "defaultState": "ChestMode", "states": [
+        {"name": "ChestMode", "length": idle, "loop": True, "tracks": [
+            {"path": "Closed", "property": "active", "keys": [[0, 1]]},
+            {"path": "Opened", "property": "active", "keys": [[0, 0]]},
+            {"path": "Letter", "property": "active", "keys": [[0, 0]]},
+            {"path": "Closed", "property": "rotation",
+             "keys": [[0, 0], [idle - 0.6, 0], [idle - 0.45, -6], [idle - 0.3, 6], [idle - 0.15, -3], [idle, 0]]},
+        ]},
+        {"name": "OpenTheChest", "length": 0.6, "tracks": [
+            {"path": "Closed", "property": "active", "keys": [[0, 0]]},
+            {"path": "Opened", "property": "active", "keys": [[0, 1]]},
+            {"path": "Letter", "property": "active", "keys": [[0, 1]]},
+            {"path": "Opened", "property": "scale", "keys": [[0, 1.25, 1.25], [0.2, 0.92, 0.92], [0.35, 1.0, 1.0]]},
+            {"path": "Letter", "property": "position", "keys": [[0, 0, 0], [0.45, 0, 24], [0.6, 0, 20]]},
+            {"path": "Letter", "property": "scale", "keys": [[0, 0.3, 0.3], [0.45, 1.1, 1.1], [0.6, 1.0, 1.0]]},
+        ]},
+    ]}
+
+
+def chest(k, x, y):
+    letter = "BINGO"[k]
+    return node("Chest_%d" % (k + 1), (x, y), (CHEST_W, CHEST_H), components=[chest_states(k)], children=[
+        node("Opened", size=(CHEST_W, CHEST_H), components=[image("Modes/openchest_chest_open")], active=False),
+        node("Closed", size=(CHEST_W, CHEST_H), components=[image("Modes/openchest_chest")]),
+        node("Letter", (0, 0), (LETTER_W // 2, LETTER_H // 2), components=[image("Modes/openchest_letter_" + letter)],
+             active=False),
+        node("Tag", (CHEST_W // 2 - 8, CHEST_H // 2 - 8), (24, 24), components=[image("Modes/openchest_tag_%d" % (k + 1))]),
+    ])
+
+
+def open_chest():
+    ground = node("ModeGround", size=(BOARD, BOARD), components=[image("Modes/openchest_ground")])
+    # View coordinates: the view covers the board; the header sits 238 above its centre, the
+    # chests' row under the board.
+    header_y = 228 + 14
+    row_y = -(BOARD // 2) - 8 - CHEST_H // 2 + 3
+    chests = [chest(k, (k - 2) * 82, row_y) for k in range(5)]
+    keys = [node("Key_%d" % (k + 1), size=(KEY, KEY), components=[image("Modes/openchest_key_%d" % (k + 1))], active=False)
+            for k in range(5)]
+    places = [node("Place_%d" % (i + 1), (-2 * STEP + i * STEP, header_y), (LETTER_W, LETTER_H)) for i in range(5)]
+    view = node("OpenChestModeUI", (0, -14), (BOARD, BOARD), components=[{"type": "OpenChestModeUI"}], children=[
+        node("Box", size=(BOARD, BOARD), children=chests),
+        node("ItemMoveParent", size=(BOARD, BOARD), children=places),
+        node("Keys", size=(BOARD, BOARD), children=keys),
+    ])
+    card = mode_card("LC_CardChest", ground, view, "", "gold")
+    # The header waits for the chests' letters: five empty slots that the letters fill on a win.
+    slots = []
+    for i, letter in enumerate("BINGO"):
+        slots.append(node(letter, (-2 * STEP + i * STEP, 0), (LETTER_W, LETTER_H),
+                          components=[image("Modes/openchest_letter_slot", sliced=True)],
+                          children=[stretch("Text", [text(letter, 34, "#FFFFFF30")])]))
+    replace_child(card, "Header", node("Header", (0, 228), (5 * STEP, 50), children=slots))
+    lift_card(card, CHEST_LIFT)
+    return page("OpenChest", card)
+
+
+def chest_picture(open_lid):
+    w, h = CHEST_W, CHEST_H
+    wood = {"vertical": ["#B4733A", "#6E3F1C"]}
+    band = {"vertical": ["#FFE27A", "#C9921C"]}
+    layers = [{"shape": "roundrect", "rect": [4, h - 10, w - 8, 8], "radius": 4, "fill": "#00000040", "soft": 3}]
+    if open_lid:
+        layers += [
+            {"shape": "path", "vertices": [[0.1, 0.36], [0.9, 0.36], [0.82, 0.04], [0.18, 0.04]], "fill": wood,
+             "border": {"width": 2, "color": "#3E2210"}},
+            {"shape": "rect", "rect": [12, 6, w - 24, 5], "fill": band},
+            {"shape": "roundrect", "rect": [8, 22, w - 16, 14], "radius": 3, "fill": "#2A1408"},
+            {"shape": "circle", "rect": [10, 8, w - 20, 30], "fill": "#FFE27A70", "soft": 10},
+        ]
+    else:
+        layers += [
+            {"shape": "roundrect", "rect": [4, 8, w - 8, 22], "radius": 10, "fill": wood,
+             "border": {"width": 2, "color": "#3E2210"}},
+            {"shape": "rect", "rect": [4, 24, w - 8, 5], "fill": band},
+        ]
+    layers += [
+        {"shape": "roundrect", "rect": [4, 28, w - 8, h - 36], "radius": 5, "fill": wood,
+         "border": {"width": 2, "color": "#3E2210"}},
+        {"shape": "rect", "rect": [14, 28, 6, h - 36], "fill": band},
+        {"shape": "rect", "rect": [w - 20, 28, 6, h - 36], "fill": band},
+        {"shape": "roundrect", "rect": [w // 2 - 8, 30, 16, 18], "radius": 3, "fill": band,
+         "border": {"width": 1.5, "color": "#7A5200"}},
+        {"shape": "circle", "rect": [w // 2 - 3, 35, 6, 6], "fill": "#3E2210"},
+    ]
+    if open_lid:
+        layers.append({"shape": "star", "rect": [w // 2 - 10, 6, 20, 20], "points": 4, "inner": 0.35, "fill": "#FFFFFFCC"})
+    return {"size": [w, h], "layers": layers}
+
+
+def key_picture(colour):
+    z = KEY
+    gold = {"radial": ["#FFF1A8", "#D9A21E"], "center": [0.4, 0.35], "radius": 0.7}
+    return {"size": [z, z], "layers": [
+        {"shape": "circle", "rect": [4, 6, 48, 48], "fill": "#FFE27A55", "soft": 8},
+        {"shape": "ring", "rect": [6, 6, 24, 24], "thickness": 6, "fill": gold},
+        {"shape": "roundrect", "rect": [26, 15, 26, 6], "radius": 3, "fill": gold},
+        {"shape": "rect", "rect": [40, 20, 5, 9], "fill": "#D9A21E"},
+        {"shape": "rect", "rect": [47, 20, 4, 7], "fill": "#D9A21E"},
+        {"shape": "circle", "rect": [24, 30, 24, 24], "fill": colour, "border": {"width": 2, "color": "#FFFFFF"}},
+    ]}
+
+
+def open_chest_sprites():
+    s = {
+        "Modes/openchest_ground": board({"radial": ["#F6E2B3", "#C9965A"], "center": [0.5, 0.45], "radius": 0.8}, "#7A4A1E",
+                                        dots("#8A5A2A30", [[60, 80], [130, 150], [210, 120], [290, 210], [330, 300]], 10) + [
+                                            {"shape": "text", "rect": [300, 280, 70, 70], "text": "X", "size": 56,
+                                             "fill": "#B0302A66"}]),
+        "Modes/openchest_chest": chest_picture(False),
+        "Modes/openchest_chest_open": chest_picture(True),
+        "Modes/openchest_letter_slot": {"size": [LETTER_W, LETTER_H], "slice": 14, "layers": [
+            {"shape": "roundrect", "inset": 1, "radius": 12, "fill": "#00000040",
+             "border": {"width": 2, "color": "#FFE27A80"}}]},
+    }
+    for k, colour in enumerate(KEY_COLOURS):
+        n = k + 1
+        s["Modes/openchest_key_%d" % n] = key_picture(colour)
+        s["Modes/openchest_key_%d" % n]["layers"].append(
+            {"shape": "text", "rect": [24, 31, 24, 24], "text": str(n), "size": 16, "fill": "#FFFFFF"})
+        s["Modes/openchest_tag_%d" % n] = {"size": [24, 24], "layers": [
+            {"shape": "circle", "inset": 1, "fill": colour, "border": {"width": 2, "color": "#FFFFFF"}},
+            {"shape": "text", "rect": [0, 1, 24, 24], "text": str(n), "size": 15, "fill": "#FFFFFF"}]}
+    for i, letter in enumerate("BINGO"):
+        colour = COLUMN_COLOURS[i]
+        s["Modes/openchest_letter_" + letter] = {"size": [LETTER_W, LETTER_H], "layers": [
+            {"shape": "roundrect", "inset": 1, "radius": 12, "fill": colour, "border": {"width": 3, "color": "#FFE27A"}},
+            {"shape": "roundrect", "rect": [6, 4, LETTER_W - 12, 14], "radius": 7, "fill": "#FFFFFF40"},
+            {"shape": "text", "rect": [0, 2, LETTER_W, LETTER_H], "text": letter, "size": 36, "fill": "#FFFFFF",
+             "border": {"width": 2, "color": "#00000050"}}]}
+    return s
+
+
+def sprites():
+    s = {}
+    s.update(open_chest_sprites())
+    return {"sprites": s}
+
+
+def main():
+    write("Prefabs/CardPageBoard/CardPage_OpenChest", open_chest())
+    with open(os.path.join(ROOT, "Sprites", "ModesChestpoker.json"), "w", encoding="utf-8") as f:
+        json.dump(sprites(), f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
