@@ -2,6 +2,7 @@
 
 #include "modes/devscenes/PathFinderScenes.h"
 #include "modes/findexport/RegisterFindExport.h"
+#include "modes/gamblepoker/RegisterGamblePoker.h"
 #include "modes/liberty/RegisterLiberty.h"
 #include "modes/niagarafall/RegisterNiagaraFall.h"
 #include "modes/openchest/RegisterOpenChest.h"
@@ -25,6 +26,7 @@ void RegisterModes() {
     RegisterYosemitePark();
     RegisterSlotsCell();
     RegisterOpenChest();
+    RegisterGamblePoker();
 }
 
 }  // namespace modes

@@ -168,14 +168,96 @@ def open_chest_sprites():
     return s
 
 
+# --- Gamble Poker ---
+
+POKER_LIFT = 24
+POKER_W, POKER_H = 48, 66        # a slot's card (the template)
+TOP_W, TOP_H = 40, 56            # a target card
+RANKS = ("Ace", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Night", "Ten", "J", "Q", "K")
+RANK_LABELS = ("A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K")
+SUITS = (("\u2660", "#1B1B1B"), ("\u2665", "#D32F2F"), ("\u2666", "#D32F2F"), ("\u2663", "#1B1B1B"))
+
+
+def poker_card(name):
+    return "Modes/GamblePoker/" + name
+
+
+def gamble_poker():
+    ground = node("ModeGround", size=(BOARD, BOARD), components=[image("Modes/poker_ground")])
+    top_y = 228 + 14
+    row_y = -(BOARD // 2) - 8 - POKER_H // 2 + 3
+    slot_x = [-172 + 58 * i for i in range(5)]
+    top = node("PokerTop", (0, top_y), (BOARD, 60), children=[
+        node("GridPoker", (-70, 0), (5 * 46, TOP_H), children=[
+            node("Poker_%d" % (i + 1), (-92 + 46 * i, 0), (TOP_W, TOP_H), components=[image(poker_card("Ace"))])
+            for i in range(5)]),
+        node("Target", (134, 19), (80, 16), components=[text("TARGET", 12, "#FFE27ACC")]),
+        node("PointValue", (134, -6), (120, 46), components=[text("=0", 34, "#FFE27A"), outline("#3A2A00CC", 2)]),
+    ])
+    frames = node("SlotFrames", (0, row_y), (BOARD, POKER_H), children=[
+        node("Frame_%d" % (i + 1), (x, 0), (POKER_W, POKER_H), components=[image("Modes/poker_slot")])
+        for i, x in enumerate(slot_x)])
+    slots = node("PokerButom", (0, row_y), (BOARD, POKER_H), children=[
+        node("Slot_%d" % (i + 1), (x, 0), (POKER_W, POKER_H), components=[image("Modes/poker_slot")])
+        for i, x in enumerate(slot_x)])
+    total = node("PointGetValueEq", (118, row_y), (36, 50), components=[text("=", 34, "#FFFFFF"), outline("#00000088", 2)],
+                 children=[node("PointGetValue", (54, 0), (80, 50),
+                                components=[text("0", 34, "#FFE27A"), outline("#3A2A00CC", 2)])])
+    template = node("PokerIcon", size=(POKER_W, POKER_H), components=[image(poker_card("Ace"))], active=False)
+    view = node("GamblePokerModeUI", (0, -14), (BOARD, BOARD),
+                components=[{"type": "GamblePokerModeUI", "pokerSprites": [poker_card(r) for r in RANKS]}],
+                children=[top, frames, slots, total, template])
+    card = mode_card("LC_CardGamblePoker", ground, view, "", "green")
+    replace_child(card, "Header", node("Header", (0, 228), (5 * STEP, 62),
+                                       components=[image("Modes/poker_top_plate", sliced=True)]))
+    lift_card(card, POKER_LIFT)
+    return page("GamblePoker", card)
+
+
+def poker_card_picture(i):
+    w, h = POKER_W, POKER_H
+    suit, colour = SUITS[(i + 1) % 4]
+    face = RANKS[i] in ("J", "Q", "K")
+    return {"size": [w, h], "layers": [
+        {"shape": "roundrect", "rect": [2, 3, w - 3, h - 3], "radius": 7, "fill": "#00000050", "soft": 2},
+        {"shape": "roundrect", "rect": [0, 0, w - 2, h - 2], "radius": 7,
+         "fill": {"vertical": ["#FFF6D8", "#F2D98A"]} if face else {"vertical": ["#FFFFFF", "#E8ECF2"]},
+         "border": {"width": 2, "color": "#C9921C" if face else "#9AA3B2"}},
+        {"shape": "text", "rect": [0, 5, w - 2, 32], "text": RANK_LABELS[i], "size": 24 if len(RANK_LABELS[i]) > 1 else 28,
+         "fill": colour},
+        {"shape": "text", "rect": [0, 34, w - 2, 26], "text": suit, "size": 24, "fill": colour},
+    ]}
+
+
+def gamble_poker_sprites():
+    s = {
+        "Modes/poker_ground": board({"radial": ["#2FA36B", "#0B4A2C"], "center": [0.5, 0.45], "radius": 0.8}, "#E0B84A",
+                                    [{"shape": "text", "rect": [x, y, 60, 60], "text": t, "size": 44, "fill": "#FFFFFF14"}
+                                     for (x, y), t in zip([[30, 40], [320, 60], [60, 320], [330, 330], [178, 180]],
+                                                          ["\u2660", "\u2665", "\u2666", "\u2663", "\u2665"])]),
+        "Modes/poker_slot": {"size": [POKER_W, POKER_H], "layers": [
+            {"shape": "roundrect", "inset": 1, "radius": 7, "fill": "#00000030",
+             "border": {"width": 2, "color": "#FFE27A99"}},
+            {"shape": "text", "rect": [0, 0, POKER_W, POKER_H], "text": "?", "size": 26, "fill": "#FFFFFF30"}]},
+        "Modes/poker_top_plate": {"size": [120, 62], "slice": 22, "layers": [
+            {"shape": "roundrect", "inset": 1, "radius": 14, "fill": {"vertical": ["#1F7A4C", "#0B4A2C"]},
+             "border": {"width": 2, "color": "#E0B84A"}}]},
+    }
+    for i, rank in enumerate(RANKS):
+        s[poker_card(rank)] = poker_card_picture(i)
+    return s
+
+
 def sprites():
     s = {}
     s.update(open_chest_sprites())
+    s.update(gamble_poker_sprites())
     return {"sprites": s}
 
 
 def main():
     write("Prefabs/CardPageBoard/CardPage_OpenChest", open_chest())
+    write("Prefabs/CardPageBoard/CardPage_GamblePoker", gamble_poker())
     with open(os.path.join(ROOT, "Sprites", "ModesChestpoker.json"), "w", encoding="utf-8") as f:
         json.dump(sprites(), f, indent=1, ensure_ascii=False)
         f.write("\n")
