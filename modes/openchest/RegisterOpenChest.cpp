@@ -1,6 +1,9 @@
 #include "modes/openchest/RegisterOpenChest.h"
 
+#include "framework/panels/BinderRegistry.h"
+#include "modes/devscenes/ChestBoxTest.h"
 #include "modes/frame/ModeRegistration.h"
+#include "modes/openchest/BoxController.h"
 #include "modes/openchest/GameCoreOpenChest.h"
 #include "modes/openchest/LC_CardChest.h"
 
@@ -11,6 +14,10 @@ void RegisterOpenChest() {
     RegisterComponent<LC_CardChest>("LC_CardChest");
     RegisterComponent<OpenChestModeUI>("OpenChestModeUI");
     RegisterViewBinder(OpenChestModeUICtrl_Base::Binder(), "Card/OpenChestModeUI");
+    RegisterComponent<BoxController>("BoxController");
+    RegisterComponent<ChestBoxTest>("ChestBoxTest");
+    framework::BinderRegistry::Add(BoxCtrl_Base::Binder());
+    RegisterViewBinder(BoxCtrl_Base::BoxReward_IC::Binder(), "Had_Box/BoxRewardList/BoxReward");
 }
 
 }  // namespace modes

@@ -220,6 +220,22 @@ TEST_F(GamblePokerTest, FiveRanksBelowTheTargetLeaveTheCardOpenAndASixthIsOnlyHi
     EXPECT_TRUE(Won());
 }
 
+TEST_F(GamblePokerTest, AFadingCardJumpsToItsSlotAndIsGoneWithoutCallingBack) {
+    LC_CardGamblePoker* card = Card({{0, P::K}}, {P::Three, P::Four, P::Five, P::Six, P::Seven});
+    ASSERT_TRUE(card);
+    int called = 0;
+    card->gamblePokerModeUI->ShowGetPokerButItsSmaller(CellViewAt(*card, 0), 2, P::K, [&] { ++called; });
+    ASSERT_EQ(CardsIn(*card, 2), 1u);
+    StepSeconds(0.6);
+    const auto* image = card->gamblePokerModeUI->_pokerButom->gameObject()->Child(2)->Child(0)->GetComponent<engine::Image>();
+    EXPECT_EQ(image->Sprite(), "Modes/GamblePoker/K");
+    EXPECT_LT(image->GetColor().a, 1.0f);
+    StepSeconds(1.0);
+    EXPECT_EQ(CardsIn(*card, 2), 0u);
+    EXPECT_EQ(called, 0);
+    EXPECT_EQ(card->currentPokerPool[2], P::None) << "the slots stay as they were";
+}
+
 TEST_F(GamblePokerTest, TheTipsDemoCallsAllTenPokerCellsAndFillsItsFiveSlots) {
     Bench(data::GameMode::GamblePoker, 1);
     const std::vector<int> balls = Poker().RebuildForTipsData(5);

@@ -1,12 +1,16 @@
 // Open Chest: the key cells of winners and losers, keys opening their own chests, the win at the
-// fifth opened chest with the letters' flight before the banner, forced wins, the tips demo and a
-// whole round through the play screen.
+// fifth opened chest with the letters' flight before the banner, forced wins, the tips demo, a
+// whole round through the play screen and the box widget.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 
 #include "core/rules/GameCoreFactory.h"
+#include "data/RecordManager.h"
+#include "engine/Layout.h"
+#include "framework/panels/UIManager.h"
+#include "modes/openchest/BoxController.h"
 #include "modes/openchest/GameCoreOpenChest.h"
 #include "modes/openchest/LC_CardChest.h"
 #include "tests/modes/ModesTestSupport.h"
@@ -219,6 +223,48 @@ TEST_F(OpenChestTest, AWholeRoundWinsThePlannedCardsAndPaysTheirBingos) {
         }
     }
     EXPECT_EQ(SummaryBingoPay(), BingoAward(4));
+}
+
+TEST_F(OpenChestTest, TheBoxWidgetShowsItsPriceAndOpensIntoOneRandomRewardRowPerBox) {
+    engine::GameObject* widget =
+        engine::Layout::Instantiate(modes::BoxCtrl_Base::kLayout, framework::UIManager::UIRoot(), false);
+    ASSERT_TRUE(widget);
+    auto* box = widget->GetComponent<modes::BoxController>();
+    ASSERT_TRUE(box);
+    box->InitBoxInfo(0);
+    EXPECT_FALSE(box->currentHadBox);
+    EXPECT_FALSE(box->_had_Box->ActiveSelf());
+    EXPECT_TRUE(box->_no_Box->ActiveSelf());
+
+    box->InitBoxInfo(3);
+    EXPECT_TRUE(box->currentHadBox);
+    EXPECT_TRUE(box->_had_Box->ActiveSelf());
+    EXPECT_FALSE(box->_no_Box->ActiveSelf());
+    for (engine::GameObject* hidden : {box->_animLight, box->_box_Open, box->_boxReward}) EXPECT_FALSE(hidden->ActiveSelf());
+    EXPECT_EQ(box->_text_boxPrice->Find("needKeys_Num")->GetComponent<engine::Text>()->GetText(), "x3");
+    EXPECT_EQ(box->hadBoxOpen->CurrentStateName(), modes::BoxController::kSwingState);
+
+    const int64_t chips = data::RecordManager::Instance().m_kCashAsset.Chips;
+    int ended = 0;
+    box->TryOpenBox(3, [&] { ++ended; });
+    EXPECT_EQ(box->hadBoxOpen->CurrentStateName(), modes::BoxController::kOpenState);
+    engine::GameObject* list = box->_boxReward->Parent();
+    StepSeconds(1.9);
+    EXPECT_EQ(list->ChildCount(), 1u) << "the rewards come 1.98 s after the opening";
+    StepSeconds(0.2);
+    ASSERT_EQ(list->ChildCount(), 4u);
+    EXPECT_EQ(ended, 0);
+    for (size_t i = 1; i < 4; ++i) {
+        modes::BoxCtrl_Base::BoxReward_IC row(list->Child(i));
+        EXPECT_TRUE(row.self->ActiveSelf());
+        EXPECT_NE(row.icon_Coin->ActiveSelf(), row.icon_Chip->ActiveSelf()) << "one icon per row";
+        const int amount = std::stoi(row.amount->GetText());
+        if (row.icon_Chip->ActiveSelf()) EXPECT_TRUE(amount >= 4 && amount <= 6) << amount;
+        else EXPECT_TRUE(amount >= 200 && amount <= 600) << amount;
+    }
+    StepSeconds(0.3);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(data::RecordManager::Instance().m_kCashAsset.Chips, chips) << "nothing is credited";
 }
 
 }  // namespace

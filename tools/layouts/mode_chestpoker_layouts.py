@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the card pages of Open Chest and Gamble Poker and their pictures
+"""Writes the card pages of Open Chest and Gamble Poker, Open Chest's box widget with its
+developer scene, and their pictures
 (resources/Sprites/ModesChestpoker.json). Each page is the round core's card with the mode's card
 class, the mode's ground under the cells and the mode's view over them, built with the helpers
 of mode_layouts.py. The generated files are committed; run this again after changing it:
@@ -90,6 +91,65 @@ def open_chest():
     replace_child(card, "Header", node("Header", (0, 228), (5 * STEP, 50), children=slots))
     lift_card(card, CHEST_LIFT)
     return page("OpenChest", card)
+
+
+def box_controller():
+    """The chest-box widget: a swinging box with its price, its opening with the reward rows."""
+    states = {"type": "Animator", "defaultState": "swinng", "states": [
+        {"name": "swinng", "length": 1.6, "loop": True, "tracks": [
+            {"path": "Box", "property": "rotation", "keys": [[0, 0], [0.4, -5], [1.2, 5], [1.6, 0]]}]},
+        {"name": "summAnim", "length": 1.9, "tracks": [
+            {"path": "Box", "property": "scale", "keys": [[0, 1, 1], [0.5, 1.15, 0.85], [0.8, 0.9, 1.12], [1.0, 0, 0]]},
+            {"path": "box_Open", "property": "active", "keys": [[0, 0], [1.0, 1]]},
+            {"path": "box_Open", "property": "scale", "keys": [[1.0, 0.6, 0.6], [1.3, 1.12, 1.12], [1.5, 1, 1]]},
+            {"path": "AnimLight", "property": "active", "keys": [[0, 0], [1.0, 1]]},
+            {"path": "AnimLight", "property": "rotation", "keys": [[1.0, 0], [1.9, 60]]},
+            {"path": "text_boxPrice", "property": "active", "keys": [[0, 1], [0.6, 0]]},
+        ]},
+    ]}
+    reward = node("BoxReward", size=(200, 40), components=[image("Modes/box_reward_row", sliced=True)], active=False,
+                  children=[
+                      node("Icon_Coin", (-60, 0), (34, 34), components=[image("Common/coin")]),
+                      node("Icon_Chip", (-60, 0), (34, 34), components=[image("Dynamic/Object/chips")]),
+                      node("Amount", (24, 0), (120, 36), components=[text("0", 26, "#FFE27A"), outline("#3A2A00CC", 2)]),
+                  ])
+    rewards = node("BoxRewardList", (0, -190), (220, 140), components=[
+        {"type": "VerticalLayoutGroup", "spacing": 6, "childAlignment": "UpperCenter"}], children=[reward])
+    had = node("Had_Box", (0, 40), (300, 300), components=[states], children=[
+        node("light_BG", size=(300, 300), components=[image("Modes/box_light")]),
+        node("AnimLight", size=(320, 320), components=[image("Modes/box_rays")], active=False),
+        node("Box", size=(160, 138), components=[image("Modes/openchest_chest")]),
+        node("box_Open", size=(160, 138), components=[image("Modes/openchest_chest_open")], active=False),
+        node("text_boxPrice", (0, -98), (120, 40), components=[image("Modes/box_reward_row", sliced=True)], children=[
+            node("Key", (-30, 0), (34, 34), components=[image("Common/key")]),
+            node("needKeys_Num", (22, 0), (70, 36), components=[text("x1", 26), outline("#00000088", 2)]),
+        ]),
+        rewards,
+    ])
+    empty = node("No_Box", (0, 40), (260, 80), components=[image("Modes/box_reward_row", sliced=True)], active=False,
+                 children=[stretch("Text", [text("NO BOX", 30, "#FFFFFF99")])])
+    return {"name": "BoxController", "rect": {"size": [320, 520]}, "components": [{"type": "BoxController"}],
+            "children": [had, empty]}
+
+
+def chest_box_scene():
+    return {"name": "Canvas", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pos": [0, 0], "size": [0, 0]},
+            "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "matchWidthOrHeight": 1},
+                           {"type": "ChestBoxTest", "boxes": 3}],
+            "children": [node("Background", anchor=((0, 0), (1, 1)), size=(0, 0), components=[
+                {"type": "RawImage", "texture": "Dynamic/backgroundNew/bg_classic_meadow", "raycastTarget": False}])]}
+
+
+def box_sprites():
+    return {
+        "Modes/box_light": {"size": [300, 300], "layers": [
+            {"shape": "circle", "inset": 20, "fill": {"radial": ["#FFF3B0C0", "#FFE27A00"], "center": [0.5, 0.5], "radius": 0.5}}]},
+        "Modes/box_rays": {"size": [320, 320], "layers": [
+            {"shape": "star", "inset": 4, "points": 12, "inner": 0.25, "fill": {"radial": ["#FFF3B0B0", "#FFE27A00"],
+                                                                              "center": [0.5, 0.5], "radius": 0.5}}]},
+        "Modes/box_reward_row": {"size": [120, 40], "slice": 18, "layers": [
+            {"shape": "pill", "inset": 1, "fill": {"vertical": ["#5A1A8A", "#2A0A4A"]}, "border": {"width": 2, "color": "#FFE27A"}}]},
+    }
 
 
 def chest_picture(open_lid):
@@ -251,6 +311,7 @@ def gamble_poker_sprites():
 def sprites():
     s = {}
     s.update(open_chest_sprites())
+    s.update(box_sprites())
     s.update(gamble_poker_sprites())
     return {"sprites": s}
 
@@ -258,6 +319,8 @@ def sprites():
 def main():
     write("Prefabs/CardPageBoard/CardPage_OpenChest", open_chest())
     write("Prefabs/CardPageBoard/CardPage_GamblePoker", gamble_poker())
+    write("Prefabs/OpenChest/BoxController", box_controller())
+    write("Prefabs/DevScenes/ChestBoxTest", chest_box_scene())
     with open(os.path.join(ROOT, "Sprites", "ModesChestpoker.json"), "w", encoding="utf-8") as f:
         json.dump(sprites(), f, indent=1, ensure_ascii=False)
         f.write("\n")
