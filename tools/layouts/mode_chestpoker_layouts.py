@@ -31,6 +31,15 @@ def replace_child(card, name, new):
     raise KeyError(name)
 
 
+def draw_over_lock(card, view):
+    """Moves the view between the lock cover and the banner: what the view shows when the card
+    is won (the letters flying home) stays bright on the locked card."""
+    children = card["children"]
+    node_ = next(c for c in children if c["name"] == view)
+    children.remove(node_)
+    children.insert(next(i for i, c in enumerate(children) if c["name"] == "AddBingoAnimTo"), node_)
+
+
 # --- Open Chest ---
 
 def chest_states(k):
@@ -89,6 +98,7 @@ def open_chest():
                           components=[image("Modes/openchest_letter_slot", sliced=True)],
                           children=[stretch("Text", [text(letter, 34, "#FFFFFF30")])]))
     replace_child(card, "Header", node("Header", (0, 228), (5 * STEP, 50), children=slots))
+    draw_over_lock(card, "OpenChestModeUI")
     lift_card(card, CHEST_LIFT)
     return page("OpenChest", card)
 
@@ -159,11 +169,14 @@ def chest_picture(open_lid):
     layers = [{"shape": "roundrect", "rect": [4, h - 10, w - 8, 8], "radius": 4, "fill": "#00000040", "soft": 3}]
     if open_lid:
         layers += [
-            {"shape": "path", "vertices": [[0.1, 0.36], [0.9, 0.36], [0.82, 0.04], [0.18, 0.04]], "fill": wood,
+            # The lid stands tilted back behind the open box, whose dark inside shows its gold.
+            {"shape": "path", "vertices": [[0.14, 0.3], [0.86, 0.3], [0.96, 0.02], [0.04, 0.02]], "fill": {"vertical": ["#8A5428", "#5A3216"]},
              "border": {"width": 2, "color": "#3E2210"}},
-            {"shape": "rect", "rect": [12, 6, w - 24, 5], "fill": band},
-            {"shape": "roundrect", "rect": [8, 22, w - 16, 14], "radius": 3, "fill": "#2A1408"},
-            {"shape": "circle", "rect": [10, 8, w - 20, 30], "fill": "#FFE27A70", "soft": 10},
+            {"shape": "path", "vertices": [[0.2, 0.22], [0.8, 0.22], [0.86, 0.1], [0.14, 0.1]], "fill": "#2A1408"},
+            {"shape": "roundrect", "rect": [6, 18, w - 12, 14], "radius": 4, "fill": "#1A0C04"},
+            {"shape": "circle", "rect": [8, 4, w - 16, 34], "fill": "#FFE27A66", "soft": 10},
+            *[{"shape": "circle", "rect": [x, 20, 12, 9], "fill": {"radial": ["#FFF1A8", "#D9A21E"], "center": [0.4, 0.35], "radius": 0.7}}
+              for x in (14, 24, 34, 44)],
         ]
     else:
         layers += [
