@@ -21,6 +21,7 @@
 #include "lobby/settings/SettingPanel.h"
 #include "host/DesktopHost.h"
 #include "lobby/rewards/RewardsTestScene.h"
+#include "modes/devscenes/ChestBoxTest.h"
 #include "modes/devscenes/PathFinderScenes.h"
 #include "lobby/main/LobbyPanel.h"
 #include "lobby/meta/MetaScene.h"
@@ -187,6 +188,7 @@ constexpr DeveloperScene kDeveloperScenes[] = {
     {"path-walk", "the walking figure along waypoints; the right mouse button walks on", &modes::PathFinderScenes::Load},
     {"path-ring", "10 x 10 points: clicks set start and end, Q W E grey the rings around the end", &modes::PathFinderScenes::Load},
     {"path-grid", "5 x 5 cells with obstacles: Q walks the way from the top left to the bottom right", &modes::PathFinderScenes::Load},
+    {"chest-box", "Open Chest's box widget with three boxes, opening by itself", &modes::ChestBoxTest::Load},
     {"free-bonus", "[:due] the lobby's free bonus beside a chips counter; due: collectable at once", &lobby::RewardsTestScene::Load},
     {"level-up", "[:LEVEL] a level-up to LEVEL (default the next) with its reward popup", &lobby::RewardsTestScene::Load},
     {"puzzle-reward", "[:N] the puzzle step reward popup for the reward N (default 1: hourly bonus + 1)", &lobby::RewardsTestScene::Load},

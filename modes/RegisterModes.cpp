@@ -4,9 +4,11 @@
 #include "modes/diamondspark/RegisterDiamondsPark.h"
 #include "modes/findexport/RegisterFindExport.h"
 #include "modes/fireworkscity/RegisterFireworksCity.h"
+#include "modes/gamblepoker/RegisterGamblePoker.h"
 #include "modes/goldenbridge/RegisterGoldenBridge.h"
 #include "modes/liberty/RegisterLiberty.h"
 #include "modes/niagarafall/RegisterNiagaraFall.h"
+#include "modes/openchest/RegisterOpenChest.h"
 #include "modes/slotscell/RegisterSlotsCell.h"
 #include "modes/squarebomb/RegisterSquareBomb.h"
 #include "modes/swampmaze/RegisterSwampMaze.h"
@@ -35,6 +37,8 @@ void RegisterModes() {
     RegisterWorldTree();
     RegisterSquareBomb();
     RegisterWhacaMole();
+    RegisterOpenChest();
+    RegisterGamblePoker();
 }
 
 }  // namespace modes

@@ -22,7 +22,8 @@ void ModePlanning::PlanOwnCards(core::GameCore& rules, const std::function<void(
         ModeCardPlan cardPlan = choose(k, win);
         const core::CardGroup& group = info.BuildCBD(k, cardPlan.canClickPos, cardPlan.banClickPos, cardPlan.topUpTo);
         core::Card card(k);
-        card.PrepareCellDataMode(group.CellNumberList(), &cardPlan.lightenList, nullptr);
+        card.PrepareCellDataMode(group.CellNumberList(), &cardPlan.lightenList,
+                                 cardPlan.banItemPos.empty() ? nullptr : &cardPlan.banItemPos);
         rules.cardDataList.push_back(std::move(card));
     }
 }

@@ -15,6 +15,7 @@ struct ModeCardPlan {
     std::vector<int> canClickPos;   // get planned balls
     std::vector<int> banClickPos;   // never get planned balls
     std::vector<int> lightenList;   // daubed at build
+    std::vector<int> banItemPos;    // get no puzzle piece or goose food
     int topUpTo = 15;               // planned cells in all
 };
 

@@ -7,31 +7,12 @@
 #include "engine/Random.h"
 #include "framework/helpers/SomeExtend.h"
 #include "framework/panels/UT_Helper.h"
+#include "modes/frame/LayoutLists.h"
 
 namespace modes {
 
 namespace {
 constexpr size_t kMaxSprites = 64;
-
-std::vector<std::string> SpriteList(const nlohmann::json& properties, const char* key) {
-    std::vector<std::string> out;
-    auto it = properties.find(key);
-    if (it == properties.end()) return out;
-    if (!it->is_array()) {
-        engine::Log::Warning(std::string("SmallMachine: \"") + key + "\" is not a list of sprites");
-        return out;
-    }
-    for (const auto& entry : *it) {
-        if (out.size() >= kMaxSprites) break;
-        if (entry.is_string()) out.push_back(entry.get<std::string>());
-    }
-    return out;
-}
-
-std::string BaseName(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 const std::string& Pick(const std::vector<std::string>& list) {
     static const std::string none;
@@ -41,8 +22,8 @@ const std::string& Pick(const std::vector<std::string>& list) {
 
 void SmallMachine::ApplyProperties(const nlohmann::json& properties) {
     if (!properties.is_object()) return;
-    reelSprites = SpriteList(properties, "reelSprites");
-    blurSprites = SpriteList(properties, "blurSprites");
+    reelSprites = LayoutStringList(properties, "reelSprites", kMaxSprites, "SmallMachine");
+    blurSprites = LayoutStringList(properties, "blurSprites", kMaxSprites, "SmallMachine");
 }
 
 void SmallMachine::InitReel() {

@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "core/RegisterCore.h"
+#include "core/cards/GameGotItem.h"
 #include "core/rules/ClassicBingoType.h"
 #include "core/rules/GameCoreFactory.h"
 #include "core/views/CardPageBuildPos.h"
@@ -16,6 +17,7 @@
 #include "engine/Time.h"
 #include "framework/panels/UIManager.h"
 #include "framework/panels/UIPanelType.h"
+#include "framework/panels/UT_Helper.h"
 #include "framework/startup/AppStart.h"
 #include "framework/startup/RegisterFramework.h"
 #include "modes/RegisterModes.h"
@@ -141,14 +143,31 @@ core::LC_CardBase* ModeTest::PlayCard(int index) const {
     return panel ? panel->GetLC_Card(index) : nullptr;
 }
 
+int64_t ModeTest::SummaryBingoPay() const {
+    core::GameCore* rules = Rules();
+    if (!rules || !rules->gameGotItem) return 0;
+    const int64_t fromItems = rules->gameGotItem->GotChips;
+    rules->SummaryTheRound();
+    return rules->gameGotItem->GotChips - fromItems;
+}
+
+int64_t ModeTest::BingoAward(int cards) const {
+    int64_t award = 0;
+    if (core::GameCore* rules = Rules())
+        for (int k = 0; k < cards; ++k)
+            award += framework::UT_Helper::GetBingoAwardChips(rules->GetBingoCount(k), core::GameCore::BetPerCard);
+    return award;
+}
+
 screens::StageTipsBase* ModeTest::OpenTipsDemo(data::GameMode mode) {
     core::GameCore::currentThemeType = mode;
     screens::StageTipsBase::OpenTips({});
     Step(2);
-    engine::GameObject* panel = framework::UIManager::Instance()->Find(framework::UIPanelType::StageTipsBase);
+    if (!screens::StageTipsBase::currentGameAsset) return nullptr;
+    engine::GameObject* panel = framework::UIManager::Instance()->Find(*screens::StageTipsBase::currentGameAsset);
     auto* tips = panel ? panel->GetComponent<screens::StageTipsBase>() : nullptr;
-    if (!tips || !tips->gameCore || !StepUntil([tips] { return tips->DemoCard() != nullptr; }, 3)) return nullptr;
-    return tips;
+    if (!tips || !tips->gameCore) return nullptr;
+    return StepUntil([&] { return tips->DemoCard() != nullptr; }, 3) ? tips : nullptr;
 }
 
 std::vector<int> ModeTest::RunTipsDemoCycle(data::GameMode mode, double winSeconds) {

@@ -71,8 +71,13 @@ protected:
     // Steps the play screen until its round reaches the summary (or the placeholder).
     bool PlayToSummary(double maxSeconds);
     core::LC_CardBase* PlayCard(int index) const;
-    // Opens the bet screen's tips of `mode` and steps until its demo card is filled; the tips
-    // panel's demo, or nullptr.
+    // The chips the round's summary pays for bingos (it runs SummaryTheRound), and what the
+    // bingos counted on the first `cards` cards are worth.
+    int64_t SummaryBingoPay() const;
+    int64_t BingoAward(int cards) const;
+
+    // Opens the tips demo of `mode` from the bet screen's entry and steps until its first demo
+    // card is filled; nullptr when the panel or its card does not come up.
     screens::StageTipsBase* OpenTipsDemo(data::GameMode mode);
     // Opens the tips demo of `mode` and steps until its first card wins (within `winSeconds`) and
     // a new card replaces it. The demo's balls of that first cycle, or an empty list after a test
