@@ -15,6 +15,7 @@ struct ModeCardPlan {
     std::vector<int> canClickPos;   // get planned balls
     std::vector<int> banClickPos;   // never get planned balls
     std::vector<int> lightenList;   // daubed at build
+    std::vector<int> noItemPos;     // get no puzzle piece or goose fodder
     int topUpTo = 15;               // planned cells in all
 };
 
@@ -27,6 +28,11 @@ public:
     // `afterBallPlan` (optional) runs once between the ball plan and the planner's answer.
     static void PlanOwnCards(core::GameCore& rules, const std::function<void()>& afterBallPlan,
                              const ChooseCard& choose);
+
+    // The cells of card `cardIndex` whose numbers the round's plan calls, shuffled; the others,
+    // shuffled, go to `notPlanned`. Empty when the card does not exist.
+    static std::vector<core::Cell*> ShuffledPlannedCells(core::GameCore& rules, int cardIndex,
+                                                         std::vector<core::Cell*>& notPlanned);
 
     // Three random cells of rows 1..4 and columns 1..4 (repeats possible): each is handed to
     // `markObstacle` (row, column) and its position added to banClickPos.
