@@ -1,5 +1,6 @@
 #include "modes/RegisterModes.h"
 
+#include "modes/bombmode/RegisterBombMode.h"
 #include "modes/devscenes/PathFinderScenes.h"
 #include "modes/findexport/RegisterFindExport.h"
 #include "modes/hollywood/RegisterHollywood.h"
@@ -25,6 +26,7 @@ void RegisterModes() {
     RegisterYosemitePark();
     RegisterSlotsCell();
     RegisterHollywood();
+    RegisterBombMode();
 }
 
 }  // namespace modes

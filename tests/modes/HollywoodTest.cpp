@@ -5,13 +5,8 @@
 #include <algorithm>
 #include <set>
 
-#include "core/rules/GameCoreFactory.h"
-#include "framework/panels/UIManager.h"
-#include "framework/panels/UIPanelType.h"
-#include "framework/panels/UT_Helper.h"
 #include "modes/hollywood/GameCoreHollywood.h"
 #include "modes/hollywood/LC_CardHollywood.h"
-#include "screens/tips/StageTipsBase.h"
 #include "tests/modes/ModesTestSupport.h"
 
 namespace modes_test {
@@ -23,11 +18,6 @@ using modes::LC_CardHollywood;
 
 class HollywoodTest : public ModeTest {
 protected:
-    void UsePlan(std::vector<int> plan) {
-        PlannedRules<GameCoreHollywood>::plan = std::move(plan);
-        core::GameCoreFactory::Register(core::GameCoreFactory::ClassNameOf(data::GameMode::Hollywood),
-                                        [] { return std::make_shared<PlannedRules<GameCoreHollywood>>(); });
-    }
     GameCoreHollywood& Hollywood() const { return *dynamic_cast<GameCoreHollywood*>(Rules()); }
     // A one-card bench whose garments sit on `garments` (hair, glasses, jacket, purse, shoes, shorts).
     LC_CardHollywood* Card(std::vector<int> garments) {
@@ -46,7 +36,7 @@ protected:
 };
 
 TEST_F(HollywoodTest, WinnersHaveAllSixGarmentsOnPlannedBallsLosersThreeToFive) {
-    UsePlan({1, 0, 1, 0});
+    UsePlannedRules<GameCoreHollywood>(data::GameMode::Hollywood, {1, 0, 1, 0});
     std::set<int> loserCounts;
     for (int round = 0; round < 12; ++round) {
         Bench(data::GameMode::Hollywood, 4);
@@ -154,14 +144,8 @@ TEST_F(HollywoodTest, TheTipsDemoDressesTheModelWithSixPlannedCellsAndStartsOver
     engine::Object::DestroyImmediate(page_);
     Step();
 
-    core::GameCore::currentThemeType = data::GameMode::Hollywood;
-    screens::StageTipsBase::OpenTips({});
-    Step(2);
-    engine::GameObject* panel = framework::UIManager::Instance()->Find(framework::UIPanelType::StageTipsBase);
-    ASSERT_TRUE(panel);
-    auto* tips = panel->GetComponent<screens::StageTipsBase>();
-    ASSERT_TRUE(tips && tips->gameCore);
-    ASSERT_TRUE(StepUntil([&] { return tips->DemoCard() != nullptr; }, 3));
+    screens::StageTipsBase* tips = OpenTipsDemo(data::GameMode::Hollywood);
+    ASSERT_TRUE(tips);
     auto* demo = dynamic_cast<LC_CardHollywood*>(tips->DemoCard());
     ASSERT_TRUE(demo);
     ASSERT_TRUE(StepUntil([&] { return tips->gameCore->IsHitBingoCardLimit(0); }, 25));
@@ -171,11 +155,10 @@ TEST_F(HollywoodTest, TheTipsDemoDressesTheModelWithSixPlannedCellsAndStartsOver
 }
 
 TEST_F(HollywoodTest, AWholeRoundWinsThePlannedCardsAndPaysTheirBingos) {
-    UsePlan({1, 0, 1, 0});
+    UsePlannedRules<GameCoreHollywood>(data::GameMode::Hollywood, {1, 0, 1, 0});
     ASSERT_TRUE(PlayRound(11, 4));
     ASSERT_TRUE(PlayToSummary(600));
     core::GameCore& rules = *Rules();
-    int64_t expected = 0;
     for (int k = 0; k < 4; ++k) {
         auto* card = dynamic_cast<LC_CardHollywood*>(PlayCard(k));
         ASSERT_TRUE(card);
@@ -183,11 +166,8 @@ TEST_F(HollywoodTest, AWholeRoundWinsThePlannedCardsAndPaysTheirBingos) {
         if (k % 2 == 0) {
             EXPECT_EQ(Bar(*card), "6/6") << "card " << k;
         }
-        expected += framework::UT_Helper::GetBingoAwardChips(rules.GetBingoCount(k), core::GameCore::BetPerCard);
     }
-    const int64_t fromItems = rules.gameGotItem->GotChips;
-    rules.SummaryTheRound();
-    EXPECT_EQ(rules.gameGotItem->GotChips - fromItems, expected);
+    ExpectBingoPayout(4);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tests/modes/ModesTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <deque>
 
@@ -13,6 +15,8 @@
 #include "engine/RegisterEngine.h"
 #include "engine/Time.h"
 #include "framework/panels/UIManager.h"
+#include "framework/panels/UIPanelType.h"
+#include "framework/panels/UT_Helper.h"
 #include "framework/startup/AppStart.h"
 #include "framework/startup/RegisterFramework.h"
 #include "modes/RegisterModes.h"
@@ -135,6 +139,26 @@ bool ModeTest::PlayToSummary(double maxSeconds) {
 core::LC_CardBase* ModeTest::PlayCard(int index) const {
     screens::GamePanel* panel = screens::GamePanel::instance.Get();
     return panel ? panel->GetLC_Card(index) : nullptr;
+}
+
+screens::StageTipsBase* ModeTest::OpenTipsDemo(data::GameMode mode) {
+    core::GameCore::currentThemeType = mode;
+    screens::StageTipsBase::OpenTips({});
+    Step(2);
+    engine::GameObject* panel = framework::UIManager::Instance()->Find(framework::UIPanelType::StageTipsBase);
+    auto* tips = panel ? panel->GetComponent<screens::StageTipsBase>() : nullptr;
+    if (!tips || !tips->gameCore || !StepUntil([&] { return tips->DemoCard() != nullptr; }, 3)) return nullptr;
+    return tips;
+}
+
+void ModeTest::ExpectBingoPayout(int cards) const {
+    core::GameCore& rules = *Rules();
+    int64_t expected = 0;
+    for (int k = 0; k < cards; ++k)
+        expected += framework::UT_Helper::GetBingoAwardChips(rules.GetBingoCount(k), core::GameCore::BetPerCard);
+    const int64_t fromItems = rules.gameGotItem->GotChips;  // chips daubed on cells
+    rules.SummaryTheRound();
+    EXPECT_EQ(rules.gameGotItem->GotChips - fromItems, expected);
 }
 
 std::vector<int> OpenPositions(core::GameCore& rules, int card) {

@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "core/rules/GameCore.h"
+#include "core/rules/GameCoreFactory.h"
 #include "core/rules/RoundSettingsScope.h"
 #include "core/views/LC_CardBase.h"
 #include "core/views/LC_Cell.h"
 #include "data/GameMode.h"
 #include "engine/GameObject.h"
+#include "screens/tips/StageTipsBase.h"
 #include "tests/support/TestEngine.h"
 
 namespace modes_test {
@@ -70,6 +72,19 @@ protected:
     // Steps the play screen until its round reaches the summary (or the placeholder).
     bool PlayToSummary(double maxSeconds);
     core::LC_CardBase* PlayCard(int index) const;
+
+    // Makes the rules of `mode` answer the planner with `plan` (one entry per card: 0 lose, 1 win).
+    template <typename Rules>
+    static void UsePlannedRules(data::GameMode mode, std::vector<int> plan) {
+        PlannedRules<Rules>::plan = std::move(plan);
+        core::GameCoreFactory::Register(core::GameCoreFactory::ClassNameOf(mode),
+                                        [] { return std::make_shared<PlannedRules<Rules>>(); });
+    }
+    // Opens the tips demo of `mode` as the bet screen does and waits for its first demo card;
+    // the demo, or nullptr.
+    screens::StageTipsBase* OpenTipsDemo(data::GameMode mode);
+    // After a round: the round's payout for its bingos equals the sum of the cards' awards.
+    void ExpectBingoPayout(int cards) const;
 
     std::unique_ptr<core::RoundSettingsScope> settings_;
     engine::GameObject* page_ = nullptr;
