@@ -1,11 +1,13 @@
 #include "modes/RegisterModes.h"
 
+#include "modes/bombmode/RegisterBombMode.h"
 #include "modes/devscenes/PathFinderScenes.h"
 #include "modes/diamondspark/RegisterDiamondsPark.h"
 #include "modes/findexport/RegisterFindExport.h"
 #include "modes/fireworkscity/RegisterFireworksCity.h"
 #include "modes/gamblepoker/RegisterGamblePoker.h"
 #include "modes/goldenbridge/RegisterGoldenBridge.h"
+#include "modes/hollywood/RegisterHollywood.h"
 #include "modes/liberty/RegisterLiberty.h"
 #include "modes/niagarafall/RegisterNiagaraFall.h"
 #include "modes/openchest/RegisterOpenChest.h"
@@ -39,6 +41,8 @@ void RegisterModes() {
     RegisterWhacaMole();
     RegisterOpenChest();
     RegisterGamblePoker();
+    RegisterHollywood();
+    RegisterBombMode();
 }
 
 }  // namespace modes

@@ -5,6 +5,7 @@
 #include "core/cards/Card.h"
 #include "core/planning/CreatBallCardsInfo.h"
 #include "engine/Random.h"
+#include "framework/helpers/ArrayHelper.h"
 
 namespace modes {
 
@@ -26,6 +27,18 @@ void ModePlanning::PlanOwnCards(core::GameCore& rules, const std::function<void(
                                  cardPlan.banItemPos.empty() ? nullptr : &cardPlan.banItemPos);
         rules.cardDataList.push_back(std::move(card));
     }
+}
+
+std::vector<core::Cell*> ModePlanning::ShuffledPlannedCells(core::GameCore& rules, int cardIndex,
+                                                            std::vector<core::Cell*>& notPlanned) {
+    notPlanned.clear();
+    if (cardIndex < 0 || cardIndex >= static_cast<int>(rules.cardDataList.size())) return {};
+    std::vector<int> planned = rules.planCallBallList;
+    std::vector<core::Cell*> matched =
+        rules.cardDataList[static_cast<size_t>(cardIndex)].GetAllCellNumberMatch(planned, notPlanned);
+    framework::ArrayHelper::UpSet(matched);
+    framework::ArrayHelper::UpSet(notPlanned);
+    return matched;
 }
 
 void ModePlanning::DrawThreeObstacles(const std::function<void(int row, int col)>& markObstacle,

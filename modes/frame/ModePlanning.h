@@ -29,6 +29,11 @@ public:
     static void PlanOwnCards(core::GameCore& rules, const std::function<void()>& afterBallPlan,
                              const ChooseCard& choose);
 
+    // The cells of card `cardIndex` whose numbers the round's plan calls, shuffled; the others,
+    // shuffled, go to `notPlanned`. Empty when the card does not exist.
+    static std::vector<core::Cell*> ShuffledPlannedCells(core::GameCore& rules, int cardIndex,
+                                                         std::vector<core::Cell*>& notPlanned);
+
     // Three random cells of rows 1..4 and columns 1..4 (repeats possible): each is handed to
     // `markObstacle` (row, column) and its position added to banClickPos.
     static void DrawThreeObstacles(const std::function<void(int row, int col)>& markObstacle,

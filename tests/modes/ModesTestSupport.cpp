@@ -187,6 +187,11 @@ std::vector<int> ModeTest::RunTipsDemoCycle(data::GameMode mode, double winSecon
     return balls;
 }
 
+void ModeTest::ExpectBingoPayout(int cards) const {
+    const int64_t expected = BingoAward(cards);
+    EXPECT_EQ(SummaryBingoPay(), expected);
+}
+
 std::vector<int> OpenPositions(core::GameCore& rules, int card) {
     std::vector<int> open;
     for (int pos = 0; pos < 25; ++pos)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/rules/GameCore.h"
+#include "core/rules/GameCoreFactory.h"
 #include "core/rules/RoundSettingsScope.h"
 #include "core/views/LC_CardBase.h"
 #include "core/views/LC_Cell.h"
@@ -83,6 +84,16 @@ protected:
     // a new card replaces it. The demo's balls of that first cycle, or an empty list after a test
     // failure.
     std::vector<int> RunTipsDemoCycle(data::GameMode mode, double winSeconds);
+
+    // Makes the rules of `mode` answer the planner with `plan` (one entry per card: 0 lose, 1 win).
+    template <typename Rules>
+    static void UsePlannedRules(data::GameMode mode, std::vector<int> plan) {
+        PlannedRules<Rules>::plan = std::move(plan);
+        core::GameCoreFactory::Register(core::GameCoreFactory::ClassNameOf(mode),
+                                        [] { return std::make_shared<PlannedRules<Rules>>(); });
+    }
+    // After a round: the round's payout for its bingos equals the sum of the cards' awards.
+    void ExpectBingoPayout(int cards) const;
 
     std::unique_ptr<core::RoundSettingsScope> settings_;
     engine::GameObject* page_ = nullptr;

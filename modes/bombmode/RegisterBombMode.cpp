@@ -1,0 +1,16 @@
+#include "modes/bombmode/RegisterBombMode.h"
+
+#include "modes/bombmode/GameCoreBombMode.h"
+#include "modes/bombmode/LC_CardBombMode.h"
+#include "modes/frame/ModeRegistration.h"
+
+namespace modes {
+
+void RegisterBombMode() {
+    RegisterRules<GameCoreBombMode>(data::GameMode::BombMode);
+    RegisterComponent<LC_CardBombMode>("LC_CardBombMode");
+    RegisterComponent<BombModeModeUI>("BombModeModeUI");
+    RegisterViewBinder(BombModeModeUICtrl_Base::Binder(), "Card/BombModeModeUI");
+}
+
+}  // namespace modes
