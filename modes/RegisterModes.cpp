@@ -2,6 +2,7 @@
 
 #include "modes/devscenes/PathFinderScenes.h"
 #include "modes/findexport/RegisterFindExport.h"
+#include "modes/flytosky/RegisterFlyToSky.h"
 #include "modes/liberty/RegisterLiberty.h"
 #include "modes/niagarafall/RegisterNiagaraFall.h"
 #include "modes/slotscell/RegisterSlotsCell.h"
@@ -23,6 +24,7 @@ void RegisterModes() {
     RegisterNiagaraFall();
     RegisterYosemitePark();
     RegisterSlotsCell();
+    RegisterFlyToSky();
 }
 
 }  // namespace modes
