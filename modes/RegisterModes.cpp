@@ -3,6 +3,7 @@
 #include "modes/devscenes/PathFinderScenes.h"
 #include "modes/findexport/RegisterFindExport.h"
 #include "modes/flytosky/RegisterFlyToSky.h"
+#include "modes/goldenapple/RegisterGoldenApple.h"
 #include "modes/liberty/RegisterLiberty.h"
 #include "modes/niagarafall/RegisterNiagaraFall.h"
 #include "modes/slotscell/RegisterSlotsCell.h"
@@ -25,6 +26,7 @@ void RegisterModes() {
     RegisterYosemitePark();
     RegisterSlotsCell();
     RegisterFlyToSky();
+    RegisterGoldenApple();
 }
 
 }  // namespace modes
