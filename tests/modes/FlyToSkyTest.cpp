@@ -7,12 +7,8 @@
 #include <set>
 
 #include "core/rules/GameCoreFactory.h"
-#include "framework/panels/UIManager.h"
-#include "framework/panels/UIPanelType.h"
-#include "framework/panels/UT_Helper.h"
 #include "modes/flytosky/GameCoreFlyToSky.h"
 #include "modes/flytosky/LC_CardFlyToSky.h"
-#include "screens/tips/StageTipsBase.h"
 #include "tests/modes/ModesTestSupport.h"
 
 namespace modes_test {
@@ -182,14 +178,8 @@ TEST_F(FlyToSkyTest, TheTipsDemoCallsAColumnAndTwoMoreNumbersAndWins) {
     EXPECT_EQ(fullColumns, 1);
 
     // The demo panel itself: its card flies and wins, and the cycle starts over on a new card.
-    core::GameCore::currentThemeType = data::GameMode::FlyToSky;
-    screens::StageTipsBase::OpenTips({});
-    Step(2);
-    engine::GameObject* panel = framework::UIManager::Instance()->Find(framework::UIPanelType::StageTipsBase);
-    ASSERT_TRUE(panel);
-    auto* tips = panel->GetComponent<screens::StageTipsBase>();
-    ASSERT_TRUE(tips && tips->gameCore);
-    ASSERT_TRUE(StepUntil([&] { return tips->DemoCard() != nullptr; }, 3));
+    screens::StageTipsBase* tips = OpenTipsDemo(data::GameMode::FlyToSky);
+    ASSERT_TRUE(tips);
     auto* demo = dynamic_cast<LC_CardFlyToSky*>(tips->DemoCard());
     ASSERT_TRUE(demo);
     ASSERT_TRUE(StepUntil([&] { return tips->gameCore->IsHitBingoCardLimit(0); }, 25));
@@ -203,7 +193,6 @@ TEST_F(FlyToSkyTest, AWholeRoundWinsTheCardsThatFillAColumnAndPaysTheirBingos) {
     ASSERT_TRUE(PlayRound(kStage, 4));
     ASSERT_TRUE(PlayToSummary(600));
     core::GameCore& rules = *Rules();
-    int64_t expected = 0;
     for (int k = 0; k < 4; ++k) {
         auto* card = dynamic_cast<LC_CardFlyToSky*>(PlayCard(k));
         ASSERT_TRUE(card);
@@ -226,11 +215,8 @@ TEST_F(FlyToSkyTest, AWholeRoundWinsTheCardsThatFillAColumnAndPaysTheirBingos) {
                 EXPECT_TRUE(uncalled) << "card " << k << " column " << col;
             }
         }
-        expected += framework::UT_Helper::GetBingoAwardChips(rules.GetBingoCount(k), core::GameCore::BetPerCard);
     }
-    const int64_t fromItems = rules.gameGotItem->GotChips;
-    rules.SummaryTheRound();
-    EXPECT_EQ(rules.gameGotItem->GotChips - fromItems, expected);
+    ExpectBingoPayout(4);
 }
 
 }  // namespace

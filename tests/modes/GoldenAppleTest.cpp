@@ -7,12 +7,8 @@
 #include <set>
 
 #include "core/rules/GameCoreFactory.h"
-#include "framework/panels/UIManager.h"
-#include "framework/panels/UIPanelType.h"
-#include "framework/panels/UT_Helper.h"
 #include "modes/goldenapple/GameCoreGoldenApple.h"
 #include "modes/goldenapple/LC_CardGoldenApple.h"
-#include "screens/tips/StageTipsBase.h"
 #include "tests/modes/ModesTestSupport.h"
 
 namespace modes_test {
@@ -171,14 +167,8 @@ TEST_F(GoldenAppleTest, TheTipsDemoCallsTheKettlesAndThreeMoreAndWins) {
         EXPECT_NE(std::find(balls.begin(), balls.end(), CellAt(0, pos)->CellId), balls.end()) << "kettle " << pos;
 
     // The demo panel itself: its card wins and the cycle starts over on a new card.
-    core::GameCore::currentThemeType = data::GameMode::GoldenApple;
-    screens::StageTipsBase::OpenTips({});
-    Step(2);
-    engine::GameObject* panel = framework::UIManager::Instance()->Find(framework::UIPanelType::StageTipsBase);
-    ASSERT_TRUE(panel);
-    auto* tips = panel->GetComponent<screens::StageTipsBase>();
-    ASSERT_TRUE(tips && tips->gameCore);
-    ASSERT_TRUE(StepUntil([&] { return tips->DemoCard() != nullptr; }, 3));
+    screens::StageTipsBase* tips = OpenTipsDemo(data::GameMode::GoldenApple);
+    ASSERT_TRUE(tips);
     auto* demo = dynamic_cast<LC_CardGoldenApple*>(tips->DemoCard());
     ASSERT_TRUE(demo);
     ASSERT_TRUE(StepUntil([&] { return tips->gameCore->IsHitBingoCardLimit(0); }, 30));
@@ -192,7 +182,6 @@ TEST_F(GoldenAppleTest, AWholeRoundWinsTheCardsWateredFourTimesAndPaysTheirBingo
     ASSERT_TRUE(PlayRound(kStage, 4));
     ASSERT_TRUE(PlayToSummary(600));
     core::GameCore& rules = *Rules();
-    int64_t expected = 0;
     for (int k = 0; k < 4; ++k) {
         auto* card = dynamic_cast<LC_CardGoldenApple*>(PlayCard(k));
         ASSERT_TRUE(card);
@@ -201,11 +190,8 @@ TEST_F(GoldenAppleTest, AWholeRoundWinsTheCardsWateredFourTimesAndPaysTheirBingo
         if (k % 2 == 0) {
             EXPECT_EQ(rules.GetBingoCount(k), 1) << "a card planned to win: card " << k;
         }
-        expected += framework::UT_Helper::GetBingoAwardChips(rules.GetBingoCount(k), core::GameCore::BetPerCard);
     }
-    const int64_t fromItems = rules.gameGotItem->GotChips;
-    rules.SummaryTheRound();
-    EXPECT_EQ(rules.gameGotItem->GotChips - fromItems, expected);
+    ExpectBingoPayout(4);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "core/RegisterCore.h"
+#include "core/cards/GameGotItem.h"
 #include "core/rules/ClassicBingoType.h"
 #include "core/rules/GameCoreFactory.h"
 #include "core/views/CardPageBuildPos.h"
@@ -13,6 +14,8 @@
 #include "engine/RegisterEngine.h"
 #include "engine/Time.h"
 #include "framework/panels/UIManager.h"
+#include "framework/panels/UIPanelType.h"
+#include "framework/panels/UT_Helper.h"
 #include "framework/startup/AppStart.h"
 #include "framework/startup/RegisterFramework.h"
 #include "modes/RegisterModes.h"
@@ -135,6 +138,27 @@ bool ModeTest::PlayToSummary(double maxSeconds) {
 core::LC_CardBase* ModeTest::PlayCard(int index) const {
     screens::GamePanel* panel = screens::GamePanel::instance.Get();
     return panel ? panel->GetLC_Card(index) : nullptr;
+}
+
+void ModeTest::ExpectBingoPayout(int cards) {
+    core::GameCore& rules = *Rules();
+    int64_t expected = 0;
+    for (int k = 0; k < cards; ++k)
+        expected += framework::UT_Helper::GetBingoAwardChips(rules.GetBingoCount(k), core::GameCore::BetPerCard);
+    const int64_t fromItems = rules.gameGotItem->GotChips;  // chips daubed on cells
+    rules.SummaryTheRound();
+    EXPECT_EQ(rules.gameGotItem->GotChips - fromItems, expected);
+}
+
+screens::StageTipsBase* ModeTest::OpenTipsDemo(data::GameMode mode) {
+    core::GameCore::currentThemeType = mode;
+    screens::StageTipsBase::OpenTips({});
+    Step(2);
+    engine::GameObject* panel = framework::UIManager::Instance()->Find(framework::UIPanelType::StageTipsBase);
+    auto* tips = panel ? panel->GetComponent<screens::StageTipsBase>() : nullptr;
+    const bool started = tips && tips->gameCore && StepUntil([&] { return tips->DemoCard() != nullptr; }, 3);
+    EXPECT_TRUE(started) << "the tips demo of " << data::GameModeName(mode) << " shows no card";
+    return started ? tips : nullptr;
 }
 
 std::vector<int> OpenPositions(core::GameCore& rules, int card) {

@@ -16,6 +16,7 @@
 #include "core/views/LC_CardBase.h"
 #include "core/views/LC_Cell.h"
 #include "data/GameMode.h"
+#include "screens/tips/StageTipsBase.h"
 #include "engine/GameObject.h"
 #include "tests/support/TestEngine.h"
 
@@ -70,6 +71,12 @@ protected:
     // Steps the play screen until its round reaches the summary (or the placeholder).
     bool PlayToSummary(double maxSeconds);
     core::LC_CardBase* PlayCard(int index) const;
+    // After a round: the summary pays each of the first `cards` cards its bingos (chips daubed on
+    // cells aside).
+    void ExpectBingoPayout(int cards);
+    // Opens the tips demo of `mode` from the bet screen's entry and waits for its first card;
+    // nullptr (with a test failure) when it does not come.
+    screens::StageTipsBase* OpenTipsDemo(data::GameMode mode);
 
     std::unique_ptr<core::RoundSettingsScope> settings_;
     engine::GameObject* page_ = nullptr;
