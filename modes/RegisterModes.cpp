@@ -5,7 +5,9 @@
 #include "modes/diamondspark/RegisterDiamondsPark.h"
 #include "modes/findexport/RegisterFindExport.h"
 #include "modes/fireworkscity/RegisterFireworksCity.h"
+#include "modes/flytosky/RegisterFlyToSky.h"
 #include "modes/gamblepoker/RegisterGamblePoker.h"
+#include "modes/goldenapple/RegisterGoldenApple.h"
 #include "modes/goldenbridge/RegisterGoldenBridge.h"
 #include "modes/hollywood/RegisterHollywood.h"
 #include "modes/liberty/RegisterLiberty.h"
@@ -43,6 +45,8 @@ void RegisterModes() {
     RegisterGamblePoker();
     RegisterHollywood();
     RegisterBombMode();
+    RegisterFlyToSky();
+    RegisterGoldenApple();
 }
 
 }  // namespace modes

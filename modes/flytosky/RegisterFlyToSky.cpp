@@ -1,0 +1,16 @@
+#include "modes/flytosky/RegisterFlyToSky.h"
+
+#include "modes/flytosky/GameCoreFlyToSky.h"
+#include "modes/flytosky/LC_CardFlyToSky.h"
+#include "modes/frame/ModeRegistration.h"
+
+namespace modes {
+
+void RegisterFlyToSky() {
+    RegisterRules<GameCoreFlyToSky>(data::GameMode::FlyToSky);
+    RegisterComponent<LC_CardFlyToSky>("LC_CardFlyToSky");
+    RegisterComponent<FlyToSkyModeUI>("FlyToSkyModeUI");
+    RegisterViewBinder(FlyToSkyModeUICtrl_Base::Binder(), "Card/FlyToSkyModeUI");
+}
+
+}  // namespace modes

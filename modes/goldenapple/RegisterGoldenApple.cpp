@@ -1,0 +1,16 @@
+#include "modes/goldenapple/RegisterGoldenApple.h"
+
+#include "modes/frame/ModeRegistration.h"
+#include "modes/goldenapple/GameCoreGoldenApple.h"
+#include "modes/goldenapple/LC_CardGoldenApple.h"
+
+namespace modes {
+
+void RegisterGoldenApple() {
+    RegisterRules<GameCoreGoldenApple>(data::GameMode::GoldenApple);
+    RegisterComponent<LC_CardGoldenApple>("LC_CardGoldenApple");
+    RegisterComponent<GoldenAppleModeUI>("GoldenAppleModeUI");
+    RegisterViewBinder(GoldenAppleModeUICtrl_Base::Binder(), "Card/GoldenAppleModeUI");
+}
+
+}  // namespace modes
