@@ -8,6 +8,7 @@
 #include "modes/swampmaze/RegisterSwampMaze.h"
 #include "modes/vegas/RegisterVegas.h"
 #include "modes/viralcollapse/RegisterViralCollapse.h"
+#include "modes/westcowboy/RegisterWestCowboy.h"
 #include "modes/yosemitepark/RegisterYosemitePark.h"
 
 namespace modes {
@@ -23,6 +24,7 @@ void RegisterModes() {
     RegisterNiagaraFall();
     RegisterYosemitePark();
     RegisterSlotsCell();
+    RegisterWestCowboy();
 }
 
 }  // namespace modes
