@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the West Cowboy card page, its tips panel and its pictures
-(resources/Sprites/ModesCowboy.json). The card is the round core's card on a desert ground,
-made taller so that the strip under the board holds the cowboy, his lasso rig and the corral
-the caught cells are carried to. The generated files are committed; run this again after
-changing it:
+"""Writes the West Cowboy card page and tips panel, the Niagara Fall tips panel and the stones
+that fall behind its rounds, and their pictures (resources/Sprites/ModesCowboy.json). The West
+Cowboy card is the round core's card on a desert ground, made taller so that the strip under the
+board holds the cowboy, his lasso rig and the corral the caught cells are carried to. The
+generated files are committed; run this again after changing it:
 
     python3 tools/layouts/mode_cowboy_layouts.py
 """
@@ -83,6 +83,31 @@ def west_cowboy():
         if child["name"] == "CardBottom":
             children[i] = cowboy_view()
     return page("WestCowboy", card)
+
+
+# --- Niagara Fall: the falling stones ---
+
+STONE = 54
+# Each path falls from just above the screen to just below it: down the left and right margins
+# beside the cards, and along the sides of a single card.
+STONE_PATHS = [((-600, 400), (-575, -420)), ((-395, 400), (-345, -420)), ((405, 400), (355, -420))]
+
+
+def niagara_background():
+    stones = [node("Stone%d" % i, (0, 470), (STONE, STONE), components=[image("Modes/niagara_stone_%d" % i)], active=False)
+              for i in (1, 2, 3)]
+    paths = [node("path_%d" % (i + 1), size=(10, 10), children=[
+        node("Start", start, (10, 10)), node("End", end, (10, 10))]) for i, (start, end) in enumerate(STONE_PATHS)]
+    return {"name": "NiagaraFall", "rect": {"size": [1334, 750]}, "components": [{"type": "NiagaraBackAnimInfo"}],
+            "children": [node("StonePush", size=(1334, 750), children=[
+                *stones, node("Path", size=(1334, 750), children=paths)])]}
+
+
+def stone(shade, rim, shape):
+    return {"size": [STONE, STONE], "layers": [
+        {"shape": "path", "vertices": shape, "fill": {"vertical": shade}, "border": {"width": 2, "color": rim}},
+        {"shape": "circle", "rect": [14, 12, 12, 8], "fill": "#FFFFFF50", "soft": 2},
+        {"shape": "circle", "rect": [30, 30, 6, 6], "fill": "#00000030"}]}
 
 
 # --- Pictures ---
@@ -184,6 +209,12 @@ def sprites():
         "Modes/cowboy_sign": {"size": [96, 34], "slice": 12, "layers": [
             {"shape": "roundrect", "inset": 1, "radius": 10, "fill": {"vertical": ["#9A6232", "#5E3A1A"]},
              "border": {"width": 2, "color": "#FFD9A0"}}]},
+        "Modes/niagara_stone_1": stone(["#B8C2CC", "#6B7785"], "#3F4852",
+                                       [[0.1, 0.6], [0.2, 0.22], [0.55, 0.08], [0.9, 0.3], [0.88, 0.72], [0.5, 0.92]]),
+        "Modes/niagara_stone_2": stone(["#A9A08E", "#6A604E"], "#3E3628",
+                                       [[0.08, 0.45], [0.35, 0.12], [0.75, 0.18], [0.94, 0.55], [0.6, 0.9], [0.2, 0.82]]),
+        "Modes/niagara_stone_3": stone(["#8FA3A8", "#4F6268"], "#2E3C40",
+                                       [[0.2, 0.3], [0.5, 0.1], [0.82, 0.3], [0.86, 0.66], [0.52, 0.9], [0.14, 0.7]]),
     }
     return {"sprites": s}
 
@@ -191,6 +222,8 @@ def sprites():
 def main():
     write("Prefabs/CardPageBoard/CardPage_WestCowboy", west_cowboy())
     write("Prefabs/StageTips/WestCowboyTips", tips_layout("WestCowboy"))
+    write("Prefabs/StageTips/NiagaraFallTips", tips_layout("NiagaraFall"))
+    write("Prefabs/ModeBackground/NiagaraFall", niagara_background())
     with open(os.path.join(ROOT, "Sprites", "ModesCowboy.json"), "w", encoding="utf-8") as f:
         json.dump(sprites(), f, indent=1, ensure_ascii=False)
         f.write("\n")
