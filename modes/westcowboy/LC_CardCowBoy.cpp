@@ -125,18 +125,23 @@ int& LC_CardCowBoy::Counter() {
     return localCounter_;
 }
 
-int LC_CardCowBoy::LassoCounter() const { return const_cast<LC_CardCowBoy*>(this)->Counter(); }
+int LC_CardCowBoy::LassoCounter() const {
+    auto rules = gameCoreCowBoy.lock();
+    if (!rules) return localCounter_;
+    const auto it = rules->dictCardWithLassoCounter.find(cardIndex);
+    return it == rules->dictCardWithLassoCounter.end() ? 0 : it->second;
+}
 
 void LC_CardCowBoy::ShowProgess() {
     if (engine::Text* text = getLassnPropgessText.Get())
-        text->SetText(std::to_string(Counter()) + "/" + std::to_string(GameCoreWestCowboy::kTargets));
+        text->SetText(std::to_string(LassoCounter()) + "/" + std::to_string(GameCoreWestCowboy::kTargets));
 }
 
 // ---------------------------------------------------------------- daubs
 
 void LC_CardCowBoy::OnCellNumberClickRight(core::LC_Cell* lC_Cell, core::Cell* cellMatch) {
     HideCell(lC_Cell);
-    if (!lC_Cell || !cellMatch || Counter() >= GameCoreWestCowboy::kTargets) return;
+    if (!lC_Cell || !cellMatch || LassoCounter() >= GameCoreWestCowboy::kTargets) return;
     const auto target = std::find(showlassoBackId.begin(), showlassoBackId.end(), cellMatch->CellId);
     if (target == showlassoBackId.end() || cellMatch->banSelectInMode) return;
     cellMatch->banSelectInMode = true;
@@ -239,7 +244,7 @@ core::LC_Cell* LC_CardCowBoy::GetLassoAimCell() {
 void LC_CardCowBoy::CheckBingo(bool forceBingo) {
     const core::GameCore* rules = core::GameCore::Instance.get();
     if (!rules || rules->IsHitBingoCardLimit(cardIndex)) return;
-    if (!forceBingo && Counter() < GameCoreWestCowboy::kTargets) return;
+    if (!forceBingo && LassoCounter() < GameCoreWestCowboy::kTargets) return;
     isBingoForTips = true;
     WinCard();
 }

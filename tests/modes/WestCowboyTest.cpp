@@ -7,6 +7,7 @@
 
 #include "core/rules/GameCoreFactory.h"
 #include "framework/panels/UIManager.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "framework/panels/UT_Helper.h"
 #include "modes/westcowboy/CowBoyLassoaInfo.h"
@@ -149,6 +150,27 @@ TEST_F(WestCowboyTest, TheAimSkipsDaubedCellsAndFallsBackToAShownAgainOne) {
     EXPECT_EQ(card->lassoStates.size(), 2u);
     card->lassoStates.clear();
     EXPECT_EQ(card->GetLassoAimCell(), nullptr);
+}
+
+TEST_F(WestCowboyTest, APushedLassoCountsAThrowAndAwardsTheCellItLandsOn) {
+    LC_CardCowBoy* card = Card();
+    ASSERT_TRUE(card);
+    const std::vector<int> before = card->lassoStates;
+    card->CowBoyPushOneLasso(nullptr, nullptr);
+    ASSERT_EQ(card->lassoStates.size(), 19u);
+    int pushed = -1;
+    for (int pos : before)
+        if (std::find(card->lassoStates.begin(), card->lassoStates.end(), pos) == card->lassoStates.end()) pushed = pos;
+    EXPECT_EQ(card->LassoCounter(), 1);
+    EXPECT_FALSE(CellAt(0, pushed)->Lighten) << "the cell is awarded when the lasso lands";
+    StepSeconds(1);
+    EXPECT_TRUE(CellAt(0, pushed)->Lighten);
+    EXPECT_EQ(Progess(*card), "1/5");
+    card->lassoStates.clear();
+    engine::LogCapture log;
+    card->CowBoyPushOneLasso(nullptr, nullptr);
+    EXPECT_EQ(card->LassoCounter(), 1) << "no cell left: nothing is thrown";
+    EXPECT_TRUE(log.Contains("没有合适的..."));
 }
 
 TEST_F(WestCowboyTest, TheArmAimsWithTheRopesOffsetAndNeverDividesZeroByZero) {
