@@ -20,9 +20,11 @@ namespace {
 void PlaySound(const std::string& name) {
     if (auto* sound = framework::SoundManager::Instance()) sound->TryPlayEffect(name);
 }
-// The node `name` anywhere below the card's bottom strip, or null with an error line.
+// The node `name` below the card's bottom strip (a direct child first: the rig has a "LassoFace"
+// of its own), or null with an error line.
 engine::GameObject* NodeUnder(engine::GameObject* bottom, const std::string& name) {
-    engine::GameObject* node = bottom ? bottom->FindDescendant(name) : nullptr;
+    engine::GameObject* node = bottom ? bottom->Find(name) : nullptr;
+    if (!node && bottom) node = bottom->FindDescendant(name);
     if (!node && bottom) engine::Log::Error(bottom->Path() + ": no \"" + name + "\" on the West Cowboy card");
     return node;
 }

@@ -70,6 +70,8 @@ TEST_F(WestCowboyTest, ADaubedTargetQueuesOneThrowThatCatchesAnotherCell) {
 
     ASSERT_TRUE(StepUntil([&] { return card->cowBoyLassoaInfo->gameObject()->ActiveSelf(); }, 3));
     EXPECT_FALSE(card->cowboyArmature->gameObject()->ActiveSelf()) << "the rig's cowboy throws";
+    EXPECT_TRUE(card->cowBoyLassoaInfo->_lassoFace->gameObject()->ActiveInHierarchy()) << "its loop flies";
+    EXPECT_FALSE(card->lassoFaceImage->gameObject()->ActiveSelf()) << "the card's own templates stay hidden";
     EXPECT_EQ(card->lassoStates.size(), 19u) << "the caught cell left the list";
     ASSERT_TRUE(StepUntil([&] { return card->LassoCounter() == 1; }, 3));
     EXPECT_EQ(Progess(*card), "1/5");
