@@ -88,9 +88,9 @@ def west_cowboy():
 # --- Niagara Fall: the falling stones ---
 
 STONE = 54
-# Each path falls from just above the screen to just below it: down the left and right margins
-# beside the cards, and along the sides of a single card.
-STONE_PATHS = [((-600, 400), (-575, -420)), ((-395, 400), (-345, -420)), ((405, 400), (355, -420))]
+# Each path falls from just above the screen to just below it: down the left margin, down the
+# gap between two cards and beside a single card.
+STONE_PATHS = [((-600, 400), (-575, -420)), ((10, 400), (-15, -420)), ((405, 400), (355, -420))]
 
 
 def niagara_background():
