@@ -18,6 +18,7 @@
 #include "modes/swampmaze/RegisterSwampMaze.h"
 #include "modes/vegas/RegisterVegas.h"
 #include "modes/viralcollapse/RegisterViralCollapse.h"
+#include "modes/westcowboy/RegisterWestCowboy.h"
 #include "modes/whacamole/RegisterWhacaMole.h"
 #include "modes/worldtree/RegisterWorldTree.h"
 #include "modes/yosemitepark/RegisterYosemitePark.h"
@@ -47,6 +48,7 @@ void RegisterModes() {
     RegisterBombMode();
     RegisterFlyToSky();
     RegisterGoldenApple();
+    RegisterWestCowboy();
 }
 
 }  // namespace modes

@@ -3,6 +3,8 @@
 #include "modes/frame/ModeRegistration.h"
 #include "modes/niagarafall/GameCoreNiagaraFall.h"
 #include "modes/niagarafall/LC_CardNiagaraFall.h"
+#include "modes/niagarafall/NiagaraBackAnimInfo.h"
+#include "modes/niagarafall/NiagaraFallTips.h"
 
 namespace modes {
 
@@ -10,7 +12,10 @@ void RegisterNiagaraFall() {
     RegisterRules<GameCoreNiagaraFall>(data::GameMode::NiagaraFall);
     RegisterComponent<LC_CardNiagaraFall>("LC_CardNiagaraFall");
     RegisterComponent<NiagaraFallModeUI>("NiagaraFallModeUI");
+    RegisterComponent<NiagaraBackAnimInfo>("NiagaraBackAnimInfo");
+    RegisterComponent<NiagaraFallTips>("NiagaraFallTips");
     RegisterViewBinder(NiagaraFallModeUICtrl_Base::Binder(), "Card/NiagaraFallModeUI");
+    framework::BinderRegistry::Add(BackAnimInfoCtrl_Base::Binder());
 }
 
 }  // namespace modes

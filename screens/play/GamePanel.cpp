@@ -8,6 +8,7 @@
 #include "data/RecordManager.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "framework/helpers/SomeExtend.h"
 #include "framework/managers/MessageCenter.h"
@@ -113,6 +114,7 @@ void GamePanel::Start() {
     if (!canvasGroup) canvasGroup = gameObject()->GetOrAddComponent<engine::CanvasGroup>();
     roundover = false;
     DrawBackground();
+    PlaceModeBackground();
     OnEnter();
     StateStart_Prepare();
     if (GameTopBar* bar = gameTopBar.Get()) {
@@ -141,6 +143,12 @@ void GamePanel::DrawBackground() {
     if (engine::RawImage* bg = uiRawImageBg.Get())
         framework::UT_Helper::ChangeSpriteOfRawImage(bg, framework::UT_Helper::GetStageBackgroudPathHead(GameCore::currentThemeId),
                                                      false);
+}
+
+void GamePanel::PlaceModeBackground() {
+    const std::string path = "Prefabs/ModeBackground/" + data::GameModeName(GameCore::currentThemeType);
+    if (!uiRawImageBg || !engine::Resources::Resolve(path, {".json"})) return;
+    engine::Layout::Instantiate(path, uiRawImageBg->gameObject());
 }
 
 void GamePanel::OnEnter() {

@@ -95,6 +95,9 @@ private:
     void RefuseRound(const std::string& className);
     void BuildCardPage();
     void DrawBackground();
+    // A mode's own layer over the background: "Prefabs/ModeBackground/" + the mode's name, when
+    // the mode ships one.
+    void PlaceModeBackground();
     void OnEnter();
     static void OpenSummary();
     void SetTouchable(bool touchable);

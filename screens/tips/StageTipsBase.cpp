@@ -123,34 +123,53 @@ void StageTipsBase::InitTipsDes() {
 
 // ---------------------------------------------------------------- the demo
 
+bool StageTipsBase::StartDemoCycle() {
+    gameCore->PrepareCellBoard_Mode();
+    gameCore->CreatCardCallBallData();
+    currentCallBallList = gameCore->RebuildForTipsData(callBallCount);
+    framework::Debuger::Log("Plan Balls:" + ListText(currentCallBallList));
+
+    core::LC_CardBase* template_ = lC_CardBase.Get();
+    if (!template_) return false;
+    engine::GameObject* copy = engine::GameObject::Instantiate(*template_->gameObject(), template_->gameObject()->Parent());
+    core::LC_CardBase* card = copy ? copy->GetComponent<core::LC_CardBase>() : nullptr;
+    if (!card) return false;
+    demoCard_ = card;
+    copy->SetActive(true);
+    std::weak_ptr<GameCore> rules = GameCore::Instance;
+    card->InitFreshWithData(GameCore::currentThemeId, 0, [rules](int cardIndex, int col, int row) -> core::Cell* {
+        auto live = rules.lock();
+        return live ? live->GetCellData(cardIndex, col, row) : nullptr;
+    });
+    return true;
+}
+
+void StageTipsBase::TakeBallHandlers() {
+    overHatchBallFakeEvent = [event = gameCore->onHatchBallEvent](int ball) mutable { event.Invoke(ball); };
+}
+
+void StageTipsBase::CallDemoBall(int ball) {
+    gameCore->AddCalledBallListForTips(ball);
+    if (overHatchBallFakeEvent) overHatchBallFakeEvent(ball);
+    if (core::LC_CardBase* shown = demoCard_.Get()) shown->AutoClickCell();
+}
+
+void StageTipsBase::EndDemoCycle() {
+    if (engine::GameObject* shown = demoCard_.Get() ? demoCard_->gameObject() : nullptr) engine::Object::Destroy(shown);
+    demoCard_ = nullptr;
+    framework::Debuger::Log("Again....");
+}
+
 engine::Coroutine StageTipsBase::DoLoopAnim() {
     if (!gameCore || !lC_CardBase || !_cardPage) co_return;
     while (true) {
-        gameCore->PrepareCellBoard_Mode();
-        gameCore->CreatCardCallBallData();
-        currentCallBallList = gameCore->RebuildForTipsData(callBallCount);
-        framework::Debuger::Log("Plan Balls:" + ListText(currentCallBallList));
-
-        core::LC_CardBase* template_ = lC_CardBase.Get();
-        if (!template_) co_return;
-        engine::GameObject* copy = engine::GameObject::Instantiate(*template_->gameObject(), template_->gameObject()->Parent());
-        core::LC_CardBase* card = copy ? copy->GetComponent<core::LC_CardBase>() : nullptr;
-        if (!card) co_return;
-        demoCard_ = card;
-        copy->SetActive(true);
-        std::weak_ptr<GameCore> rules = GameCore::Instance;
-        card->InitFreshWithData(GameCore::currentThemeId, 0, [rules](int cardIndex, int col, int row) -> core::Cell* {
-            auto live = rules.lock();
-            return live ? live->GetCellData(cardIndex, col, row) : nullptr;
-        });
+        if (!StartDemoCycle()) co_return;
         co_await engine::WaitForSeconds{kCardShownWait};
 
-        overHatchBallFakeEvent = [event = gameCore->onHatchBallEvent](int ball) mutable { event.Invoke(ball); };
+        TakeBallHandlers();
         bool reachedLimit = false;
         for (int ball : currentCallBallList) {
-            gameCore->AddCalledBallListForTips(ball);
-            if (overHatchBallFakeEvent) overHatchBallFakeEvent(ball);
-            if (core::LC_CardBase* shown = demoCard_.Get()) shown->AutoClickCell();
+            CallDemoBall(ball);
             co_await engine::WaitForSeconds{callBallWait};
             if (gameCore->IsHitBingoCardLimit(0)) {
                 framework::Debuger::Log("IsHitBingoCardLimit .... Wait.. ");
@@ -161,10 +180,7 @@ engine::Coroutine StageTipsBase::DoLoopAnim() {
             }
         }
         if (!reachedLimit) co_await engine::WaitForSeconds{kCycleEndWait};
-
-        if (engine::GameObject* shown = demoCard_.Get() ? demoCard_->gameObject() : nullptr) engine::Object::Destroy(shown);
-        demoCard_ = nullptr;
-        framework::Debuger::Log("Again....");
+        EndDemoCycle();
     }
 }
 

@@ -85,6 +85,15 @@ protected:
     void BindWidgets();
     // Starts DoLoopAnim by name (a subclass's override replaces it).
     void StartLoop();
+    // The steps of a demo cycle, for DoLoopAnim and its overrides. The start plans the one-card
+    // round again, takes its demo balls (currentCallBallList) and shows a fresh copy of the card
+    // filled as card 0 (false when no card could be made); then the ball handlers are taken as
+    // they are (overHatchBallFakeEvent); each demo ball is recorded as called, handed to them and
+    // auto-daubed; the end destroys the card.
+    bool StartDemoCycle();
+    void TakeBallHandlers();
+    void CallDemoBall(int ball);
+    void EndDemoCycle();
     engine::Ref<core::LC_CardBase> demoCard_;
 
 private:

@@ -68,8 +68,11 @@ TEST_F(ModeFrameTest, RulesClassesAreMadeByTheModesName) {
     EXPECT_TRUE(dynamic_cast<modes::GameCoreVegas*>(core::GameCoreFactory::CreateForMode(data::GameMode::Vegas).get()));
     engine::LogCapture log;
     EXPECT_TRUE(dynamic_cast<modes::GameCoreLiberty*>(core::GameCoreFactory::CreateForMode(data::GameMode::Liberty).get()));
-    EXPECT_FALSE(core::GameCoreFactory::CreateForMode(data::GameMode::WestCowboy));
-    EXPECT_TRUE(log.Contains("CreatFaild: GameCoreWestCowboy  ThemeType:WestCowboy"));
+    // No mode registers a rules class for the count of modes: asked for one, the factory fails
+    // with the error line and gives nothing.
+    ASSERT_FALSE(core::GameCoreFactory::IsRegistered("GameCoreMax"));
+    EXPECT_FALSE(core::GameCoreFactory::CreateForMode(data::GameMode::Max));
+    EXPECT_TRUE(log.Contains("CreatFaild: GameCoreMax  ThemeType:Max"));
 }
 
 TEST_F(ModeFrameTest, ARoundCallsTheModeInTheFramesOrderAndDropsTheCardsBallHandler) {

@@ -8,6 +8,9 @@
 #include "framework/panels/UIPanelType.h"
 #include "modes/niagarafall/GameCoreNiagaraFall.h"
 #include "modes/niagarafall/LC_CardNiagaraFall.h"
+#include "modes/niagarafall/NiagaraBackAnimInfo.h"
+#include "modes/niagarafall/NiagaraFallTips.h"
+#include "screens/play/GamePanel.h"
 #include "screens/tips/StageTipsBase.h"
 #include "tests/modes/ModesTestSupport.h"
 
@@ -146,9 +149,10 @@ TEST_F(NiagaraFallTest, TheTipsDemoBreaksARunOfTwoAndWinsAtTheSeventhBall) {
     core::GameCore::currentThemeType = data::GameMode::NiagaraFall;
     screens::StageTipsBase::OpenTips({});
     Step(2);
-    engine::GameObject* panel = framework::UIManager::Instance()->Find(framework::UIPanelType::StageTipsBase);
+    ASSERT_TRUE(screens::StageTipsBase::currentGameAsset.has_value());
+    engine::GameObject* panel = framework::UIManager::Instance()->Find(*screens::StageTipsBase::currentGameAsset);
     ASSERT_TRUE(panel);
-    auto* tips = panel->GetComponent<screens::StageTipsBase>();
+    auto* tips = panel->GetComponent<modes::NiagaraFallTips>();
     ASSERT_TRUE(tips && tips->gameCore);
     ASSERT_TRUE(StepUntil([&] { return tips->DemoCard() != nullptr; }, 3));
     auto* demo = dynamic_cast<LC_CardNiagaraFall*>(tips->DemoCard());
@@ -160,6 +164,27 @@ TEST_F(NiagaraFallTest, TheTipsDemoBreaksARunOfTwoAndWinsAtTheSeventhBall) {
     const bool seventhIsCentre = tips->currentCallBallList[6] == tips->gameCore->GetCellData(0, 2, 2)->CellId;
     EXPECT_EQ(demo->hatchedBall.size(), seventhIsCentre ? 8u : 7u) << ::testing::PrintToString(demo->hatchedBall);
     ASSERT_TRUE(StepUntil([&] { return tips->DemoCard() && tips->DemoCard() != demo; }, 15));
+}
+
+TEST_F(NiagaraFallTest, TheRoundsBackgroundDropsOneStoneEveryThreeSeconds) {
+    ASSERT_TRUE(PlayRound(12, 1));
+    auto* back = screens::GamePanel::instance->gameObject()->GetComponentInChildren<modes::NiagaraBackAnimInfo>();
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->stones.size(), 3u);
+    ASSERT_EQ(back->pathsHead.size(), 3u);
+    for (const engine::GameObject* stone : back->stones) EXPECT_FALSE(stone->ActiveSelf()) << "the templates stay hidden";
+    const auto falling = [&] {
+        int shown = 0;
+        for (size_t i = 0; i < back->_stonePush->ChildCount(); ++i) shown += back->_stonePush->Child(i)->ActiveSelf() ? 1 : 0;
+        return shown - 1;  // the path holder
+    };
+    const int before = back->DropsDone();
+    ASSERT_TRUE(StepUntil([&] { return back->DropsDone() == before + 1; }, 3.5));
+    EXPECT_EQ(falling(), 1);
+    StepSeconds(2.0);
+    EXPECT_EQ(falling(), 0) << "a landed stone is destroyed";
+    StepSeconds(3.0);
+    EXPECT_EQ(back->DropsDone(), before + 2);
 }
 
 }  // namespace
