@@ -481,7 +481,9 @@ def slots_sprites():
         "Modes/slots_payline": {"size": [60, 30], "slice": 12, "layers": [
             {"shape": "roundrect", "inset": 1, "radius": 10, "fill": "#FFF17622", "border": {"width": 3, "color": "#FFF176"}}]},
         "Modes/slots_lever_rod": {"size": [22, 80], "layers": [
-            {"shape": "roundrect", "rect": [7, 10, 8, 64], "radius": 4, "fill": {"horizontal": ["#9E9E9E", "#F5F5F5", "#9E9E9E"]}},
+            {"shape": "roundrect", "rect": [7, 10, 8, 64], "radius": 4, "fill": {"horizontal": ["#F5F5F5", "#8A8A8A"]},
+             "border": {"width": 1, "color": "#6E6E6E"}},
+            {"shape": "rect", "rect": [9, 12, 2, 50], "fill": "#FFFFFFAA"},
             {"shape": "roundrect", "rect": [0, 64, 22, 16], "radius": 5, "fill": {"vertical": ["#C27A12", "#6A3A00"]}}]},
         "Modes/slots_lever_knob": {"size": [26, 26], "layers": [
             {"shape": "circle", "inset": 1, "fill": {"radial": ["#FF8A8A", "#B3001B"], "center": [0.35, 0.3], "radius": 0.7},
