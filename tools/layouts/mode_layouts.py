@@ -423,8 +423,9 @@ def caption(top, bottom, rim):
         {"shape": "pill", "inset": 1, "fill": {"vertical": [top, bottom]}, "border": {"width": 2, "color": rim}}]}
 
 def slot_symbols():
-    """The reel pictures, each named exactly like its symbol."""
-    z = SLOT_SYMBOL
+    """The reel pictures, each named exactly like its symbol. They are drawn on a 34-px square and
+    shown scaled down to the reel's symbol size."""
+    z = 34
     shine = {"shape": "circle", "rect": [6, 5, 8, 6], "fill": "#FFFFFF90"}
     return {
         "Modes/Slots/Seven": {"size": [z, z], "layers": [
