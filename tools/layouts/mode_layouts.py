@@ -285,8 +285,6 @@ def yosemite_card(step):
         {"shape": "path", "vertices": [[0.16, 0.39], [0.22, 0.3], [0.28, 0.39]], "fill": "#FFFFFF"},
         {"shape": "path", "vertices": [[0.55, 0.32], [0.62, 0.22], [0.7, 0.32]], "fill": "#FFFFFF"},
     ]
-    if step == 0:
-        layers.append({"shape": "circle", "rect": [352, 40, 52, 52], "fill": "#FFE27A", "soft": 3})
     flakes = [[40, 60], [120, 30], [200, 80], [300, 40], [380, 110], [70, 140], [260, 150], [160, 120]]
     layers += dots("#FFFFFFD0", flakes[:step * 3], 8 + 2 * step)
     return {"size": [CARD_W, CARD_H], "slice": 30, "layers": layers}
