@@ -142,7 +142,7 @@ def vegas():
 # --- Liberty ---
 
 def liberty_tray(name, x, icon):
-    return node(name, (x, -3.6), (84, 22), components=[image("Modes/liberty_tray")], children=[
+    return node(name, (x, -3.6), (84, 18), components=[image("Modes/liberty_tray")], children=[
         node("ItemPos_%d" % i, (-26 + 26 * (i - 1), 16), (26, 26), components=[image(icon)], active=False)
         for i in (1, 2, 3)])
 
@@ -159,7 +159,8 @@ def liberty():
         node("StatuteAmount", (-154, 0), (44, 30), components=[text("0/3", 20), outline("#00000088", 2)]),
         node("TorchBadge", (190, 0), (30, 30), components=[image("Modes/liberty_torch")]),
         node("TorchAmount", (154, 0), (44, 30), components=[text("0/3", 20), outline("#00000088", 2)]),
-        node("BalanceUI", size=(240, 36), children=[
+        # Raised a little so that a tray at its lowest pose stays inside the card's frame.
+        node("BalanceUI", (0, 5), (240, 36), children=[
             node("Pivot", (0, -8), (26, 22), components=[image("Modes/liberty_pivot")]),
             node("Lever", (0, 4), (210, 8), components=[image("Modes/liberty_lever")]),
             liberty_tray("TrayLeft", -88, "Modes/liberty_statue"),
@@ -626,7 +627,7 @@ def sprites():
             {"shape": "pill", "inset": 0, "fill": {"vertical": ["#F2C94C", "#B7791F"]}, "border": {"width": 1, "color": "#5A3A10"}}]},
         "Modes/liberty_pivot": {"size": [26, 22], "layers": [
             {"shape": "triangle", "inset": 0, "fill": {"vertical": ["#E0B04A", "#8A5A1E"]}, "border": {"width": 1, "color": "#5A3A10"}}]},
-        "Modes/liberty_tray": {"size": [84, 22], "layers": [
+        "Modes/liberty_tray": {"size": [84, 18], "layers": [
             {"shape": "path", "vertices": [[0.0, 0.1], [1.0, 0.1], [0.85, 0.9], [0.15, 0.9]],
              "fill": {"vertical": ["#F7E3B0", "#C99A4E"]}, "border": {"width": 2, "color": "#7A5220"}}]},
         "Modes/caption_green": caption("#8EE07A", "#2F8F3A", "#D4F7C8"),
