@@ -292,9 +292,11 @@ def yosemite_card(step):
 # --- Slots Cell ---
 
 SYMBOLS = ("Seven", "Coin", "Cherry", "Bell", "Diamod", "Watermelon", "Lemon")
-SLOT_SYMBOL = 26          # symbol height, also the reel's step
+SLOT_SYMBOL = 24          # symbol height, also the reel's step
 SLOT_REEL_W = 62
 SLOT_LIFT = 24            # the card is taller by 2 x this: the machine sits under the board
+# The machine's centre in the view: halfway between the board's frame and the card's own frame.
+SLOT_MACHINE_Y = -255
 
 
 def slot_machine():
@@ -309,22 +311,22 @@ def slot_machine():
                                                       components=[image("Modes/Slots/Seven")])])])]))
     pull = {"type": "Animation", "clips": [{"name": "LoadingUIBar", "length": 0.38, "tracks": [
         {"path": "Knob", "property": "position", "keys": [[0, 0, 22], [0.19, 0, -22], [0.38, 0, 22]]}]}]}
-    height = window_h + 12
-    return node("SmallMachine", (-20, -(BOARD // 2) - 4 - height // 2), (250, height),
+    height = window_h + 8
+    return node("SmallMachine", (-20, SLOT_MACHINE_Y), (250, height),
                 components=[image("Modes/slots_machine", sliced=True),
                             {"type": "SmallMachine", "reelSprites": ["Modes/Slots/" + n for n in SYMBOLS]}],
                 children=[
                     node("Reels", size=(3 * SLOT_REEL_W + 16, window_h), children=reels),
                     node("ReelsLight", size=(3 * SLOT_REEL_W + 24, SLOT_SYMBOL + 8),
                          components=[image("Modes/slots_payline", sliced=True)], active=False),
-                    node("Bar", (140, 4), (22, 80), components=[image("Modes/slots_lever_rod"), pull], children=[
+                    node("Bar", (140, 0), (22, 80), components=[image("Modes/slots_lever_rod"), pull], children=[
                         node("Knob", (0, 22), (26, 26), components=[image("Modes/slots_lever_knob")])]),
                 ])
 
 
 def slots_cell():
     ground = node("ModeGround", size=(BOARD, BOARD), components=[image("Modes/slots_ground")])
-    reward = node("RwardPanel", (-20, -(BOARD // 2) - 4 - (3 * SLOT_SYMBOL + 12) // 2), (230, 60), components=[image("Modes/slots_reward", sliced=True)],
+    reward = node("RwardPanel", (-20, SLOT_MACHINE_Y), (230, 60), components=[image("Modes/slots_reward", sliced=True)],
                   active=False, children=[
                       node("Content", size=(200, 56), children=[
                           node("PowerIcon", (-40, 0), (52, 52), components=[image("Dynamic/Object/chips")]),
