@@ -142,7 +142,7 @@ def vegas():
 # --- Liberty ---
 
 def liberty_tray(name, x, icon):
-    return node(name, (x, -3.6), (84, 22), components=[image("Modes/liberty_tray")], children=[
+    return node(name, (x, -3.6), (84, 18), components=[image("Modes/liberty_tray")], children=[
         node("ItemPos_%d" % i, (-26 + 26 * (i - 1), 16), (26, 26), components=[image(icon)], active=False)
         for i in (1, 2, 3)])
 
@@ -159,7 +159,8 @@ def liberty():
         node("StatuteAmount", (-154, 0), (44, 30), components=[text("0/3", 20), outline("#00000088", 2)]),
         node("TorchBadge", (190, 0), (30, 30), components=[image("Modes/liberty_torch")]),
         node("TorchAmount", (154, 0), (44, 30), components=[text("0/3", 20), outline("#00000088", 2)]),
-        node("BalanceUI", size=(240, 36), children=[
+        # Raised a little so that a tray at its lowest pose stays inside the card's frame.
+        node("BalanceUI", (0, 5), (240, 36), children=[
             node("Pivot", (0, -8), (26, 22), components=[image("Modes/liberty_pivot")]),
             node("Lever", (0, 4), (210, 8), components=[image("Modes/liberty_lever")]),
             liberty_tray("TrayLeft", -88, "Modes/liberty_statue"),
@@ -285,17 +286,17 @@ def yosemite_card(step):
         {"shape": "path", "vertices": [[0.16, 0.39], [0.22, 0.3], [0.28, 0.39]], "fill": "#FFFFFF"},
         {"shape": "path", "vertices": [[0.55, 0.32], [0.62, 0.22], [0.7, 0.32]], "fill": "#FFFFFF"},
     ]
-    if step == 0:
-        layers.append({"shape": "circle", "rect": [352, 40, 52, 52], "fill": "#FFE27A", "soft": 3})
     flakes = [[40, 60], [120, 30], [200, 80], [300, 40], [380, 110], [70, 140], [260, 150], [160, 120]]
     layers += dots("#FFFFFFD0", flakes[:step * 3], 8 + 2 * step)
     return {"size": [CARD_W, CARD_H], "slice": 30, "layers": layers}
 # --- Slots Cell ---
 
 SYMBOLS = ("Seven", "Coin", "Cherry", "Bell", "Diamod", "Watermelon", "Lemon")
-SLOT_SYMBOL = 26          # symbol height, also the reel's step
+SLOT_SYMBOL = 24          # symbol height, also the reel's step
 SLOT_REEL_W = 62
 SLOT_LIFT = 24            # the card is taller by 2 x this: the machine sits under the board
+# The machine's centre in the view: halfway between the board's frame and the card's own frame.
+SLOT_MACHINE_Y = -255
 
 
 def slot_machine():
@@ -310,22 +311,22 @@ def slot_machine():
                                                       components=[image("Modes/Slots/Seven")])])])]))
     pull = {"type": "Animation", "clips": [{"name": "LoadingUIBar", "length": 0.38, "tracks": [
         {"path": "Knob", "property": "position", "keys": [[0, 0, 22], [0.19, 0, -22], [0.38, 0, 22]]}]}]}
-    height = window_h + 12
-    return node("SmallMachine", (-20, -(BOARD // 2) - 4 - height // 2), (250, height),
+    height = window_h + 8
+    return node("SmallMachine", (-20, SLOT_MACHINE_Y), (250, height),
                 components=[image("Modes/slots_machine", sliced=True),
                             {"type": "SmallMachine", "reelSprites": ["Modes/Slots/" + n for n in SYMBOLS]}],
                 children=[
                     node("Reels", size=(3 * SLOT_REEL_W + 16, window_h), children=reels),
                     node("ReelsLight", size=(3 * SLOT_REEL_W + 24, SLOT_SYMBOL + 8),
                          components=[image("Modes/slots_payline", sliced=True)], active=False),
-                    node("Bar", (140, 4), (22, 80), components=[image("Modes/slots_lever_rod"), pull], children=[
+                    node("Bar", (140, 0), (22, 80), components=[image("Modes/slots_lever_rod"), pull], children=[
                         node("Knob", (0, 22), (26, 26), components=[image("Modes/slots_lever_knob")])]),
                 ])
 
 
 def slots_cell():
     ground = node("ModeGround", size=(BOARD, BOARD), components=[image("Modes/slots_ground")])
-    reward = node("RwardPanel", (-20, -(BOARD // 2) - 4 - (3 * SLOT_SYMBOL + 12) // 2), (230, 60), components=[image("Modes/slots_reward", sliced=True)],
+    reward = node("RwardPanel", (-20, SLOT_MACHINE_Y), (230, 60), components=[image("Modes/slots_reward", sliced=True)],
                   active=False, children=[
                       node("Content", size=(200, 56), children=[
                           node("PowerIcon", (-40, 0), (52, 52), components=[image("Dynamic/Object/chips")]),
@@ -423,8 +424,9 @@ def caption(top, bottom, rim):
         {"shape": "pill", "inset": 1, "fill": {"vertical": [top, bottom]}, "border": {"width": 2, "color": rim}}]}
 
 def slot_symbols():
-    """The reel pictures, each named exactly like its symbol."""
-    z = SLOT_SYMBOL
+    """The reel pictures, each named exactly like its symbol. They are drawn on a 34-px square and
+    shown scaled down to the reel's symbol size."""
+    z = 34
     shine = {"shape": "circle", "rect": [6, 5, 8, 6], "fill": "#FFFFFF90"}
     return {
         "Modes/Slots/Seven": {"size": [z, z], "layers": [
@@ -481,7 +483,9 @@ def slots_sprites():
         "Modes/slots_payline": {"size": [60, 30], "slice": 12, "layers": [
             {"shape": "roundrect", "inset": 1, "radius": 10, "fill": "#FFF17622", "border": {"width": 3, "color": "#FFF176"}}]},
         "Modes/slots_lever_rod": {"size": [22, 80], "layers": [
-            {"shape": "roundrect", "rect": [7, 10, 8, 64], "radius": 4, "fill": {"horizontal": ["#9E9E9E", "#F5F5F5", "#9E9E9E"]}},
+            {"shape": "roundrect", "rect": [7, 10, 8, 64], "radius": 4, "fill": {"horizontal": ["#F5F5F5", "#8A8A8A"]},
+             "border": {"width": 1, "color": "#6E6E6E"}},
+            {"shape": "rect", "rect": [9, 12, 2, 50], "fill": "#FFFFFFAA"},
             {"shape": "roundrect", "rect": [0, 64, 22, 16], "radius": 5, "fill": {"vertical": ["#C27A12", "#6A3A00"]}}]},
         "Modes/slots_lever_knob": {"size": [26, 26], "layers": [
             {"shape": "circle", "inset": 1, "fill": {"radial": ["#FF8A8A", "#B3001B"], "center": [0.35, 0.3], "radius": 0.7},
@@ -625,7 +629,7 @@ def sprites():
             {"shape": "pill", "inset": 0, "fill": {"vertical": ["#F2C94C", "#B7791F"]}, "border": {"width": 1, "color": "#5A3A10"}}]},
         "Modes/liberty_pivot": {"size": [26, 22], "layers": [
             {"shape": "triangle", "inset": 0, "fill": {"vertical": ["#E0B04A", "#8A5A1E"]}, "border": {"width": 1, "color": "#5A3A10"}}]},
-        "Modes/liberty_tray": {"size": [84, 22], "layers": [
+        "Modes/liberty_tray": {"size": [84, 18], "layers": [
             {"shape": "path", "vertices": [[0.0, 0.1], [1.0, 0.1], [0.85, 0.9], [0.15, 0.9]],
              "fill": {"vertical": ["#F7E3B0", "#C99A4E"]}, "border": {"width": 2, "color": "#7A5220"}}]},
         "Modes/caption_green": caption("#8EE07A", "#2F8F3A", "#D4F7C8"),
