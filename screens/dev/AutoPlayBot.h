@@ -28,6 +28,7 @@
 
 namespace screens {
 
+class BetPanel;
 class GamePanel;
 
 class AutoPlayBot : public engine::Component {
@@ -45,6 +46,9 @@ public:
         // open stage in turn).
         bool fromLobby = false;
         std::optional<int> stage;
+        // On a first run the bot answers Yes to the tutorial's greeting and taps what each step
+        // highlights (else it declines the tour and only answers the steps that still come).
+        bool followTutorial = false;
     };
 
     // Creates the persistent bot object; false (logged) when the report file cannot be written.
@@ -83,7 +87,9 @@ private:
     engine::GameObject* BetScreenTarget(double now);
     bool RoundSummaryPaid() const;
     engine::GameObject* TermsTarget();
-    static engine::GameObject* GuideGreetingTarget();
+    engine::GameObject* GuideGreetingTarget() const;
+    engine::GameObject* TutorialTarget();
+    void MarkStake(const BetPanel& bet, double now);
     engine::GameObject* LobbyTarget(double now);
     engine::GameObject* OfferTarget(double now);
     engine::GameObject* DaubTarget(GamePanel& panel, double now);
