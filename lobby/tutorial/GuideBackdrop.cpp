@@ -1,6 +1,7 @@
 #include "lobby/tutorial/GuideBackdrop.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -43,10 +44,11 @@ void GuideBackdrop::LateUpdate() {
         frame_->GetWorldCorners(corners);
         const engine::Vector2 a = own.InverseTransformPoint(corners[0]) - area.Min();
         const engine::Vector2 b = own.InverseTransformPoint(corners[2]) - area.Min();
-        x0 = std::clamp(std::min(a.x, b.x), 0.0f, width);
-        x1 = std::clamp(std::max(a.x, b.x), 0.0f, width);
-        y0 = std::clamp(std::min(a.y, b.y), 0.0f, height);
-        y1 = std::clamp(std::max(a.y, b.y), 0.0f, height);
+        // Whole units, so that the four panels meet without a seam of half-covered pixels.
+        x0 = std::clamp(std::round(std::min(a.x, b.x)), 0.0f, width);
+        x1 = std::clamp(std::round(std::max(a.x, b.x)), 0.0f, width);
+        y0 = std::clamp(std::round(std::min(a.y, b.y)), 0.0f, height);
+        y1 = std::clamp(std::round(std::max(a.y, b.y)), 0.0f, height);
     }
     Place(pieces_[kTop], 0, y1, width, height);
     Place(pieces_[kBottom], 0, 0, width, y0);

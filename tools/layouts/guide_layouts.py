@@ -23,12 +23,12 @@ SHADE = "#000000B8"
 SORTING = 30
 
 
-def hide_clip(seconds=0.5, path=""):
-    """The clip runs forwards to hide (fade and shrink) and backwards to show."""
+def hide_clip(seconds=0.5, scaled=("",)):
+    """The clip runs forwards to hide (fade, and shrink the `scaled` children) and backwards to show."""
+    tracks = [{"path": "", "property": "alpha", "keys": [[0, 1], [seconds, 0]]}]
+    tracks += [{"path": path, "property": "scale", "keys": [[0, 1], [seconds, 0.85]]} for path in scaled]
     return {"type": "Animation", "playAutomatically": False, "clips": [
-        {"name": "Hide", "length": seconds, "loop": False, "tracks": [
-            {"path": path, "property": "alpha", "keys": [[0, 1], [seconds, 0]]},
-            {"path": path, "property": "scale", "keys": [[0, 1], [seconds, 0.85]]}]}]}
+        {"name": "Hide", "length": seconds, "loop": False, "tracks": tracks}]}
 
 
 def loop_clip(name, path, prop, keys, length):
@@ -67,9 +67,9 @@ def ring_bars():
                       comps=[image("", colour)]),
                  node("B%d" % inset, (0, inset), (-2 * inset, width), anchor=((0, 0), (1, 0)), pivot=(0.5, 0),
                       comps=[image("", colour)]),
-                 node("L%d" % inset, (inset, 0), (width, -2 * inset - 2 * width), anchor=((0, 0), (0, 1)),
+                 node("L%d" % inset, (inset, 0), (width, -2 * inset), anchor=((0, 0), (0, 1)),
                       pivot=(0, 0.5), comps=[image("", colour)]),
-                 node("R%d" % inset, (-inset, 0), (width, -2 * inset - 2 * width), anchor=((1, 0), (1, 1)),
+                 node("R%d" % inset, (-inset, 0), (width, -2 * inset), anchor=((1, 0), (1, 1)),
                       pivot=(1, 0.5), comps=[image("", colour)])]
     return bars
 
@@ -150,19 +150,20 @@ def end_game_hint():
     ok = button("OkBtn", "Common/btn_green", "COLLECT", (0, -190), (300, 92), 34)
     return node("GuideEndGameUI", (0, 0), (0, 0), anchor=((0, 0), (1, 1)),
                 comps=[{"type": "Canvas", "overrideSorting": True, "sortingOrder": SORTING},
-                       image("", SHADE, raycast=True), {"type": "CanvasGroup"}, hide_clip(), {"type": "GuideEndGameUI"}],
+                       image("", SHADE, raycast=True), {"type": "CanvasGroup"}, hide_clip(scaled=("TexBox", "OkBtn")),
+                       {"type": "GuideEndGameUI"}],
                 children=[tex_box, ok])
 
 
 def shop_hint():
     """Step 5 on the summary: the top bar's power-up counter, then its chips counter. "ClickBtn"
     covers the screen (the frame cannot be tapped) and moves the tour on."""
-    power = bubble("ShowPowerText", (250, 150), (520, 170),
+    power = bubble("ShowPowerText", (250, 140), (540, 190),
                    "These are your power-ups. Use them in a round to win faster!", active=False, children=[
-                       arrow("GuideArrowPower", (50, 135), rotation=180, active=False)])
-    chips = bubble("ShowChipsText", (10, 150), (520, 170),
-                   "And these are your chips. Stake them on cards to play more rounds!", active=False, children=[
-                       node("ArrowChips", (30, 135), (80, 100), children=[
+                       arrow("GuideArrowPower", (50, 145), rotation=180, active=False)])
+    chips = bubble("ShowChipsText", (10, 140), (540, 190),
+                   "And these are your chips. Stake them on your cards to play!", active=False, children=[
+                       node("ArrowChips", (30, 145), (80, 100), children=[
                            arrow("GuideArrowChips", (0, 0), rotation=180, active=False)])])
     click = node("ClickBtn", (0, 0), (0, 0), anchor=((0, 0), (1, 1)),
                  comps=[image("", "#FFFFFF00", raycast=True),
@@ -188,7 +189,7 @@ def end_all_hint():
         pop_button("NextBtn", "NEXT", "Common/btn_blue", False),
         pop_button("OkBtn", "OK", "Common/btn_green", False),
     ])
-    show = node("ShowText", (345, 60), (600, 300), active=False,
+    show = node("ShowText", (300, 60), (600, 300), active=False,
                 comps=[image("Guide/bubble", sliced=True), {"type": "CanvasGroup"}, hide_clip()], children=[
                     node("Guide", (-282, 134), (96, 96), comps=[image("Guide/mascot")]),
                     node("Badge", (0, 150), (300, 64), comps=[image("Common/title_ribbon", sliced=True)], children=[
@@ -208,8 +209,8 @@ def close_hint():
     return overlay_root("GuideHintCloseUI", [], [
         hollow_frame(size=(120, 120)),
         node("GuideArrowPower", (0, 0), (10, 10), active=False, children=[
-            arrow("Arrow", (-82, -82), rotation=135)]),
-        node("Arrow_Image", (0, 0), (10, 10), active=False, children=[arrow("Arrow", (0, 110))]),
+            arrow("Arrow", (-95, -95), rotation=135)]),
+        node("Arrow_Image", (0, 0), (10, 10), active=False, children=[arrow("Arrow", (0, 122))]),
     ])
 
 
