@@ -1,7 +1,9 @@
 #pragma once
 // Test tooling: a bot that plays rounds the way a player would, only by tapping visible nodes
 // through the event system (the pointer is moved, pressed and released over three frames, and
-// the tap goes wherever it lands). On a first run it accepts the terms over the loading screen.
+// the tap goes wherever it lands). On a first run it accepts the terms over the loading screen
+// and answers the tutorial's greeting (Yes when it follows the tour), then taps what each tour
+// step highlights.
 // It daubs called numbers a little after each call, turns card
 // pages when a card with something to daub is out of view, taps the extra ball and the rocket
 // when they are offered and tries to buy them (closing the offer when no purchase comes back),
