@@ -243,6 +243,8 @@ bool InstallLobbyBot(const CommandLine& cl) {
     bot->fromLobby = true;
     bot->leaveByLobby = true;
     bot->stage = cl.autoplayStage;
+    // Without a stage of its own to play, the bot follows the first-run tour.
+    bot->followTutorial = !cl.autoplayStage;
     return screens::AutoPlayBot::Install(*bot);
 }
 

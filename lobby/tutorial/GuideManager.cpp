@@ -4,6 +4,7 @@
 #include "framework/managers/Debuger.h"
 #include "framework/panels/GameAsset.h"
 #include "framework/panels/UIManager.h"
+#include "lobby/tutorial/GuideHintCloseUI.h"
 
 namespace lobby {
 
@@ -60,8 +61,16 @@ bool GuideManager::HadPanelGuideKey(const std::string& uiname) {
 
 engine::GameObject* GuideManager::OpenGuideHintCloseView() { return OpenGuideLayout(GuideHintCloseUI); }
 
+lobby::GuideHintCloseUI* GuideManager::GetGuideHintCloseUI() {
+    engine::GameObject* view = OpenGuideHintCloseView();
+    return view ? view->GetComponent<lobby::GuideHintCloseUI>() : nullptr;
+}
+
 void GuideManager::BringOnStrandedStep() {
-    if (GuideIndex() == 4) SetGuideIndex(5);
+    const int index = GuideIndex();
+    // The lobby reads the step twice in its chain: one highlight is enough.
+    if (index == 1 && !reopenedCardHint_.Get()) reopenedCardHint_ = engine::MakeRef(StartGuideStep(1));
+    else if (index == 4) SetGuideIndex(5);
 }
 
 }  // namespace lobby

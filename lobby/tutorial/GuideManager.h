@@ -10,13 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/Object.h"
 #include "framework/managers/SingleObject.h"
 
 namespace engine {
 class GameObject;
-}
+}  // namespace engine
 
 namespace lobby {
+
+class GuideHintCloseUI;
 
 class GuideManager : public framework::SingleObject<GuideManager> {
 public:
@@ -57,15 +60,20 @@ public:
     // Opens a fresh close-hint overlay whatever the step and returns its view; null when its
     // layout is missing.
     engine::GameObject* OpenGuideHintCloseView();
+    // The same overlay's component, or null.
+    lobby::GuideHintCloseUI* GetGuideHintCloseUI();
 
-    // A run that ended after the last guided daub and before the bingo bubble left step 4,
-    // which no screen opens again: the lobby's start moves such a player on to the summary's tour.
+    // A run that ended between two steps that no screen opens from the stored step: after the
+    // greeting's Yes and before the first stage card was tapped (step 1: the lobby's start opens
+    // the card's highlight again), or after the last guided daub and before the bingo bubble
+    // (step 4: the lobby's start moves the player on to the summary's tour).
     void BringOnStrandedStep();
 
     // True when StartGuideStep(stepIndex) would open nothing whatever the layouts.
     bool IsStepRefused(int stepIndex) const;
 
 private:
+    engine::Ref<engine::GameObject> reopenedCardHint_;
     engine::GameObject* OpenGuideLayout(const std::string& layoutName);
 };
 

@@ -25,6 +25,7 @@
 #include "framework/panels/UIManager.h"
 #include "framework/panels/UIPanelType.h"
 #include "screens/bet/BetPanel.h"
+#include "screens/bet/BetScreenHooks.h"
 #include "screens/bet/BetSelectCards.h"
 #include "screens/dev/DevRoundStarter.h"
 #include "screens/play/BuyExtraBall.h"
@@ -215,7 +216,8 @@ void AutoPlayBot::ReportRound() {
 
 engine::GameObject* AutoPlayBot::ChooseTarget(GamePanel* panel, double now) {
     if (engine::GameObject* accept = TermsTarget()) return accept;
-    if (engine::GameObject* no = GuideGreetingTarget()) return no;
+    if (engine::GameObject* answer = GuideGreetingTarget()) return answer;
+    if (engine::GameObject* step = TutorialTarget()) return step;
     // A full-window advertisement (the interstitial after loading or after a round) is closed
     // by its close button, as a player would.
     if (engine::GameObject* ad = engine::GameObject::FindInScenes("/HouseAd/CloseBtn"); ad && Shown(ad))
@@ -251,12 +253,41 @@ engine::GameObject* AutoPlayBot::TermsTarget() {
     return accept;
 }
 
-// The first-run tutorial's greeting over the lobby: the bot plays its own rounds, so it
-// declines the tour.
-engine::GameObject* AutoPlayBot::GuideGreetingTarget() {
+// The first-run tutorial's greeting over the lobby: Yes when the bot follows the tour, else No
+// (it plays its own rounds).
+engine::GameObject* AutoPlayBot::GuideGreetingTarget() const {
     engine::GameObject* root = framework::UIManager::UIRoot();
-    engine::GameObject* no = root ? root->Find("GuideNPCHintUI/Bubble/No") : nullptr;
-    return Tappable(no) ? no : nullptr;
+    const char* path = options_.followTutorial ? "GuideNPCHintUI/Bubble/Yes" : "GuideNPCHintUI/Bubble/No";
+    engine::GameObject* answer = root ? root->Find(path) : nullptr;
+    return Tappable(answer) ? answer : nullptr;
+}
+
+// A tutorial step over the screen: what it highlights (a frame, its OK or Next button, the
+// whole-screen button of the counters tour). The close hint on the summary's Lobby button is
+// tapped only when the bot leaves by Lobby; it leaves Continue free.
+engine::GameObject* AutoPlayBot::TutorialTarget() {
+    engine::GameObject* root = framework::UIManager::UIRoot();
+    if (!root) return nullptr;
+    static const char* const kTargets[] = {
+        "GuideHintLobbyUI/HollowOutTf",     "GuideHintBetPanelUI/HollowOutTf",
+        "GuideHintGamePanelUI/HollowOutTf", "GuideEndGameUI/OkBtn",
+        "GuideHintShopUI/ClickBtn",         "GuideEndAllUI/ShowText/TexBox/NextBtn/NextBtnImage",
+        "GuideEndAllUI/ShowText/TexBox/OkBtn/OkBtnImage",
+    };
+    for (const char* path : kTargets) {
+        engine::GameObject* node = root->Find(path);
+        if (!Shown(node)) continue;
+        const auto* button = node->GetComponent<engine::Button>();
+        if ((button && !button->IsInteractable()) || !Tappable(node)) return nullptr;
+        // The Play step's highlight presses Play: the round's stake is noted as for Play itself.
+        if (BetPanel* bet = BetPanel::instance.Get(); bet && path == kTargets[1])
+            MarkStake(*bet, Now());
+        return node;
+    }
+    engine::GameObject* hint = root->Find("GuideHintCloseUI/HollowOutTf");
+    if (!Shown(hint)) return nullptr;
+    if (OpenPanel(framework::UIPanelType::SummaryPanel) && !options_.leaveByLobby) return nullptr;
+    return Tappable(hint) ? hint : nullptr;
 }
 
 engine::GameObject* AutoPlayBot::SummaryTarget(double now) {
@@ -303,6 +334,8 @@ engine::GameObject* AutoPlayBot::BetScreenTarget(double now) {
             engine::GameObject* close = tips->Find("Content/BG/CloseBtn");
             return Tappable(close) ? close : nullptr;
         }
+    // The tour's Play step is on its way: Play is pressed through its highlight.
+    if (options_.followTutorial && BetScreenHooks::CallGuideIndex() == BetPanel::kTutorialBetStep) return nullptr;
     const auto& amounts = data::CSVManager::PlayCardAmount;
     const auto wanted = std::find(amounts.begin(), amounts.end(), options_.betScreenCards);
     if (wanted == amounts.end()) {
@@ -319,16 +352,22 @@ engine::GameObject* AutoPlayBot::BetScreenTarget(double now) {
     if (bet->_reduceBtn && bet->_reduceBtn->IsInteractable())
         return Tappable(bet->_reduceBtn->gameObject()) ? bet->_reduceBtn->gameObject() : nullptr;
     if (!bet->_playBtn || !bet->_playBtn->IsInteractable() || !Tappable(bet->_playBtn->gameObject())) return nullptr;
-    mark_ = [this, bet = engine::MakeRef(bet), now] {
+    MarkStake(*bet, now);
+    return bet->_playBtn->gameObject();
+}
+
+// Once the tap that presses Play lands: what the round stakes, for its report line.
+void AutoPlayBot::MarkStake(const BetPanel& bet, double now) {
+    mark_ = [this, bet = engine::MakeRef(&bet), now] {
         betPlayTapped_ = now;
         const BetPanel* panel = bet.Get();
         if (!panel) return;
+        const auto& amounts = data::CSVManager::PlayCardAmount;
         const auto& record = data::RecordManager::Instance().m_kCashAsset;
         DevRoundStarter::NoteStakedRound({GameCore::currentThemeId, data::GameModeName(GameCore::currentThemeType),
                                           amounts[static_cast<size_t>(BetPanel::StoredCardIndex(GameCore::currentThemeId))],
                                           panel->BetPerCardNow(), record.Chips, record.PlayerExp});
     };
-    return bet->_playBtn->gameObject();
 }
 
 // The lobby, when nothing is open above it: the card of the chosen open stage, turning pages

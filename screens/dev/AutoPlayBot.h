@@ -1,7 +1,9 @@
 #pragma once
 // Test tooling: a bot that plays rounds the way a player would, only by tapping visible nodes
 // through the event system (the pointer is moved, pressed and released over three frames, and
-// the tap goes wherever it lands). On a first run it accepts the terms over the loading screen.
+// the tap goes wherever it lands). On a first run it accepts the terms over the loading screen
+// and answers the tutorial's greeting (Yes when it follows the tour), then taps what each tour
+// step highlights.
 // It daubs called numbers a little after each call, turns card
 // pages when a card with something to daub is out of view, taps the extra ball and the rocket
 // when they are offered and tries to buy them (closing the offer when no purchase comes back),
@@ -28,6 +30,7 @@
 
 namespace screens {
 
+class BetPanel;
 class GamePanel;
 
 class AutoPlayBot : public engine::Component {
@@ -45,6 +48,9 @@ public:
         // open stage in turn).
         bool fromLobby = false;
         std::optional<int> stage;
+        // On a first run the bot answers Yes to the tutorial's greeting and taps what each step
+        // highlights (else it declines the tour and only answers the steps that still come).
+        bool followTutorial = false;
     };
 
     // Creates the persistent bot object; false (logged) when the report file cannot be written.
@@ -83,7 +89,9 @@ private:
     engine::GameObject* BetScreenTarget(double now);
     bool RoundSummaryPaid() const;
     engine::GameObject* TermsTarget();
-    static engine::GameObject* GuideGreetingTarget();
+    engine::GameObject* GuideGreetingTarget() const;
+    engine::GameObject* TutorialTarget();
+    void MarkStake(const BetPanel& bet, double now);
     engine::GameObject* LobbyTarget(double now);
     engine::GameObject* OfferTarget(double now);
     engine::GameObject* DaubTarget(GamePanel& panel, double now);

@@ -1,9 +1,11 @@
 // The whole game as a fresh player meets it: the loading screen and the terms, the lobby, stage 0's
-// bet screen, a round, the summary and back to the lobby, played only by taps.
+// bet screen, a round, the summary and back to the lobby, played only by taps; once declining the
+// first-run tour, once following it.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,28 +16,37 @@
 
 namespace {
 
-class WholeGameTest : public lobby_test::GameTest {};
+class WholeGameTest : public lobby_test::GameTest {
+protected:
+    // Plays `rounds` rounds from the loading screen, each started from a lobby stage card and
+    // left by the summary's Lobby button; returns the bot's round reports.
+    std::vector<nlohmann::json> PlayFromLobby(int rounds, std::optional<int> stage, bool followTutorial) {
+        const std::filesystem::path report = DataDir() / "whole-game.jsonl";
+        screens::AutoPlayBot::Options options;
+        options.rounds = rounds;
+        options.report = report;
+        options.fromLobby = true;
+        options.leaveByLobby = true;
+        options.stage = stage;
+        options.followTutorial = followTutorial;
+        BuildGameScene();
+        EXPECT_TRUE(screens::AutoPlayBot::Install(options));
+        for (int second = 0; second < 900 && !screens::AutoPlayBot::Finished(); ++second) Engine().StepSeconds(1);
+        EXPECT_TRUE(screens::AutoPlayBot::Finished());
+        EXPECT_FALSE(screens::AutoPlayBot::Failed());
+        std::ifstream in(report);
+        std::vector<nlohmann::json> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+        screens::AutoPlayBot::ResetForTest();
+        return lines;
+    }
+};
 
 // The bot starts every round by tapping a stage card in the lobby and leaves every summary by its
 // Lobby button, so a second round proves the first summary led back to the lobby.
 TEST_F(WholeGameTest, AFreshGamePlaysStageZeroFromTheLobbyAndComesBackWithWhatTheSummaryPaid) {
-    const std::filesystem::path report = DataDir() / "whole-game.jsonl";
-    screens::AutoPlayBot::Options options;
-    options.rounds = 2;
-    options.report = report;
-    options.fromLobby = true;
-    options.leaveByLobby = true;
-    options.stage = 0;
-    BuildGameScene();
-    ASSERT_TRUE(screens::AutoPlayBot::Install(options));
-    for (int second = 0; second < 900 && !screens::AutoPlayBot::Finished(); ++second) Engine().StepSeconds(1);
-    ASSERT_TRUE(screens::AutoPlayBot::Finished());
-    EXPECT_FALSE(screens::AutoPlayBot::Failed());
+    const std::vector<nlohmann::json> rounds = PlayFromLobby(2, 0, false);
     EXPECT_TRUE(lobby::WelcomeUICtrl::isAcceptPrivate());
-
-    std::ifstream in(report);
-    std::vector<nlohmann::json> rounds;
-    for (std::string line; std::getline(in, line);) rounds.push_back(nlohmann::json::parse(line));
     ASSERT_EQ(rounds.size(), 2u);
     int64_t chips = rounds[0]["chipsBefore"];
     for (const auto& round : rounds) {
@@ -51,7 +62,21 @@ TEST_F(WholeGameTest, AFreshGamePlaysStageZeroFromTheLobbyAndComesBackWithWhatTh
                   round["expCredited"].get<int64_t>());
     }
     EXPECT_EQ(data::RecordManager::Instance().m_kCashAsset.Chips, chips);
-    screens::AutoPlayBot::ResetForTest();
+}
+
+// A bot that follows the first-run tour: its first round is the guided one (four balls, all of
+// card 0's middle column), and the tour ends with stage 1 open before it plays on.
+TEST_F(WholeGameTest, AFreshGameFollowingTheTourPlaysTheGuidedRoundFirstAndOpensStageOne) {
+    const std::vector<nlohmann::json> rounds = PlayFromLobby(2, std::nullopt, true);
+    ASSERT_EQ(rounds.size(), 2u);
+    EXPECT_EQ(rounds[0]["stage"], 0);
+    EXPECT_EQ(rounds[0]["balls"].size(), 4u);
+    EXPECT_EQ(rounds[0]["bingos"][0], 1);
+    EXPECT_GT(rounds[1]["balls"].size(), 4u);
+    auto& record = data::RecordManager::Instance();
+    EXPECT_EQ(record.GetKeyValue("guideindexkey"), 7);
+    EXPECT_EQ(record.GetKeyValue("banmormalstepguide"), 0);
+    EXPECT_EQ(record.GetKeyValue("iskeyforguideindex"), 1);
 }
 
 }  // namespace
