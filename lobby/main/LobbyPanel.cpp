@@ -55,6 +55,7 @@ void LobbyPanel::Start() {
 }
 
 void LobbyPanel::Update() {
+    if (guideEndDeferred_) StartDeferredGuideEnd();
     if (!engine::Input::KeyPressedThisFrame(engine::Key::Escape)) return;
     if (const auto& openQuit = LobbyHooks::Get().OpenQuit) openQuit();
 }
@@ -157,12 +158,26 @@ void LobbyPanel::QueueGuideStep() {
                                        auto index = [&hooks] { return hooks.GuideIndex ? hooks.GuideIndex() : 7; };
                                        if (hooks.StartGuideStep) {
                                            if (index() == 0) hooks.StartGuideStep(0);
-                                           if (index() == 6) hooks.StartGuideStep(6);
+                                           // The closing step points at a stage card: under the bet
+                                           // screen (the summary's Continue opens both) it waits.
+                                           if (index() == 6 && BetScreenOpen()) guideEndDeferred_ = true;
+                                           else if (index() == 6) hooks.StartGuideStep(6);
                                        }
                                        seqResult->PerformOneResult();
                                    },
                                    this),
                                0);
+}
+
+bool LobbyPanel::BetScreenOpen() {
+    return framework::UIManager::Instance()->Find(framework::UIPanelType::BetPanel) != nullptr;
+}
+
+void LobbyPanel::StartDeferredGuideEnd() {
+    if (BetScreenOpen()) return;
+    guideEndDeferred_ = false;
+    const LobbyHooks& hooks = LobbyHooks::Get();
+    if (hooks.StartGuideStep && hooks.GuideIndex && hooks.GuideIndex() == 6) hooks.StartGuideStep(6);
 }
 
 }  // namespace lobby

@@ -59,6 +59,10 @@ private:
     void AttachFreeBonus();
     void QueueGooseStep();
     void QueueGuideStep();
+    // The tutorial's closing step, held back while the bet screen covers the lobby.
+    static bool BetScreenOpen();
+    void StartDeferredGuideEnd();
+    bool guideEndDeferred_ = false;
 };
 
 }  // namespace lobby

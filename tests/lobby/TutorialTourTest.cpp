@@ -139,6 +139,21 @@ TEST_F(TutorialTourTest, AFreshPlayerIsWalkedThroughTheFirstRoundAndEndsWithStag
     EXPECT_TRUE(lobby::StageCardItem::IsStageOpen(1));
 }
 
+TEST_F(TutorialTourTest, TheClosingStepWaitsWhileTheBetScreenCoversTheLobby) {
+    Guide().SetGuideIndex(6);
+    SetChips(1000);
+    // The summary's Continue opens the lobby and the bet screen over it.
+    framework::UIManager::Instance()->OpenUI(framework::UIPanelType::LobbyPanel);
+    framework::UIManager::Instance()->OpenUI(framework::UIPanelType::BetPanel);
+    Step(3);
+    ASSERT_NE(screens::BetPanel::instance.Get(), nullptr);
+    EXPECT_FALSE(Shown(At("GuideEndAllUI"))) << "its frame would point at a card under the bet screen";
+    EXPECT_EQ(Index(), 6);
+    framework::UIManager::Instance()->Close(framework::UIPanelType::BetPanel, false);
+    ASSERT_TRUE(WaitFor([] { return Shown(At("GuideEndAllUI")); }, 5)) << "back in the lobby it opens";
+    EXPECT_EQ(Index(), 6);
+}
+
 TEST_F(TutorialTourTest, TheStageCardFrameTakesOneTapOnlyOnceItHasArrivedAndTapsTheCardHalfASecondLater) {
     Guide().SetGuideIndex(1);
     OpenLobby();  // a run left at step 1 gets the card's highlight again
