@@ -201,8 +201,7 @@ TEST_F(BombModeTest, TheTipsDemoPutsOneBombInEveryRowAndItsBallsClearTheCard) {
 
 TEST_F(BombModeTest, AWholeRoundClearsThePlannedCardsAndPaysTheirBingos) {
     UsePlannedRules<GameCoreBombMode>(data::GameMode::BombMode, {1, 0, 1, 0});
-    ASSERT_TRUE(PlayRound(19, 4));
-    ASSERT_TRUE(PlayToSummary(600));
+    ASSERT_TRUE(PlayRoundToSummary(19, 4));
     core::GameCore& rules = *Rules();
     for (int k = 0; k < 4; ++k) {
         auto* card = dynamic_cast<LC_CardBombMode*>(PlayCard(k));

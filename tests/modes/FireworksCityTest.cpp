@@ -185,8 +185,7 @@ TEST_F(FireworksCityTest, TheTipsDemoCallsAFullColumnAndTwoMoreNumbers) {
 
 TEST_F(FireworksCityTest, AWholeRoundWinsTheCardsWithAFullColumnAndPaysThem) {
     UsePlan({1, 0, 1, 0});
-    ASSERT_TRUE(PlayRound(kFireworksStage, 4));
-    ASSERT_TRUE(PlayToSummary(600));
+    ASSERT_TRUE(PlayRoundToSummary(kFireworksStage, 4));
     core::GameCore& rules = *Rules();
     bool everyColumnHasFive = true;
     for (int col = 0; col < 5; ++col) everyColumnHasFive = everyColumnHasFive && PlannedInColumn(rules, col) >= 5;

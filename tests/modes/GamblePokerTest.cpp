@@ -256,8 +256,7 @@ TEST_F(GamblePokerTest, TheTipsDemoCallsAllTenPokerCellsAndFillsItsFiveSlots) {
 
 TEST_F(GamblePokerTest, AWholeRoundEndsEachCardAsItsFirstFiveRanksSay) {
     UsePlan({1, 0, 1, 0});
-    ASSERT_TRUE(PlayRound(kGamblePokerStage, 4));
-    ASSERT_TRUE(PlayToSummary(600));
+    ASSERT_TRUE(PlayRoundToSummary(kGamblePokerStage, 4));
     core::GameCore& rules = *Rules();
     for (int k = 0; k < 4; ++k) {
         auto* card = dynamic_cast<LC_CardGamblePoker*>(PlayCard(k));

@@ -171,8 +171,7 @@ TEST_F(GoldenAppleTest, TheTipsDemoCallsTheKettlesAndThreeMoreAndWins) {
 
 TEST_F(GoldenAppleTest, AWholeRoundWinsTheCardsWateredFourTimesAndPaysTheirBingos) {
     UsePlan({1, 0, 1, 0});
-    ASSERT_TRUE(PlayRound(kStage, 4));
-    ASSERT_TRUE(PlayToSummary(600));
+    ASSERT_TRUE(PlayRoundToSummary(kStage, 4));
     core::GameCore& rules = *Rules();
     for (int k = 0; k < 4; ++k) {
         auto* card = dynamic_cast<LC_CardGoldenApple*>(PlayCard(k));

@@ -245,8 +245,7 @@ TEST_F(GoldenBridgeTest, TheTipsDemoPlacesItsNineArrowsAndItsBallsWinInAnyOrder)
 
 TEST_F(GoldenBridgeTest, AWholeRoundWinsTheCardsThatReachTheTopAndPaysThem) {
     UsePlan({1, 0, 1, 0});
-    ASSERT_TRUE(PlayRound(kBridgeStage, 4));
-    ASSERT_TRUE(PlayToSummary(600));
+    ASSERT_TRUE(PlayRoundToSummary(kBridgeStage, 4));
     core::GameCore& rules = *Rules();
     for (int k = 0; k < 4; ++k) {
         auto* card = dynamic_cast<LC_CardGoldenBridge*>(PlayCard(k));

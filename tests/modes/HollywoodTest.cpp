@@ -153,8 +153,7 @@ TEST_F(HollywoodTest, TheTipsDemoDressesTheModelWithSixPlannedCellsAndStartsOver
 
 TEST_F(HollywoodTest, AWholeRoundWinsThePlannedCardsAndPaysTheirBingos) {
     UsePlannedRules<GameCoreHollywood>(data::GameMode::Hollywood, {1, 0, 1, 0});
-    ASSERT_TRUE(PlayRound(11, 4));
-    ASSERT_TRUE(PlayToSummary(600));
+    ASSERT_TRUE(PlayRoundToSummary(11, 4));
     core::GameCore& rules = *Rules();
     for (int k = 0; k < 4; ++k) {
         auto* card = dynamic_cast<LC_CardHollywood*>(PlayCard(k));

@@ -23,8 +23,7 @@ protected:
     void UsePlan(data::GameMode mode) { UsePlannedRules<Rules>(mode, plan_); }
     // Plays the round to its end; the payout of the cards' bingos.
     void PlayAndCheckPayout(int stage) {
-        ASSERT_TRUE(PlayRound(stage, kCards));
-        ASSERT_TRUE(PlayToSummary(600));
+        ASSERT_TRUE(PlayRoundToSummary(stage, kCards));
         core::GameCore& rules = *Rules();
         for (int k = 0; k < kCards; ++k) EXPECT_LE(rules.GetBingoCount(k), 1);
         ExpectBingoPayout(kCards);

@@ -138,6 +138,18 @@ bool ModeTest::PlayToSummary(double maxSeconds) {
     }, maxSeconds);
 }
 
+bool ModeTest::PlayRoundToSummary(int stage, int cards, double maxSeconds) {
+    if (!PlayRound(stage, cards)) {
+        ADD_FAILURE() << "the play screen of stage " << stage << " did not open";
+        return false;
+    }
+    if (!PlayToSummary(maxSeconds)) {
+        ADD_FAILURE() << "the round of stage " << stage << " did not reach its summary";
+        return false;
+    }
+    return true;
+}
+
 core::LC_CardBase* ModeTest::PlayCard(int index) const {
     screens::GamePanel* panel = screens::GamePanel::instance.Get();
     return panel ? panel->GetLC_Card(index) : nullptr;

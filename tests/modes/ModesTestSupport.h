@@ -71,6 +71,8 @@ protected:
     bool PlayRound(int stage, int cards);
     // Steps the play screen until its round reaches the summary (or the placeholder).
     bool PlayToSummary(double maxSeconds);
+    // PlayRound, then PlayToSummary within `maxSeconds`; a failed step is reported by name.
+    bool PlayRoundToSummary(int stage, int cards, double maxSeconds = 600);
     core::LC_CardBase* PlayCard(int index) const;
     // The chips the round's summary pays for bingos (it runs SummaryTheRound), and what the
     // bingos counted on the first `cards` cards are worth.

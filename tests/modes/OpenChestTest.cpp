@@ -193,8 +193,7 @@ TEST_F(OpenChestTest, TheTipsDemoCallsEveryKeyAndADiagonalCellAndItsCardWins) {
 
 TEST_F(OpenChestTest, AWholeRoundWinsThePlannedCardsAndPaysTheirBingos) {
     UsePlan({1, 0, 1, 0});
-    ASSERT_TRUE(PlayRound(kOpenChestStage, 4));
-    ASSERT_TRUE(PlayToSummary(600));
+    ASSERT_TRUE(PlayRoundToSummary(kOpenChestStage, 4));
     core::GameCore& rules = *Rules();
     for (int k = 0; k < 4; ++k) {
         auto* card = dynamic_cast<LC_CardChest*>(PlayCard(k));

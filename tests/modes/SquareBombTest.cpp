@@ -172,8 +172,7 @@ TEST_F(SquareBombTest, TheTipsDemoCallsTwentyOneNumbersOfItsCardAndStartsOver) {
 
 TEST_F(SquareBombTest, AWholeRoundEndsEachCardByItsBlackoutAndPaysItsBingos) {
     UsePlan({1, 0, 1, 0});
-    ASSERT_TRUE(PlayRound(kSquareBombStage, 4));
-    ASSERT_TRUE(PlayToSummary(600));
+    ASSERT_TRUE(PlayRoundToSummary(kSquareBombStage, 4));
     core::GameCore& rules = *Rules();
     for (int k = 0; k < 4; ++k) {
         auto* card = dynamic_cast<LC_CardSquareBomb*>(PlayCard(k));

@@ -181,8 +181,7 @@ TEST_F(WhacaMoleTest, TheTipsDemoHidesItsHammerUnderTheThirdToFifthOfSixCallsNev
 TEST_F(WhacaMoleTest, AWholeRoundWinsTheCardsPlannedToWinAndPaysTheirBingos) {
     const std::vector<int> plan{1, 0, 1, 0};
     UsePlan(plan);
-    ASSERT_TRUE(PlayRound(kWhacaMoleStage, 4));
-    ASSERT_TRUE(PlayToSummary(600));
+    ASSERT_TRUE(PlayRoundToSummary(kWhacaMoleStage, 4));
     core::GameCore& rules = *Rules();
     for (int k = 0; k < 4; ++k) {
         auto* card = dynamic_cast<LC_CardWhacaMole*>(PlayCard(k));

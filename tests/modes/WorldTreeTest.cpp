@@ -191,8 +191,7 @@ TEST_F(WorldTreeTest, TheTipsDemoCallsThreeNumbersOfEachRowFromTheBottomAndWinsO
 
 TEST_F(WorldTreeTest, AWholeRoundWinsThePlannedCardsAndPaysTheirBingos) {
     UsePlan({1, 0, 1, 0});
-    ASSERT_TRUE(PlayRound(21, 4));
-    ASSERT_TRUE(PlayToSummary(600));
+    ASSERT_TRUE(PlayRoundToSummary(21, 4));
     core::GameCore& rules = *Rules();
     for (int k = 0; k < 4; ++k) {
         auto* card = dynamic_cast<LC_CardWorldTree*>(PlayCard(k));
