@@ -192,20 +192,16 @@ TEST_F(BombModeTest, TheTipsDemoPutsOneBombInEveryRowAndItsBallsClearTheCard) {
     engine::Object::DestroyImmediate(page_);
     Step();
 
-    screens::StageTipsBase* tips = OpenTipsDemo(data::GameMode::BombMode);
-    ASSERT_TRUE(tips);
-    auto* demo = dynamic_cast<LC_CardBombMode*>(tips->DemoCard());
-    ASSERT_TRUE(demo);
-    ASSERT_TRUE(StepUntil([&] { return tips->gameCore->IsHitBingoCardLimit(0); }, 60));
-    EXPECT_EQ(tips->gameCore->GetBingoCount(0), 1);
-    EXPECT_TRUE(ShownCells(*demo).empty()) << "the demo card is cleared";
-    ASSERT_TRUE(StepUntil([&] { return tips->DemoCard() && tips->DemoCard() != demo; }, 15));
+    RunTipsDemoCycle(data::GameMode::BombMode, 60, [&](screens::StageTipsBase&, core::LC_CardBase& card) {
+        auto* demo = dynamic_cast<LC_CardBombMode*>(&card);
+        ASSERT_TRUE(demo);
+        EXPECT_TRUE(ShownCells(*demo).empty()) << "the demo card is cleared";
+    });
 }
 
 TEST_F(BombModeTest, AWholeRoundClearsThePlannedCardsAndPaysTheirBingos) {
     UsePlannedRules<GameCoreBombMode>(data::GameMode::BombMode, {1, 0, 1, 0});
-    ASSERT_TRUE(PlayRound(19, 4));
-    ASSERT_TRUE(PlayToSummary(600));
+    ASSERT_TRUE(PlayRoundToSummary(19, 4));
     core::GameCore& rules = *Rules();
     for (int k = 0; k < 4; ++k) {
         auto* card = dynamic_cast<LC_CardBombMode*>(PlayCard(k));

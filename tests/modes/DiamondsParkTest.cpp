@@ -5,9 +5,6 @@
 
 #include <algorithm>
 
-#include "core/rules/GameCoreFactory.h"
-#include "framework/panels/UIManager.h"
-#include "framework/panels/UT_Helper.h"
 #include "modes/diamondspark/DiamondsParkTips.h"
 #include "modes/diamondspark/GameCoreDiamondsPark.h"
 #include "modes/diamondspark/LC_CardDiamondsPark.h"
@@ -25,11 +22,7 @@ bool Contains(const std::vector<int>& list, int value) { return std::find(list.b
 
 class DiamondsParkTest : public ModeTest {
 protected:
-    void UsePlan(std::vector<int> plan) {
-        PlannedRules<GameCoreDiamondsPark>::plan = std::move(plan);
-        core::GameCoreFactory::Register(core::GameCoreFactory::ClassNameOf(data::GameMode::DiamondsPark),
-                                        [] { return std::make_shared<PlannedRules<GameCoreDiamondsPark>>(); });
-    }
+    void UsePlan(std::vector<int> plan) { UsePlannedRules<GameCoreDiamondsPark>(data::GameMode::DiamondsPark, std::move(plan)); }
     GameCoreDiamondsPark& Park() const { return *dynamic_cast<GameCoreDiamondsPark*>(Rules()); }
     // A one-card bench whose diamonds lie under the cells at `positions` only.
     LC_CardDiamondsPark* Card(const std::vector<int>& positions) {
@@ -187,14 +180,8 @@ TEST_F(DiamondsParkTest, TheTipsDemoCallsUpToFiveDiamondsAndWinsWhenItsPairIsAmo
         for (int ball : balls) EXPECT_TRUE(Contains(std::vector<int>(diamonds.begin(), diamonds.begin() + 5), ball));
     }
 
-    core::GameCore::currentThemeType = data::GameMode::DiamondsPark;
-    screens::StageTipsBase::OpenTips({});
-    Step(2);
-    ASSERT_TRUE(screens::StageTipsBase::currentGameAsset.has_value());
-    engine::GameObject* panel = framework::UIManager::Instance()->Find(*screens::StageTipsBase::currentGameAsset);
-    ASSERT_TRUE(panel);
-    auto* tips = panel->GetComponent<modes::DiamondsParkTips>();
-    ASSERT_TRUE(tips && tips->gameCore);
+    auto* tips = dynamic_cast<modes::DiamondsParkTips*>(OpenTipsDemo(data::GameMode::DiamondsPark));
+    ASSERT_TRUE(tips);
     for (int cycle = 0; cycle < 2; ++cycle) {
         ASSERT_TRUE(StepUntil([&] { return dynamic_cast<LC_CardDiamondsPark*>(tips->DemoCard()) != nullptr; }, 8));
         core::LC_CardBase* demo = tips->DemoCard();
@@ -220,7 +207,6 @@ TEST_F(DiamondsParkTest, AWholeRoundWinsThePlannedCardsAndPaysTheirBingos) {
     std::vector<int> plan = rules.planCallBallList;
     plan.insert(plan.end(), rules.calledBallList.begin(), rules.calledBallList.end());
     ASSERT_TRUE(PlayToSummary(600));
-    int64_t expected = 0;
     for (int k = 0; k < 4; ++k) {
         auto* card = dynamic_cast<LC_CardDiamondsPark*>(PlayCard(k));
         ASSERT_TRUE(card);
@@ -240,11 +226,8 @@ TEST_F(DiamondsParkTest, AWholeRoundWinsThePlannedCardsAndPaysTheirBingos) {
             }
             EXPECT_TRUE(decoyFound) << "card " << k;
         }
-        expected += framework::UT_Helper::GetBingoAwardChips(rules.GetBingoCount(k), core::GameCore::BetPerCard);
     }
-    const int64_t fromItems = rules.gameGotItem->GotChips;
-    rules.SummaryTheRound();
-    EXPECT_EQ(rules.gameGotItem->GotChips - fromItems, expected);
+    ExpectBingoPayout(4);
 }
 
 }  // namespace

@@ -5,8 +5,6 @@
 
 #include <algorithm>
 
-#include "core/rules/GameCoreFactory.h"
-#include "framework/panels/UT_Helper.h"
 #include "modes/fireworkscity/GameCoreFireworksCity.h"
 #include "modes/fireworkscity/LC_CardFireworksCity.h"
 #include "tests/modes/ModesTestSupport.h"
@@ -22,11 +20,7 @@ constexpr int kFireworksStage = 5;
 
 class FireworksCityTest : public ModeTest {
 protected:
-    void UsePlan(std::vector<int> plan) {
-        PlannedRules<GameCoreFireworksCity>::plan = std::move(plan);
-        core::GameCoreFactory::Register(core::GameCoreFactory::ClassNameOf(data::GameMode::FireworksCity),
-                                        [] { return std::make_shared<PlannedRules<GameCoreFireworksCity>>(); });
-    }
+    void UsePlan(std::vector<int> plan) { UsePlannedRules<GameCoreFireworksCity>(data::GameMode::FireworksCity, std::move(plan)); }
     // A one-card bench planned to lose: its wins come from daubs alone.
     LC_CardFireworksCity* Card() {
         UsePlan({0});
@@ -191,12 +185,10 @@ TEST_F(FireworksCityTest, TheTipsDemoCallsAFullColumnAndTwoMoreNumbers) {
 
 TEST_F(FireworksCityTest, AWholeRoundWinsTheCardsWithAFullColumnAndPaysThem) {
     UsePlan({1, 0, 1, 0});
-    ASSERT_TRUE(PlayRound(kFireworksStage, 4));
-    ASSERT_TRUE(PlayToSummary(600));
+    ASSERT_TRUE(PlayRoundToSummary(kFireworksStage, 4));
     core::GameCore& rules = *Rules();
     bool everyColumnHasFive = true;
     for (int col = 0; col < 5; ++col) everyColumnHasFive = everyColumnHasFive && PlannedInColumn(rules, col) >= 5;
-    int64_t expected = 0;
     for (int k = 0; k < 4; ++k) {
         auto* card = dynamic_cast<LC_CardFireworksCity*>(PlayCard(k));
         ASSERT_TRUE(card);
@@ -219,11 +211,8 @@ TEST_F(FireworksCityTest, AWholeRoundWinsTheCardsWithAFullColumnAndPaysThem) {
         if (k % 2 == 0 && everyColumnHasFive) {
             EXPECT_EQ(bingos, 1) << "card " << k;
         }
-        expected += framework::UT_Helper::GetBingoAwardChips(bingos, core::GameCore::BetPerCard);
     }
-    const int64_t fromItems = rules.gameGotItem->GotChips;
-    rules.SummaryTheRound();
-    EXPECT_EQ(rules.gameGotItem->GotChips - fromItems, expected);
+    ExpectBingoPayout(4);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <set>
 
-#include "core/rules/GameCoreFactory.h"
 #include "modes/flytosky/GameCoreFlyToSky.h"
 #include "modes/flytosky/LC_CardFlyToSky.h"
 #include "tests/modes/ModesTestSupport.h"
@@ -22,11 +21,7 @@ constexpr int kStage = 18;
 
 class FlyToSkyTest : public ModeTest {
 protected:
-    void UsePlan(std::vector<int> plan) {
-        PlannedRules<GameCoreFlyToSky>::plan = std::move(plan);
-        core::GameCoreFactory::Register(core::GameCoreFactory::ClassNameOf(data::GameMode::FlyToSky),
-                                        [] { return std::make_shared<PlannedRules<GameCoreFlyToSky>>(); });
-    }
+    void UsePlan(std::vector<int> plan) { UsePlannedRules<GameCoreFlyToSky>(data::GameMode::FlyToSky, std::move(plan)); }
     LC_CardFlyToSky* Card() {
         Bench(data::GameMode::FlyToSky, 1);
         return BenchCard<LC_CardFlyToSky>(0);
@@ -178,20 +173,16 @@ TEST_F(FlyToSkyTest, TheTipsDemoCallsAColumnAndTwoMoreNumbersAndWins) {
     EXPECT_EQ(fullColumns, 1);
 
     // The demo panel itself: its card flies and wins, and the cycle starts over on a new card.
-    screens::StageTipsBase* tips = OpenTipsDemo(data::GameMode::FlyToSky);
-    ASSERT_TRUE(tips);
-    auto* demo = dynamic_cast<LC_CardFlyToSky*>(tips->DemoCard());
-    ASSERT_TRUE(demo);
-    ASSERT_TRUE(StepUntil([&] { return tips->gameCore->IsHitBingoCardLimit(0); }, 25));
-    EXPECT_TRUE(demo->fillAim) << "won by the flight";
-    EXPECT_EQ(tips->gameCore->GetBingoCount(0), 1);
-    ASSERT_TRUE(StepUntil([&] { return tips->DemoCard() && tips->DemoCard() != demo; }, 15));
+    RunTipsDemoCycle(data::GameMode::FlyToSky, 25, [&](screens::StageTipsBase&, core::LC_CardBase& card) {
+        auto* demo = dynamic_cast<LC_CardFlyToSky*>(&card);
+        ASSERT_TRUE(demo);
+        EXPECT_TRUE(demo->fillAim) << "won by the flight";
+    });
 }
 
 TEST_F(FlyToSkyTest, AWholeRoundWinsTheCardsThatFillAColumnAndPaysTheirBingos) {
     UsePlan({1, 0, 1, 0});
-    ASSERT_TRUE(PlayRound(kStage, 4));
-    ASSERT_TRUE(PlayToSummary(600));
+    ASSERT_TRUE(PlayRoundToSummary(kStage, 4));
     core::GameCore& rules = *Rules();
     for (int k = 0; k < 4; ++k) {
         auto* card = dynamic_cast<LC_CardFlyToSky*>(PlayCard(k));

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <set>
 
-#include "core/rules/GameCoreFactory.h"
 #include "modes/gamblepoker/GameCoreGamblePoker.h"
 #include "modes/gamblepoker/LC_CardGamblePoker.h"
 #include "tests/modes/ModesTestSupport.h"
@@ -78,11 +77,7 @@ TEST(GamblePokerRulesTest, RankDrawsAreDistinctRanksOfThePool) {
 
 class GamblePokerTest : public ModeTest {
 protected:
-    void UsePlan(std::vector<int> plan) {
-        PlannedRules<GameCoreGamblePoker>::plan = std::move(plan);
-        core::GameCoreFactory::Register(core::GameCoreFactory::ClassNameOf(data::GameMode::GamblePoker),
-                                        [] { return std::make_shared<PlannedRules<GameCoreGamblePoker>>(); });
-    }
+    void UsePlan(std::vector<int> plan) { UsePlannedRules<GameCoreGamblePoker>(data::GameMode::GamblePoker, std::move(plan)); }
     GameCoreGamblePoker& Poker() const { return *dynamic_cast<GameCoreGamblePoker*>(Rules()); }
     // A one-card bench with the given poker cells and target.
     LC_CardGamblePoker* Card(std::vector<Item> items, std::vector<PokerType> top) {
@@ -261,8 +256,7 @@ TEST_F(GamblePokerTest, TheTipsDemoCallsAllTenPokerCellsAndFillsItsFiveSlots) {
 
 TEST_F(GamblePokerTest, AWholeRoundEndsEachCardAsItsFirstFiveRanksSay) {
     UsePlan({1, 0, 1, 0});
-    ASSERT_TRUE(PlayRound(kGamblePokerStage, 4));
-    ASSERT_TRUE(PlayToSummary(600));
+    ASSERT_TRUE(PlayRoundToSummary(kGamblePokerStage, 4));
     core::GameCore& rules = *Rules();
     for (int k = 0; k < 4; ++k) {
         auto* card = dynamic_cast<LC_CardGamblePoker*>(PlayCard(k));

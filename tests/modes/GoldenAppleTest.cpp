@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <set>
 
-#include "core/rules/GameCoreFactory.h"
 #include "modes/goldenapple/GameCoreGoldenApple.h"
 #include "modes/goldenapple/LC_CardGoldenApple.h"
 #include "tests/modes/ModesTestSupport.h"
@@ -25,11 +24,7 @@ constexpr double kKettleSeconds = 0.58 + 0.35 + 1.5 + 1.0;
 
 class GoldenAppleTest : public ModeTest {
 protected:
-    void UsePlan(std::vector<int> plan) {
-        PlannedRules<GameCoreGoldenApple>::plan = std::move(plan);
-        core::GameCoreFactory::Register(core::GameCoreFactory::ClassNameOf(data::GameMode::GoldenApple),
-                                        [] { return std::make_shared<PlannedRules<GameCoreGoldenApple>>(); });
-    }
+    void UsePlan(std::vector<int> plan) { UsePlannedRules<GameCoreGoldenApple>(data::GameMode::GoldenApple, std::move(plan)); }
     GameCoreGoldenApple& Apple() const { return dynamic_cast<GameCoreGoldenApple&>(*Rules()); }
     // A one-card bench whose kettles are `kettles`.
     LC_CardGoldenApple* Card(std::vector<int> kettles = {0, 6, 12, 18, 24}) {
@@ -167,20 +162,16 @@ TEST_F(GoldenAppleTest, TheTipsDemoCallsTheKettlesAndThreeMoreAndWins) {
         EXPECT_NE(std::find(balls.begin(), balls.end(), CellAt(0, pos)->CellId), balls.end()) << "kettle " << pos;
 
     // The demo panel itself: its card wins and the cycle starts over on a new card.
-    screens::StageTipsBase* tips = OpenTipsDemo(data::GameMode::GoldenApple);
-    ASSERT_TRUE(tips);
-    auto* demo = dynamic_cast<LC_CardGoldenApple*>(tips->DemoCard());
-    ASSERT_TRUE(demo);
-    ASSERT_TRUE(StepUntil([&] { return tips->gameCore->IsHitBingoCardLimit(0); }, 30));
-    EXPECT_EQ(tips->gameCore->GetBingoCount(0), 1);
-    EXPECT_EQ(demo->goldenAppleModeUI->id, 4);
-    ASSERT_TRUE(StepUntil([&] { return tips->DemoCard() && tips->DemoCard() != demo; }, 15));
+    RunTipsDemoCycle(data::GameMode::GoldenApple, 30, [&](screens::StageTipsBase&, core::LC_CardBase& card) {
+        auto* demo = dynamic_cast<LC_CardGoldenApple*>(&card);
+        ASSERT_TRUE(demo);
+        EXPECT_EQ(demo->goldenAppleModeUI->id, 4);
+    });
 }
 
 TEST_F(GoldenAppleTest, AWholeRoundWinsTheCardsWateredFourTimesAndPaysTheirBingos) {
     UsePlan({1, 0, 1, 0});
-    ASSERT_TRUE(PlayRound(kStage, 4));
-    ASSERT_TRUE(PlayToSummary(600));
+    ASSERT_TRUE(PlayRoundToSummary(kStage, 4));
     core::GameCore& rules = *Rules();
     for (int k = 0; k < 4; ++k) {
         auto* card = dynamic_cast<LC_CardGoldenApple*>(PlayCard(k));

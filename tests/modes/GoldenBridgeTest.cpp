@@ -5,8 +5,6 @@
 
 #include <algorithm>
 
-#include "core/rules/GameCoreFactory.h"
-#include "framework/panels/UT_Helper.h"
 #include "modes/goldenbridge/GameCoreGoldenBridge.h"
 #include "modes/goldenbridge/LC_CardGoldenBridge.h"
 #include "tests/modes/ModesTestSupport.h"
@@ -23,11 +21,7 @@ constexpr int kBridgeStage = 6;
 
 class GoldenBridgeTest : public ModeTest {
 protected:
-    void UsePlan(std::vector<int> plan) {
-        PlannedRules<GameCoreGoldenBridge>::plan = std::move(plan);
-        core::GameCoreFactory::Register(core::GameCoreFactory::ClassNameOf(data::GameMode::GoldenBridge),
-                                        [] { return std::make_shared<PlannedRules<GameCoreGoldenBridge>>(); });
-    }
+    void UsePlan(std::vector<int> plan) { UsePlannedRules<GameCoreGoldenBridge>(data::GameMode::GoldenBridge, std::move(plan)); }
     GameCoreGoldenBridge& Bridge() const { return *dynamic_cast<GameCoreGoldenBridge*>(Rules()); }
     // A one-card bench whose arrow cells are exactly `cells`.
     LC_CardGoldenBridge* Card(std::map<int, DirIconType> cells) {
@@ -251,10 +245,8 @@ TEST_F(GoldenBridgeTest, TheTipsDemoPlacesItsNineArrowsAndItsBallsWinInAnyOrder)
 
 TEST_F(GoldenBridgeTest, AWholeRoundWinsTheCardsThatReachTheTopAndPaysThem) {
     UsePlan({1, 0, 1, 0});
-    ASSERT_TRUE(PlayRound(kBridgeStage, 4));
-    ASSERT_TRUE(PlayToSummary(600));
+    ASSERT_TRUE(PlayRoundToSummary(kBridgeStage, 4));
     core::GameCore& rules = *Rules();
-    int64_t expected = 0;
     for (int k = 0; k < 4; ++k) {
         auto* card = dynamic_cast<LC_CardGoldenBridge*>(PlayCard(k));
         ASSERT_TRUE(card);
@@ -272,11 +264,8 @@ TEST_F(GoldenBridgeTest, AWholeRoundWinsTheCardsThatReachTheTopAndPaysThem) {
                 EXPECT_EQ(bingos, 1) << "a winner whose arrows were all called reaches the top: card " << k;
             }
         }
-        expected += framework::UT_Helper::GetBingoAwardChips(bingos, core::GameCore::BetPerCard);
     }
-    const int64_t fromItems = rules.gameGotItem->GotChips;
-    rules.SummaryTheRound();
-    EXPECT_EQ(rules.gameGotItem->GotChips - fromItems, expected);
+    ExpectBingoPayout(4);
 }
 
 }  // namespace

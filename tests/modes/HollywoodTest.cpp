@@ -144,20 +144,16 @@ TEST_F(HollywoodTest, TheTipsDemoDressesTheModelWithSixPlannedCellsAndStartsOver
     engine::Object::DestroyImmediate(page_);
     Step();
 
-    screens::StageTipsBase* tips = OpenTipsDemo(data::GameMode::Hollywood);
-    ASSERT_TRUE(tips);
-    auto* demo = dynamic_cast<LC_CardHollywood*>(tips->DemoCard());
-    ASSERT_TRUE(demo);
-    ASSERT_TRUE(StepUntil([&] { return tips->gameCore->IsHitBingoCardLimit(0); }, 25));
-    EXPECT_EQ(tips->gameCore->GetBingoCount(0), 1);
-    EXPECT_EQ(Bar(*demo), "6/6");
-    ASSERT_TRUE(StepUntil([&] { return tips->DemoCard() && tips->DemoCard() != demo; }, 15));
+    RunTipsDemoCycle(data::GameMode::Hollywood, 25, [&](screens::StageTipsBase&, core::LC_CardBase& card) {
+        auto* demo = dynamic_cast<LC_CardHollywood*>(&card);
+        ASSERT_TRUE(demo);
+        EXPECT_EQ(Bar(*demo), "6/6");
+    });
 }
 
 TEST_F(HollywoodTest, AWholeRoundWinsThePlannedCardsAndPaysTheirBingos) {
     UsePlannedRules<GameCoreHollywood>(data::GameMode::Hollywood, {1, 0, 1, 0});
-    ASSERT_TRUE(PlayRound(11, 4));
-    ASSERT_TRUE(PlayToSummary(600));
+    ASSERT_TRUE(PlayRoundToSummary(11, 4));
     core::GameCore& rules = *Rules();
     for (int k = 0; k < 4; ++k) {
         auto* card = dynamic_cast<LC_CardHollywood*>(PlayCard(k));

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "core/rules/GameCoreFactory.h"
-#include "framework/panels/UT_Helper.h"
 #include "modes/findexport/LC_CardFindExport.h"
 #include "modes/niagarafall/LC_CardNiagaraFall.h"
 #include "modes/swampmaze/LC_CardSwampMaze.h"
@@ -22,24 +20,13 @@ protected:
     const std::vector<int> plan_{1, 0, 1, 0};
 
     template <typename Rules>
-    void UsePlan(data::GameMode mode) {
-        PlannedRules<Rules>::plan = plan_;
-        core::GameCoreFactory::Register(core::GameCoreFactory::ClassNameOf(mode),
-                                        [] { return std::make_shared<PlannedRules<Rules>>(); });
-    }
+    void UsePlan(data::GameMode mode) { UsePlannedRules<Rules>(mode, plan_); }
     // Plays the round to its end; the payout of the cards' bingos.
     void PlayAndCheckPayout(int stage) {
-        ASSERT_TRUE(PlayRound(stage, kCards));
-        ASSERT_TRUE(PlayToSummary(600));
+        ASSERT_TRUE(PlayRoundToSummary(stage, kCards));
         core::GameCore& rules = *Rules();
-        int64_t expected = 0;
-        for (int k = 0; k < kCards; ++k) {
-            EXPECT_LE(rules.GetBingoCount(k), 1);
-            expected += framework::UT_Helper::GetBingoAwardChips(rules.GetBingoCount(k), core::GameCore::BetPerCard);
-        }
-        const int64_t fromItems = rules.gameGotItem->GotChips;  // chips daubed on cells
-        rules.SummaryTheRound();
-        EXPECT_EQ(rules.gameGotItem->GotChips - fromItems, expected);
+        for (int k = 0; k < kCards; ++k) EXPECT_LE(rules.GetBingoCount(k), 1);
+        ExpectBingoPayout(kCards);
         EXPECT_TRUE(rules.planCallBallList.empty() || rules.CanShortQuickGame()) << "the round ran to its end";
     }
 };

@@ -138,6 +138,18 @@ bool ModeTest::PlayToSummary(double maxSeconds) {
     }, maxSeconds);
 }
 
+bool ModeTest::PlayRoundToSummary(int stage, int cards, double maxSeconds) {
+    if (!PlayRound(stage, cards)) {
+        ADD_FAILURE() << "the play screen of stage " << stage << " did not open";
+        return false;
+    }
+    if (!PlayToSummary(maxSeconds)) {
+        ADD_FAILURE() << "the round of stage " << stage << " did not reach its summary";
+        return false;
+    }
+    return true;
+}
+
 core::LC_CardBase* ModeTest::PlayCard(int index) const {
     screens::GamePanel* panel = screens::GamePanel::instance.Get();
     return panel ? panel->GetLC_Card(index) : nullptr;
@@ -170,24 +182,26 @@ screens::StageTipsBase* ModeTest::OpenTipsDemo(data::GameMode mode) {
     return StepUntil([&] { return tips->DemoCard() != nullptr; }, 3) ? tips : nullptr;
 }
 
-std::vector<int> ModeTest::RunTipsDemoCycle(data::GameMode mode, double winSeconds) {
+std::vector<int> ModeTest::RunTipsDemoCycle(data::GameMode mode, double winSeconds, const TipsWinCheck& atWin) {
     screens::StageTipsBase* tips = OpenTipsDemo(mode);
     if (!tips) {
         ADD_FAILURE() << "the tips demo did not open or placed no card";
         return {};
     }
-    const core::LC_CardBase* demo = tips->DemoCard();
+    core::LC_CardBase* demo = tips->DemoCard();
     if (!StepUntil([&] { return tips->gameCore->IsHitBingoCardLimit(0); }, winSeconds)) {
         ADD_FAILURE() << "the demo card did not win";
         return {};
     }
     EXPECT_EQ(tips->gameCore->GetBingoCount(0), 1);
+    if (atWin) atWin(*tips, *demo);
     const std::vector<int> balls = tips->currentCallBallList;
     EXPECT_TRUE(StepUntil([&] { return tips->DemoCard() && tips->DemoCard() != demo; }, 15)) << "the demo starts over";
     return balls;
 }
 
 void ModeTest::ExpectBingoPayout(int cards) const {
+    ASSERT_TRUE(Rules() && Rules()->gameGotItem) << "the round keeps what it won";
     const int64_t expected = BingoAward(cards);
     EXPECT_EQ(SummaryBingoPay(), expected);
 }

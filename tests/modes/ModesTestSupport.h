@@ -71,6 +71,8 @@ protected:
     bool PlayRound(int stage, int cards);
     // Steps the play screen until its round reaches the summary (or the placeholder).
     bool PlayToSummary(double maxSeconds);
+    // PlayRound, then PlayToSummary within `maxSeconds`; a failed step is reported by name.
+    bool PlayRoundToSummary(int stage, int cards, double maxSeconds = 600);
     core::LC_CardBase* PlayCard(int index) const;
     // The chips the round's summary pays for bingos (it runs SummaryTheRound), and what the
     // bingos counted on the first `cards` cards are worth.
@@ -81,9 +83,10 @@ protected:
     // card is filled; nullptr when the panel or its card does not come up.
     screens::StageTipsBase* OpenTipsDemo(data::GameMode mode);
     // Opens the tips demo of `mode` and steps until its first card wins (within `winSeconds`) and
-    // a new card replaces it. The demo's balls of that first cycle, or an empty list after a test
-    // failure.
-    std::vector<int> RunTipsDemoCycle(data::GameMode mode, double winSeconds);
+    // a new card replaces it; `atWin` (when given) checks the panel and the won card before the
+    // new card comes. The demo's balls of that first cycle, or an empty list after a test failure.
+    using TipsWinCheck = std::function<void(screens::StageTipsBase& tips, core::LC_CardBase& demo)>;
+    std::vector<int> RunTipsDemoCycle(data::GameMode mode, double winSeconds, const TipsWinCheck& atWin = {});
 
     // Makes the rules of `mode` answer the planner with `plan` (one entry per card: 0 lose, 1 win).
     template <typename Rules>

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "framework/panels/UIManager.h"
-#include "framework/panels/UIPanelType.h"
 #include "modes/niagarafall/GameCoreNiagaraFall.h"
 #include "modes/niagarafall/LC_CardNiagaraFall.h"
 #include "modes/niagarafall/NiagaraBackAnimInfo.h"
@@ -146,24 +144,15 @@ TEST_F(NiagaraFallTest, TheTipsDemoBreaksARunOfTwoAndWinsAtTheSeventhBall) {
     }
 
     // The demo panel itself: its card wins and the cycle starts over on a new card.
-    core::GameCore::currentThemeType = data::GameMode::NiagaraFall;
-    screens::StageTipsBase::OpenTips({});
-    Step(2);
-    ASSERT_TRUE(screens::StageTipsBase::currentGameAsset.has_value());
-    engine::GameObject* panel = framework::UIManager::Instance()->Find(*screens::StageTipsBase::currentGameAsset);
-    ASSERT_TRUE(panel);
-    auto* tips = panel->GetComponent<modes::NiagaraFallTips>();
-    ASSERT_TRUE(tips && tips->gameCore);
-    ASSERT_TRUE(StepUntil([&] { return tips->DemoCard() != nullptr; }, 3));
-    auto* demo = dynamic_cast<LC_CardNiagaraFall*>(tips->DemoCard());
-    ASSERT_TRUE(demo);
-    ASSERT_TRUE(StepUntil([&] { return tips->gameCore->IsHitBingoCardLimit(0); }, 25));
-    EXPECT_EQ(tips->gameCore->GetBingoCount(0), 1);
-    // The seventh ball's daub wins; when that ball is the centre's (daubed at build), the
-    // eighth ball's daub does.
-    const bool seventhIsCentre = tips->currentCallBallList[6] == tips->gameCore->GetCellData(0, 2, 2)->CellId;
-    EXPECT_EQ(demo->hatchedBall.size(), seventhIsCentre ? 8u : 7u) << ::testing::PrintToString(demo->hatchedBall);
-    ASSERT_TRUE(StepUntil([&] { return tips->DemoCard() && tips->DemoCard() != demo; }, 15));
+    RunTipsDemoCycle(data::GameMode::NiagaraFall, 25, [&](screens::StageTipsBase& tips, core::LC_CardBase& card) {
+        EXPECT_TRUE(dynamic_cast<modes::NiagaraFallTips*>(&tips));
+        auto* demo = dynamic_cast<LC_CardNiagaraFall*>(&card);
+        ASSERT_TRUE(demo);
+        // The seventh ball's daub wins; when that ball is the centre's (daubed at build), the
+        // eighth ball's daub does.
+        const bool seventhIsCentre = tips.currentCallBallList[6] == tips.gameCore->GetCellData(0, 2, 2)->CellId;
+        EXPECT_EQ(demo->hatchedBall.size(), seventhIsCentre ? 8u : 7u) << ::testing::PrintToString(demo->hatchedBall);
+    });
 }
 
 TEST_F(NiagaraFallTest, TheRoundsBackgroundDropsOneStoneEveryThreeSeconds) {

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <set>
 
-#include "core/rules/GameCoreFactory.h"
 #include "data/RecordManager.h"
 #include "engine/Layout.h"
 #include "framework/panels/UIManager.h"
@@ -28,11 +27,7 @@ constexpr double kChestCounts = 0.8 + 0.88 + 1.5;
 
 class OpenChestTest : public ModeTest {
 protected:
-    void UsePlan(std::vector<int> plan) {
-        PlannedRules<GameCoreOpenChest>::plan = std::move(plan);
-        core::GameCoreFactory::Register(core::GameCoreFactory::ClassNameOf(data::GameMode::OpenChest),
-                                        [] { return std::make_shared<PlannedRules<GameCoreOpenChest>>(); });
-    }
+    void UsePlan(std::vector<int> plan) { UsePlannedRules<GameCoreOpenChest>(data::GameMode::OpenChest, std::move(plan)); }
     GameCoreOpenChest& Chest() const { return *dynamic_cast<GameCoreOpenChest*>(Rules()); }
     // A one-card bench whose keys 1..5 sit on `keys`.
     LC_CardChest* Card(std::vector<int> keys) {
@@ -188,21 +183,17 @@ TEST_F(OpenChestTest, TheTipsDemoCallsEveryKeyAndADiagonalCellAndItsCardWins) {
         diagonal |= std::find(balls.begin(), balls.end(), CellAt(0, c + c * 5)->CellId) != balls.end();
     EXPECT_TRUE(diagonal);
 
-    screens::StageTipsBase* tips = OpenTipsDemo(data::GameMode::OpenChest);
-    ASSERT_TRUE(tips);
-    auto* demo = dynamic_cast<LC_CardChest*>(tips->DemoCard());
-    ASSERT_TRUE(demo);
-    EXPECT_EQ(tips->currentCallBallList.size(), 6u);
-    ASSERT_TRUE(StepUntil([&] { return tips->gameCore->IsHitBingoCardLimit(0); }, 25));
-    EXPECT_EQ(tips->gameCore->GetBingoCount(0), 1);
-    EXPECT_EQ(demo->letterId, 5);
-    ASSERT_TRUE(StepUntil([&] { return tips->DemoCard() && tips->DemoCard() != demo; }, 15)) << "the demo starts over";
+    RunTipsDemoCycle(data::GameMode::OpenChest, 25, [&](screens::StageTipsBase& tips, core::LC_CardBase& card) {
+        auto* demo = dynamic_cast<LC_CardChest*>(&card);
+        ASSERT_TRUE(demo);
+        EXPECT_EQ(tips.currentCallBallList.size(), 6u);
+        EXPECT_EQ(demo->letterId, 5);
+    });
 }
 
 TEST_F(OpenChestTest, AWholeRoundWinsThePlannedCardsAndPaysTheirBingos) {
     UsePlan({1, 0, 1, 0});
-    ASSERT_TRUE(PlayRound(kOpenChestStage, 4));
-    ASSERT_TRUE(PlayToSummary(600));
+    ASSERT_TRUE(PlayRoundToSummary(kOpenChestStage, 4));
     core::GameCore& rules = *Rules();
     for (int k = 0; k < 4; ++k) {
         auto* card = dynamic_cast<LC_CardChest*>(PlayCard(k));

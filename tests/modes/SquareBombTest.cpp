@@ -7,7 +7,6 @@
 #include <set>
 
 #include "core/rules/GameCoreFactory.h"
-#include "framework/panels/UT_Helper.h"
 #include "modes/squarebomb/GameCoreSquareBomb.h"
 #include "modes/squarebomb/LC_CardSquareBomb.h"
 #include "tests/modes/ModesTestSupport.h"
@@ -33,18 +32,12 @@ TEST(SquareBombSquareTest, TheSquareStaysOnTheBoard) {
 
 class SquareBombTest : public ModeTest {
 protected:
-    using Planned = PlannedRules<GameCoreSquareBomb>;
-
     LC_CardSquareBomb* Round(std::vector<int> plan) {
         UsePlan(plan);
         Bench(data::GameMode::SquareBomb, static_cast<int>(plan.size()));
         return BenchCard<LC_CardSquareBomb>(0);
     }
-    static void UsePlan(std::vector<int> plan) {
-        Planned::plan = std::move(plan);
-        core::GameCoreFactory::Register(core::GameCoreFactory::ClassNameOf(data::GameMode::SquareBomb),
-                                        [] { return std::make_shared<Planned>(); });
-    }
+    static void UsePlan(std::vector<int> plan) { UsePlannedRules<GameCoreSquareBomb>(data::GameMode::SquareBomb, std::move(plan)); }
     // Hides every cell view of the card but those at `keep`, as earlier daubs would have.
     void KeepOnly(LC_CardSquareBomb& card, const std::set<int>& keep) {
         for (int pos = 0; pos < 25; ++pos)
@@ -179,10 +172,8 @@ TEST_F(SquareBombTest, TheTipsDemoCallsTwentyOneNumbersOfItsCardAndStartsOver) {
 
 TEST_F(SquareBombTest, AWholeRoundEndsEachCardByItsBlackoutAndPaysItsBingos) {
     UsePlan({1, 0, 1, 0});
-    ASSERT_TRUE(PlayRound(kSquareBombStage, 4));
-    ASSERT_TRUE(PlayToSummary(600));
+    ASSERT_TRUE(PlayRoundToSummary(kSquareBombStage, 4));
     core::GameCore& rules = *Rules();
-    int64_t expected = 0;
     for (int k = 0; k < 4; ++k) {
         auto* card = dynamic_cast<LC_CardSquareBomb*>(PlayCard(k));
         ASSERT_TRUE(card);
@@ -191,11 +182,8 @@ TEST_F(SquareBombTest, AWholeRoundEndsEachCardByItsBlackoutAndPaysItsBingos) {
         if (!card->AnyCellShown()) {
             EXPECT_EQ(bingos, 1) << "a cleared card is won: card " << k;
         }
-        expected += framework::UT_Helper::GetBingoAwardChips(bingos, core::GameCore::BetPerCard);
     }
-    const int64_t fromItems = rules.gameGotItem->GotChips;
-    rules.SummaryTheRound();
-    EXPECT_EQ(rules.gameGotItem->GotChips - fromItems, expected);
+    ExpectBingoPayout(4);
 }
 
 }  // namespace

@@ -5,11 +5,8 @@
 
 #include <algorithm>
 
-#include "core/rules/GameCoreFactory.h"
-#include "framework/panels/UIManager.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "framework/panels/UT_Helper.h"
 #include "modes/westcowboy/CowBoyLassoaInfo.h"
 #include "modes/westcowboy/GameCoreWestCowboy.h"
 #include "modes/westcowboy/LC_CardCowBoy.h"
@@ -211,16 +208,9 @@ TEST_F(WestCowboyTest, TheArmAimsWithTheRopesOffsetAndNeverDividesZeroByZero) {
 }
 
 TEST_F(WestCowboyTest, TheTipsDemoWinsOnItsFiveTargetsAndStartsOver) {
-    core::GameCore::currentThemeType = data::GameMode::WestCowboy;
-    screens::StageTipsBase::OpenTips({});
-    Step(2);
-    ASSERT_TRUE(screens::StageTipsBase::currentGameAsset.has_value());
-    engine::GameObject* panel = framework::UIManager::Instance()->Find(*screens::StageTipsBase::currentGameAsset);
-    ASSERT_TRUE(panel);
-    auto* tips = panel->GetComponent<modes::WestCowboyTips>();
-    ASSERT_TRUE(tips && tips->gameCore);
+    auto* tips = dynamic_cast<modes::WestCowboyTips*>(OpenTipsDemo(data::GameMode::WestCowboy));
+    ASSERT_TRUE(tips);
     EXPECT_FLOAT_EQ(tips->callBallWait, 2.0f);
-    ASSERT_TRUE(StepUntil([&] { return tips->DemoCard() != nullptr; }, 3));
     auto* demo = dynamic_cast<LC_CardCowBoy*>(tips->DemoCard());
     ASSERT_TRUE(demo);
     EXPECT_EQ(tips->currentCallBallList.size(), 8u);
@@ -231,15 +221,12 @@ TEST_F(WestCowboyTest, TheTipsDemoWinsOnItsFiveTargetsAndStartsOver) {
 }
 
 TEST_F(WestCowboyTest, ARoundEndsEachCardAsItsTargetsSayAndPaysItsBingos) {
-    PlannedRules<GameCoreWestCowboy>::plan = {1, 0, 1, 0};
-    core::GameCoreFactory::Register(core::GameCoreFactory::ClassNameOf(data::GameMode::WestCowboy),
-                                    [] { return std::make_shared<PlannedRules<GameCoreWestCowboy>>(); });
+    UsePlannedRules<GameCoreWestCowboy>(data::GameMode::WestCowboy, {1, 0, 1, 0});
     ASSERT_TRUE(PlayRound(4, 4));
     auto& rules = static_cast<GameCoreWestCowboy&>(*Rules());
     const std::vector<int> planned = rules.planCallBallList;
     ASSERT_EQ(planned.size(), 29u);
     ASSERT_TRUE(PlayToSummary(600));
-    int64_t expected = 0;
     for (int k = 0; k < 4; ++k) {
         auto* card = dynamic_cast<LC_CardCowBoy*>(PlayCard(k));
         ASSERT_TRUE(card);
@@ -262,11 +249,8 @@ TEST_F(WestCowboyTest, ARoundEndsEachCardAsItsTargetsSayAndPaysItsBingos) {
         } else {
             EXPECT_LE(card->LassoCounter(), 4) << "card " << k;
         }
-        expected += framework::UT_Helper::GetBingoAwardChips(bingos, core::GameCore::BetPerCard);
     }
-    const int64_t fromItems = rules.gameGotItem->GotChips;
-    rules.SummaryTheRound();
-    EXPECT_EQ(rules.gameGotItem->GotChips - fromItems, expected);
+    ExpectBingoPayout(4);
 }
 
 }  // namespace

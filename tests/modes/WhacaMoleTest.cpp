@@ -6,7 +6,6 @@
 #include <set>
 
 #include "core/rules/GameCoreFactory.h"
-#include "framework/panels/UT_Helper.h"
 #include "modes/whacamole/GameCoreWhacaMole.h"
 #include "modes/whacamole/LC_CardWhacaMole.h"
 #include "tests/modes/ModesTestSupport.h"
@@ -24,18 +23,12 @@ constexpr double kMoveSeconds = 1.6;
 
 class WhacaMoleTest : public ModeTest {
 protected:
-    using Planned = PlannedRules<GameCoreWhacaMole>;
-
     LC_CardWhacaMole* Round(std::vector<int> plan) {
         UsePlan(plan);
         Bench(data::GameMode::WhacaMole, static_cast<int>(plan.size()));
         return BenchCard<LC_CardWhacaMole>(0);
     }
-    static void UsePlan(std::vector<int> plan) {
-        Planned::plan = std::move(plan);
-        core::GameCoreFactory::Register(core::GameCoreFactory::ClassNameOf(data::GameMode::WhacaMole),
-                                        [] { return std::make_shared<Planned>(); });
-    }
+    static void UsePlan(std::vector<int> plan) { UsePlannedRules<GameCoreWhacaMole>(data::GameMode::WhacaMole, std::move(plan)); }
     GameCoreWhacaMole& MoleRules() const { return static_cast<GameCoreWhacaMole&>(*Rules()); }
     // Two ball events, the second of which moves the mole, and the move's end.
     void MoveMole() {
@@ -179,32 +172,24 @@ TEST_F(WhacaMoleTest, TheTipsDemoHidesItsHammerUnderTheThirdToFifthOfSixCallsNev
     }
     EXPECT_EQ(draws, (std::set<int>{3, 4, 5}));
 
-    screens::StageTipsBase* tips = OpenTipsDemo(data::GameMode::WhacaMole);
-    ASSERT_TRUE(tips);
-    auto* demo = dynamic_cast<LC_CardWhacaMole*>(tips->DemoCard());
-    ASSERT_TRUE(demo);
-    ASSERT_TRUE(StepUntil([&] { return tips->gameCore->IsHitBingoCardLimit(0); }, 25)) << "the hammer wins the demo";
-    EXPECT_EQ(tips->gameCore->GetBingoCount(0), 1);
-    ASSERT_TRUE(StepUntil([&] { return tips->DemoCard() && tips->DemoCard() != demo; }, 15));
+    // The hammer wins the demo.
+    RunTipsDemoCycle(data::GameMode::WhacaMole, 25, [](screens::StageTipsBase&, core::LC_CardBase& card) {
+        EXPECT_TRUE(dynamic_cast<LC_CardWhacaMole*>(&card));
+    });
 }
 
 TEST_F(WhacaMoleTest, AWholeRoundWinsTheCardsPlannedToWinAndPaysTheirBingos) {
     const std::vector<int> plan{1, 0, 1, 0};
     UsePlan(plan);
-    ASSERT_TRUE(PlayRound(kWhacaMoleStage, 4));
-    ASSERT_TRUE(PlayToSummary(600));
+    ASSERT_TRUE(PlayRoundToSummary(kWhacaMoleStage, 4));
     core::GameCore& rules = *Rules();
-    int64_t expected = 0;
     for (int k = 0; k < 4; ++k) {
         auto* card = dynamic_cast<LC_CardWhacaMole*>(PlayCard(k));
         ASSERT_TRUE(card);
         EXPECT_EQ(rules.GetBingoCount(k), plan[static_cast<size_t>(k)]) << "card " << k;
         EXPECT_EQ(card->findHoleBanNewCell, plan[static_cast<size_t>(k)] == 1) << "the hammer was daubed: card " << k;
-        expected += framework::UT_Helper::GetBingoAwardChips(rules.GetBingoCount(k), core::GameCore::BetPerCard);
     }
-    const int64_t fromItems = rules.gameGotItem->GotChips;
-    rules.SummaryTheRound();
-    EXPECT_EQ(rules.gameGotItem->GotChips - fromItems, expected);
+    ExpectBingoPayout(4);
 }
 
 }  // namespace

@@ -5,9 +5,6 @@
 
 #include <algorithm>
 
-#include "core/rules/GameCoreFactory.h"
-#include "framework/panels/UIManager.h"
-#include "framework/panels/UT_Helper.h"
 #include "modes/worldtree/GameCoreWorldTree.h"
 #include "modes/worldtree/LC_CardWorldTree.h"
 #include "screens/tips/StageTipsBase.h"
@@ -26,11 +23,7 @@ int PlanIndex(const std::vector<int>& plan, int number) {
 
 class WorldTreeTest : public ModeTest {
 protected:
-    void UsePlan(std::vector<int> plan) {
-        PlannedRules<GameCoreWorldTree>::plan = std::move(plan);
-        core::GameCoreFactory::Register(core::GameCoreFactory::ClassNameOf(data::GameMode::WorldTree),
-                                        [] { return std::make_shared<PlannedRules<GameCoreWorldTree>>(); });
-    }
+    void UsePlan(std::vector<int> plan) { UsePlannedRules<GameCoreWorldTree>(data::GameMode::WorldTree, std::move(plan)); }
     LC_CardWorldTree* Card() {
         Bench(data::GameMode::WorldTree, 1);
         return BenchCard<LC_CardWorldTree>(0);
@@ -186,16 +179,10 @@ TEST_F(WorldTreeTest, TheTipsDemoCallsThreeNumbersOfEachRowFromTheBottomAndWinsO
         EXPECT_EQ(pos / 5, 4 - static_cast<int>(i / 3)) << "ball " << i;
     }
 
-    core::GameCore::currentThemeType = data::GameMode::WorldTree;
-    screens::StageTipsBase::OpenTips({});
-    Step(2);
-    ASSERT_TRUE(screens::StageTipsBase::currentGameAsset.has_value());
-    engine::GameObject* panel = framework::UIManager::Instance()->Find(*screens::StageTipsBase::currentGameAsset);
-    ASSERT_TRUE(panel);
-    auto* tips = panel->GetComponent<screens::StageTipsBase>();
-    ASSERT_TRUE(tips && tips->gameCore);
-    ASSERT_TRUE(StepUntil([&] { return dynamic_cast<LC_CardWorldTree*>(tips->DemoCard()) != nullptr; }, 3));
+    screens::StageTipsBase* tips = OpenTipsDemo(data::GameMode::WorldTree);
+    ASSERT_TRUE(tips);
     auto* demo = dynamic_cast<LC_CardWorldTree*>(tips->DemoCard());
+    ASSERT_TRUE(demo);
     ASSERT_TRUE(StepUntil([&] { return tips->gameCore->GetBingoCount(0) == 1; }, 45));
     EXPECT_EQ(demo->growId, 4);
     EXPECT_EQ(tips->gameCore->calledBallList.size(), 15u) << "the win comes with the last ball";
@@ -204,10 +191,8 @@ TEST_F(WorldTreeTest, TheTipsDemoCallsThreeNumbersOfEachRowFromTheBottomAndWinsO
 
 TEST_F(WorldTreeTest, AWholeRoundWinsThePlannedCardsAndPaysTheirBingos) {
     UsePlan({1, 0, 1, 0});
-    ASSERT_TRUE(PlayRound(21, 4));
-    ASSERT_TRUE(PlayToSummary(600));
+    ASSERT_TRUE(PlayRoundToSummary(21, 4));
     core::GameCore& rules = *Rules();
-    int64_t expected = 0;
     for (int k = 0; k < 4; ++k) {
         auto* card = dynamic_cast<LC_CardWorldTree*>(PlayCard(k));
         ASSERT_TRUE(card);
@@ -215,11 +200,8 @@ TEST_F(WorldTreeTest, AWholeRoundWinsThePlannedCardsAndPaysTheirBingos) {
         if (k % 2 == 0) {
             EXPECT_EQ(rules.GetBingoCount(k), 1) << "its fifteen picks were called: card " << k;
         }
-        expected += framework::UT_Helper::GetBingoAwardChips(rules.GetBingoCount(k), core::GameCore::BetPerCard);
     }
-    const int64_t fromItems = rules.gameGotItem->GotChips;
-    rules.SummaryTheRound();
-    EXPECT_EQ(rules.gameGotItem->GotChips - fromItems, expected);
+    ExpectBingoPayout(4);
 }
 
 }  // namespace
