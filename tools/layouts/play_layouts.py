@@ -154,8 +154,11 @@ def powerups_timebar():
             node("PowerIcon", (0, 0), (56, 56), scale=(0.62, 0.62),
                  comps=[image("Dynamic/Object/lightenonecell", preserveAspect=True)])]),
         label("Power_upsCoolDown", "FIRED!", (34, -2), (136, 30), 20, "#FFE27A", ol=True),
-        node("NoPower_ups", (0, 0), (236, 80), active=False, children=[
-            label("Hint", "No power-ups", (34, 18), (140, 24), 18, "#FFFFFFCC"),
+        # Without power-ups the bar shows its own face over the slider and caption.
+        node("NoPower_ups", (0, 0), (236, 80), active=False, comps=[image("Play/bar_frame", sliced=True)], children=[
+            node("IconBg", (-78, 0), (70, 70), comps=[image("Play/icon_ring")], children=[
+                node("Idle", (0, 0), (44, 44), comps=[image("Common/bolt", "#FFFFFF66")])]),
+            label("Hint", "No power-ups", (34, 20), (140, 24), 18, "#FFFFFFCC"),
             button("AddPowerUps", "Common/btn_green", "+ GET", (34, -14), (120, 40), font=20),
         ]),
     ])
