@@ -10,6 +10,7 @@
 #include "app/GameSetup.h"
 #include "app/Layers.h"
 #include "app/WindowLoop.h"
+#include "engine/CrashPoint.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (cl.developer) framework::AppConst::DeveloperTools = true;
+    engine::CrashPoint::Arm(cl.crashAt);
     if (cl.openAllLevels) framework::AppConst::openAllLevel = framework::AppConst::openAllLevelFlag = true;
     if (cl.playStage || cl.betScreenStage) {
         app::LoadPlayScene(engine, cl);
