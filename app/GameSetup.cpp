@@ -13,6 +13,7 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/startup/AppStart.h"
 #include "goose/GooseTestScene.h"
@@ -267,7 +268,7 @@ bool StartUpSucceeded() { return !framework::AppStart::StartUpStopped(); }
 int RunSubcommand(const std::string& name, const std::vector<std::string>& args, const std::function<int()>& stopSignal) {
     if (name == "planner-sim") return core::CoreCommands::RunPlannerSim(args, std::cout, std::cerr, stopSignal);
     if (name == "round-sim") return core::CoreCommands::RunRoundSim(args, std::cout, std::cerr, stopSignal);
-    std::fprintf(stderr, "quindle: unknown command %s\n", name.c_str());
+    std::fprintf(stderr, "quindle: unknown command %s\n", engine::Log::Escaped(name).c_str());
     return 2;
 }
 

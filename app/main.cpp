@@ -10,8 +10,10 @@
 #include "app/GameSetup.h"
 #include "app/Layers.h"
 #include "app/WindowLoop.h"
+#include "engine/CrashPoint.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "framework/startup/AppConst.h"
 
 namespace {
@@ -23,7 +25,7 @@ int main(int argc, char** argv) {
     std::string error;
     auto parsed = app::CommandLine::Parse(argc, argv, error);
     if (!parsed) {
-        std::fprintf(stderr, "quindle: %s\n\n%s", error.c_str(), app::CommandLine::Usage().c_str());
+        std::fprintf(stderr, "quindle: %s\n\n%s", engine::Log::Escaped(error).c_str(), app::CommandLine::Usage().c_str());
         return 2;
     }
     app::CommandLine cl = std::move(*parsed);
@@ -45,7 +47,7 @@ int main(int argc, char** argv) {
     const bool usesDataFolder = cl.subcommand.empty() || !cl.dataDir.empty();
     std::optional<engine::DataFolder> dataFolder;
     if (usesDataFolder && !(dataFolder = engine::DataFolder::Claim(cl.dataDir, error))) {
-        std::fprintf(stderr, "quindle: %s\n", error.c_str());
+        std::fprintf(stderr, "quindle: %s\n", engine::Log::Escaped(error).c_str());
         return 1;
     }
 
@@ -63,15 +65,16 @@ int main(int argc, char** argv) {
 
     app::WindowLoop window;
     if (!window.Open(cl, error)) {
-        std::fprintf(stderr, "quindle: %s (try --headless)\n", error.c_str());
+        std::fprintf(stderr, "quindle: %s (try --headless)\n", engine::Log::Escaped(error).c_str());
         return 1;
     }
     if (cl.developer) framework::AppConst::DeveloperTools = true;
+    engine::CrashPoint::Arm(cl.crashAt);
     if (cl.openAllLevels) framework::AppConst::openAllLevel = framework::AppConst::openAllLevelFlag = true;
     if (cl.playStage || cl.betScreenStage) {
         app::LoadPlayScene(engine, cl);
     } else if (!app::LoadFirstScene(engine, cl, error)) {
-        std::fprintf(stderr, "quindle: %s\n%s", error.c_str(), app::DeveloperSceneHelp().c_str());
+        std::fprintf(stderr, "quindle: %s\n%s", engine::Log::Escaped(error).c_str(), app::DeveloperSceneHelp().c_str());
         return 2;
     }
     if (!cl.playStage && !cl.betScreenStage && !app::InstallLobbyBot(cl)) return 1;

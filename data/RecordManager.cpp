@@ -145,8 +145,35 @@ void RecordManager::AutoSave(bool hasFocus) {
 }
 
 void RecordManager::WriteRecord() {
+    if (savesHeld_ > 0) {
+        saveWaiting_ = true;
+        return;
+    }
     IOHelper::CreateDirectory(recordDir_);
     if (!IOHelper::SetData(recordPath_, m_kCashAsset)) engine::Log::Error("The record could not be saved to " + recordPath_.string());
+}
+
+bool RecordManager::GrantOrder(const std::string& token, const std::function<bool()>& grant) {
+    struct Hold {
+        RecordManager& owner;
+        explicit Hold(RecordManager& r) : owner(r) { ++owner.savesHeld_; }
+        ~Hold() { --owner.savesHeld_; }
+    };
+    bool granted = false;
+    {
+        const Hold hold(*this);
+        granted = grant && grant();
+    }
+    if (granted && !token.empty()) {
+        if (m_kCashAsset.AddGrantedOrder(token)) saveWaiting_ = true;
+        else engine::Log::Warning("RecordManager: an order token of " + std::to_string(token.size()) +
+                                  " characters is too long to keep; the order is granted without it");
+    }
+    if (savesHeld_ == 0 && saveWaiting_) {
+        saveWaiting_ = false;
+        WriteRecord();
+    }
+    return granted;
 }
 
 // ---- money ----

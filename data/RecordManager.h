@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,9 +76,16 @@ public:
     void WriteConfig_SkinShop(bool bForce);
     void WriteConfig();
 
-    // Saving (the two are the same).
+    // Saving (the two are the same). Held while a store order is granted (GrantOrder).
     void WriteRecord();
     void SaveGameData() { WriteRecord(); }
+
+    // Store orders. GrantOrder runs `grant`, which hands an order's goods over and answers
+    // whether it did, with the record's saves held; then one save writes the goods together with
+    // the order's token (when granted and the token is not empty), so that a crash leaves both
+    // or neither. HoldsGrantedOrder: whether a token's goods were saved before.
+    bool GrantOrder(const std::string& token, const std::function<bool()>& grant);
+    bool HoldsGrantedOrder(const std::string& token) const { return m_kCashAsset.HoldsGrantedOrder(token); }
 
     // Cached settings.
     bool OpenPoweroutsUIYet() const { return openPoweroutsUIYet_; }
@@ -136,6 +144,8 @@ private:
 
     std::filesystem::path recordDir_, recordPath_;
     bool subscribed_ = false;
+    int savesHeld_ = 0;         // GrantOrder is running
+    bool saveWaiting_ = false;  // a save was asked for while held
     int64_t freeBonusTime_ = -1;
     bool openPoweroutsUIYet_ = false;
     bool forbiddenAds_ = false;

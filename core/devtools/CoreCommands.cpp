@@ -15,6 +15,7 @@
 #include "core/devtools/RoundSimulator.h"
 #include "data/CSVManager.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 
@@ -57,7 +58,7 @@ std::optional<RunArguments> ParseRunArguments(const std::string& command, const 
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
         if (flag != "--stage" && flag != "--cards" && flag != "--rounds") {
-            err << "quindle " << command << ": unknown option " << flag << "\n";
+            err << "quindle " << command << ": unknown option " << engine::Log::Escaped(flag) << "\n";
             return std::nullopt;
         }
         const FlagRange& range = *std::find_if(std::begin(kRanges), std::end(kRanges),

@@ -155,6 +155,31 @@ ClientServerCodes::PlayerLevelConfig Level(int rounds, int xp) {
     return row;
 }
 
+TEST_F(RecordManagerTest, AnOrderIsGrantedInOneSaveWithItsToken) {
+    Record().WriteRecord();
+    const auto before = engine::FileUtil::ReadAll(SaveFile());
+    ASSERT_TRUE(before);
+    // A bundle of two kinds asks for three saves; none reaches the file before the grant ends.
+    const bool granted = Record().GrantOrder("DT-1", [&] {
+        Record().AddChips(260, true);
+        Record().PutInPowerupsInInventory(ObjectType::EXP, 5, false);
+        Record().PutInPowerupsInInventory(ObjectType::Chips, 5, false);
+        EXPECT_EQ(engine::FileUtil::ReadAll(SaveFile()), before);
+        return true;
+    });
+    EXPECT_TRUE(granted);
+    EXPECT_FALSE(Record().GrantOrder("DT-2", [&] { return false; }));
+    Record().GrantOrder("", [&] { return Record().AddChips(1, false); });  // a store without tokens
+
+    StartRun();
+    EXPECT_EQ(Asset().Chips, 30 + 260 + 1);
+    EXPECT_EQ(Record().GetPowerupsSingleAmount(ObjectType::EXP), 7);
+    EXPECT_EQ(Record().GetPowerupsSingleAmount(ObjectType::Chips), 7);
+    EXPECT_TRUE(Record().HoldsGrantedOrder("DT-1"));
+    EXPECT_FALSE(Record().HoldsGrantedOrder("DT-2"));
+    EXPECT_EQ(Asset().grantedOrders, std::vector<std::string>{"DT-1"});
+}
+
 TEST_F(RecordManagerTest, LevelProgressAndLevelUp) {
     CSVManager::playerLevelConfigs = {{Level(1, 10), Level(1, 10), Level(5, 100), Level(6, 150)}};
     Record().AddExp(199);

@@ -150,6 +150,38 @@ TEST_F(SaveFileTest, MissingAndOddMembersKeepDefaults) {
     EXPECT_TRUE(read.record.stagePuzzleData.empty());
 }
 
+TEST_F(SaveFileTest, GrantedOrdersAreAnOptionalLastMemberKeptToTheLatest) {
+    // A save of the older format (no such member) loads with none.
+    WriteRaw(IOHelper::RijndaelEncrypt(NewRecord().ToJsonText(), kKey));
+    auto read = IOHelper::GetData(file_);
+    ASSERT_EQ(read.status, IOHelper::ReadStatus::Ok);
+    EXPECT_TRUE(read.record.grantedOrders.empty());
+
+    CashAsset record = NewRecord();
+    for (int i = 0; i < 40; ++i) EXPECT_TRUE(record.AddGrantedOrder("DT-" + std::to_string(i)));
+    EXPECT_FALSE(record.AddGrantedOrder(""));
+    EXPECT_FALSE(record.AddGrantedOrder(std::string(CashAsset::kMaxOrderTokenLength + 1, 't')));
+    ASSERT_EQ(record.grantedOrders.size(), CashAsset::kMaxGrantedOrders);
+    EXPECT_EQ(record.grantedOrders.front(), "DT-8");
+    EXPECT_EQ(record.grantedOrders.back(), "DT-39");
+    std::string tail = R"("Week_GetTripleBingos":0,"grantedOrders":[)";
+    for (int i = 8; i < 40; ++i) tail += (i > 8 ? ",\"DT-" : "\"DT-") + std::to_string(i) + "\"";
+    tail += "]}";
+    const std::string json = record.ToJsonText();
+    EXPECT_EQ(json.substr(json.size() - std::min(json.size(), tail.size())), tail);
+    ASSERT_TRUE(IOHelper::SetData(file_, record));
+    read = IOHelper::GetData(file_);
+    ASSERT_EQ(read.status, IOHelper::ReadStatus::Ok);
+    EXPECT_EQ(read.record.grantedOrders, record.grantedOrders);
+
+    WriteRaw(IOHelper::RijndaelEncrypt(
+        R"({"Chips":5,"grantedOrders":["A",7,"",")" + std::string(CashAsset::kMaxOrderTokenLength + 1, 't') + R"(","A","B"]})",
+        kKey));
+    read = IOHelper::GetData(file_);
+    ASSERT_EQ(read.status, IOHelper::ReadStatus::Ok);
+    EXPECT_EQ(read.record.grantedOrders, (std::vector<std::string>{"A", "B"}));
+}
+
 TEST_F(SaveFileTest, ShippedKeySettingIsUsableAndABadKeyDisablesSaving) {
     unsetenv("QUINDLE_SAVE_KEY");
     const auto shipped = IOHelper::SecretKey();
