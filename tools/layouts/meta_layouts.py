@@ -354,10 +354,15 @@ def ranking_item():
 AVATARS = 12
 
 
-def head_toggle(index, is_on, name="HeadToggleItem"):
+def head_toggle(index, is_on, name="HeadToggleItem", grouped=True):
+    # An avatar of the panel's grid joins the grid's group; the item layout copied in at run time
+    # has no parent to name yet, and is given its group by the code that places it.
+    toggle = {"type": "Toggle", "isOn": is_on, "group": "..", "graphic": "Checkmark"}
+    if not grouped:
+        del toggle["group"]
     return node(name, (0, 0), (120, 120), comps=[
         image("Meta/avatar_frame", raycast=True),
-        {"type": "Toggle", "isOn": is_on, "group": "..", "graphic": "Checkmark"},
+        toggle,
         {"type": "HeadToggleItem"}], children=[
         node("Icon", (0, 0), (100, 100), comps=[image("Dynamic/Head/tx_%d" % index)]),
         stretch("Checkmark", comps=[image("Meta/avatar_selected")])])
@@ -597,7 +602,7 @@ def main():
     write(PANELS, "Ranking", ranking_panel())
     write(PREFABS, "RankingItem", ranking_item())
     write(PANELS, "Head", head_panel())
-    write(PREFABS, "HeadToggleItem", head_toggle(1, False))
+    write(PREFABS, "HeadToggleItem", head_toggle(1, False, grouped=False))
     write(PANELS, "UserName", user_name())
     write(PANELS, "MsgBoxPanel", msg_box())
     write(DEV, "MetaScene", meta_scene())
