@@ -49,11 +49,12 @@ bool LoadCardTest(engine::Engine& engine, const std::string& scene, std::string&
 }
 
 bool LoadGooseTest(engine::Engine& engine, const std::string& scene, std::string& error) {
-    if (scene != "goose-test") {
-        error = "goose-test takes no options: " + scene;
+    if (scene != "goose-test" && scene != "goose-test:egg") {
+        error = "goose-test takes only the option egg: " + scene;
         return false;
     }
-    engine.RegisterScene("goose-test", &goose::GooseTestScene::Build);
+    const bool findEgg = scene == "goose-test:egg";
+    engine.RegisterScene("goose-test", [findEgg] { goose::GooseTestScene::Build(findEgg); });
     engine.LoadScene("goose-test");
     return true;
 }
@@ -174,7 +175,8 @@ constexpr DeveloperScene kDeveloperScenes[] = {
     {"card-test", "[:CARDS[:small|big[:auto]]] the planner test panel with live cards; with CARDS\n"
                   "                      (1, 2, 4 or 6) a round is built at start, small|big sets the card\n"
                   "                      size, auto daubs called numbers", &LoadCardTest},
-    {"goose-test", "the goose screens, with buttons for eggs, fodder and days", &LoadGooseTest},
+    {"goose-test", "[:egg] the goose screens, with buttons for eggs, fodder and days; egg: the\n"
+                   "                      found-egg popup opens at once", &LoadGooseTest},
     {"summary-test", "[:PIECES[:double]] the round summary of a made-up four-card round with\n"
                      "                      PIECES puzzle pieces (default 3); double: both doubling power-ups",
      &LoadSummaryTest},

@@ -127,6 +127,8 @@ void GameTopBar::CloseTopBar() {
     if (CountDownUI* ui = countDownUI.Get()) ui->Close();
     if (BuyExtraBall* offer = buyExtraBall.Get()) offer->Close();
     if (RocketBoostPanel* offer = rocketBoostPanel.Get()) offer->Close();
+    // The round is over: an explanation that was open no longer holds a timer.
+    inBuyBallOrRocketStates = false;
 }
 
 // ---------------------------------------------------------------- state machine

@@ -109,7 +109,7 @@ protected:
         PlayerPrefs::SetInt("sunamountkey", sun);
         PlayerPrefs::SetInt("grassamountkey", grass);
         PlayerPrefs::SetInt("goldeggamountkey", goldEggs);
-        Engine().RegisterScene("goose-test", &GooseTestScene::Build);
+        Engine().RegisterScene("goose-test", [] { GooseTestScene::Build(); });
         Engine().LoadScene("goose-test");
         // No store channel: rewarded videos are granted at once and nothing can be bought (the
         // scene starts on the game's channel; its ads facade starts again on none).

@@ -163,6 +163,69 @@ TEST_F(PlayScreenTest, BoughtExtraBallsShowReadyThenGoAndReturnToCallingWithThre
     EXPECT_EQ(TimerText(*Bar()).substr(0, 3), "00:");
 }
 
+// An offer bought in the last seconds of the recheck keeps the timer standing until what was
+// bought has been played: the extra balls' "READY" and "GO" and the three balls (the purchase
+// used to release the timer at once, so with 00:02 or 00:01 left the round ended during "READY"
+// and the paid balls were lost), and the rocket's flight with its forced bingos.
+TEST_F(PlayScreenTest, AnOfferBoughtLateInTheRecheckHoldsTheTimerUntilItsGoodsArePlayed) {
+    struct Case { bool rocket; int secondsLeft; };
+    const Case cases[] = {{false, 3}, {false, 2}, {false, 1}, {true, 3}, {true, 2}, {true, 1}};
+    // One row: a round whose recheck timer is brought to the row's value, the offer bought.
+    const auto playCase = [&](const Case& c) {
+        ASSERT_TRUE(StartRound(2));
+        ASSERT_TRUE(StepUntilState(State::Game_CallBall, 20));
+        Step();
+        Rules()->planCallBallList.clear();
+        ASSERT_TRUE(StepUntil([&] { return Bar()->createdExtraBall && Bar()->_leftTimeCounter == c.secondsLeft; }, 25));
+        const std::string shown = TimerText(*Bar());
+        ASSERT_EQ(shown, "00:0" + std::to_string(c.secondsLeft));
+        const size_t called = Rules()->calledBallList.size();
+        std::vector<int> bingos;
+        for (int i = 0; i < 2; ++i) bingos.push_back(Rules()->GetBingoCount(i));
+
+        if (c.rocket) {
+            screens::RocketBoostPanel* rocket = Bar()->rocketBoostPanel.Get();
+            ASSERT_TRUE(rocket);
+            Tap(rocket->_entryRocketBtn->gameObject());
+            Tap(rocket->_buyRocketBtn->gameObject());
+        } else {
+            Tap(Bar()->_onShowBallList.back()->gameObject());
+            ASSERT_TRUE(Bar()->buyExtraBall);
+            Tap(Bar()->buyExtraBall->_buyExtraBallBtn->gameObject());
+        }
+        // Through "READY" and "GO", or the rocket's 2 s climb: the timer stands still.
+        const auto goodsPlaying = [&] {
+            if (c.rocket) return bool(Bar()->rocketBoostPanel);
+            return State() == State::Game_RecheckTime && !Bar()->buyExtraBallSuccessTag;
+        };
+        for (int frame = 0; frame < 16; ++frame) {
+            Step();
+            ASSERT_NE(State(), State::GameSummary) << "frame " << frame;
+            if (!goodsPlaying()) break;
+            ASSERT_EQ(TimerText(*Bar()), shown) << "frame " << frame;
+        }
+        ASSERT_FALSE(goodsPlaying());
+
+        if (c.rocket) {
+            for (int i = 0; i < 2; ++i) EXPECT_GT(Rules()->GetBingoCount(i), bingos[static_cast<size_t>(i)]) << "card " << i;
+            // Then the timer runs on from where it stood.
+            Step(5);
+            EXPECT_EQ(TimerText(*Bar()), "00:0" + std::to_string(c.secondsLeft - 1));
+        } else {
+            ASSERT_TRUE(StepUntilState(State::Game_CallBall, 1));
+            ASSERT_TRUE(StepUntilState(State::Game_RecheckTime, 20));  // the three balls, 5 s apart
+            EXPECT_EQ(Rules()->calledBallList.size(), called + 3);
+            EXPECT_EQ(TimerText(*Bar()), "00:20");
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.rocket ? "rocket" : "extra balls") + " bought at 00:0" + std::to_string(c.secondsLeft));
+        UseConfirmingStore();
+        playCase(c);
+        CloseRound();
+    }
+}
+
 TEST_F(PlayScreenTest, TheRocketBringsEveryCardBelowItsLimitToABingoAndFliesAway) {
     ConfirmingStore& store = UseConfirmingStore();
     ASSERT_TRUE(StartRound(4, false));

@@ -200,10 +200,10 @@ def diamod_points():
         node("DisableBonus", (0, -14), (400, 60), active=False, comps=[image("Bet/cover", sliced=True)], children=[
             node("SunFoodIcon", (-164, 0), (40, 40), comps=[image("Common/sun", preserveAspect=True)]),
             node("GrassFoodIcon", (-164, 0), (40, 40), active=False, comps=[image("Common/grass", preserveAspect=True)]),
-            label("Text", "Raise the bet to feed your goose", (22, 0), (300, 40), 18, WHITE)]),
+            label("Text", "Raise the bet to feed your goose", (22, 0), (320, 40), 17, WHITE)]),
         node("SingleEgg", (0, -14), (400, 64), active=False, children=[
             node("Egg", (-176, 0), (50, 58), comps=[image("Common/egg", preserveAspect=True)]),
-            label("Text", "Daub a golden egg to hatch a goose!", (36, 0), (330, 40), 18, WHITE)]),
+            label("Text", "Daub a golden egg to hatch a goose!", (26, 0), (350, 40), 16, WHITE)]),
     ])
 
 
@@ -215,7 +215,7 @@ def bet_panel():
         node("CardsFrame", (250, 77), (480, 330), comps=[image("Bet/section_bg", sliced=True)]),
         node("FoodFrame", (-250, -166), (440, 120), comps=[image("Bet/section_bg", sliced=True)]),
         node("puzzles_Pro_Text", (-250, -5), (400, 30), children=[
-            node("head_Text", (-60, 0), (160, 30), comps=[text("PUZZLE PIECES", 20, CREAM, align="MiddleRight"), outline()]),
+            node("head_Text", (-70, 0), (180, 30), comps=[text("PUZZLE PIECES", 20, CREAM, align="MiddleRight"), outline()]),
             node("tail_Text", (122, 0), (150, 30), comps=[text("per round", 20, CREAM, align="MiddleLeft"), outline()])]),
     ])
     play_des = node("PlayDes", (130, -180), (220, 84), comps=[image("Common/btn_blue", raycast=True, sliced=True), {"type": "Button"}],

@@ -140,7 +140,7 @@ def bottom_bar():
                          node("FrozenEgg", (0, 0), (74, 92), comps=[image("Goose/egg_frozen")], active=False),
                          node("FindEgg", (0, 0), (120, 120), active=False, children=[
                              node("Egg", (0, 8), (64, 80), comps=[image("Goose/egg", color="#FFFFFF99")]),
-                             node("Mark", (0, 8), (50, 50), comps=[text("?", 44, "#7A4A00")]),
+                             node("Mark", (0, 8), (50, 56), comps=[text("?", 44, "#7A4A00")]),
                              label("Hint", "Find an egg!", (0, -52), (150, 30), 18),
                          ]),
                      ]),

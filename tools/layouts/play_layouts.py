@@ -168,7 +168,7 @@ def time_left():
     return button("TimeLeft", "Play/timer_bg", "", (300, 318), (236, 80), active=False, children=[
         node("Clock", (-80, 0), (56, 56), comps=[image("Play/clock")]),
         label("Caption", "TIME LEFT", (28, 20), (150, 22), 16, "#FFE9A8"),
-        label("TimeLeftText", "00:20", (28, -8), (150, 40), 36),
+        label("TimeLeftText", "00:20", (28, -10), (150, 44), 36),
     ])
 
 
