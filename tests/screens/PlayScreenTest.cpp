@@ -246,8 +246,10 @@ TEST_F(PlayScreenTest, PageDotsAdvanceAndWrapWhileSwipesMoveOnePageAndStopAtTheE
 // leaves it on its way to the counter.
 TEST_F(PlayScreenTest, GooseFoodFliesToTheCounterFromWhereItsCellIsShown) {
     ASSERT_TRUE(StartRound(4));
-    core::GameCore::FodderPerForGooseList = {1, 1, 1, 1};
+    core::GameCore::FodderPerForGooseList = {1, 1, 1, 1};  // as the bet screen deals it
     GameTopBar& bar = *Bar();
+    bar.InitDiamodInfo();
+    ASSERT_TRUE(bar._diamodIcon->ActiveInHierarchy()) << "the counter shows";
     const engine::GameObject* flights = bar._diamodIcon->Parent();
     engine::Vector2 corners[4];
     framework::UIManager::UIRoot()->Rect().GetWorldCorners(corners);
