@@ -1,6 +1,7 @@
-// Pieces that travel over a card while the play screen turns its card page (four or six big
-// cards slide by a page height): every kind of move goes along with its card and ends on its
-// cell or slot of that card, not where that spot was on the screen when the move began.
+// Pieces that travel over a card while the play screen turns its card page: every kind of move
+// goes along with its card and ends on its cell or slot of that card, not where that spot was on
+// the screen when the move began. The bench's page slides by a page height in the page-turn time,
+// as the page head of a four- or six-card round does.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,16 +10,16 @@
 #include <vector>
 
 #include "engine/tween/Tweens.h"
+#include "modes/diamondspark/GameCoreDiamondsPark.h"
+#include "modes/diamondspark/LC_CardDiamondsPark.h"
+#include "modes/fireworkscity/LC_CardFireworksCity.h"
 #include "modes/flytosky/LC_CardFlyToSky.h"
+#include "modes/goldenapple/GameCoreGoldenApple.h"
 #include "modes/goldenapple/LC_CardGoldenApple.h"
 #include "modes/goldenbridge/GameCoreGoldenBridge.h"
 #include "modes/goldenbridge/LC_CardGoldenBridge.h"
 #include "modes/hollywood/GameCoreHollywood.h"
 #include "modes/hollywood/LC_CardHollywood.h"
-#include "modes/diamondspark/GameCoreDiamondsPark.h"
-#include "modes/diamondspark/LC_CardDiamondsPark.h"
-#include "modes/fireworkscity/LC_CardFireworksCity.h"
-#include "modes/goldenapple/GameCoreGoldenApple.h"
 #include "modes/liberty/GameCoreLiberty.h"
 #include "modes/liberty/LC_CardLiberty.h"
 #include "modes/openchest/GameCoreOpenChest.h"
