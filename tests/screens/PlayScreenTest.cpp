@@ -303,6 +303,47 @@ TEST_F(PlayScreenTest, PageDotsAdvanceAndWrapWhileSwipesMoveOnePageAndStopAtTheE
     EXPECT_FLOAT_EQ(PageHeadY(*Panel()), 0);  // no page before the first
 }
 
+// Goose food flies from its cell to the top bar's counter, which stays put while the card pages
+// turn: from a card in view it starts on its cell, from a card a page away it comes in from the
+// screen's edge on that card's side (not from out of sight), and a page turn during the flight
+// leaves it on its way to the counter.
+TEST_F(PlayScreenTest, GooseFoodFliesToTheCounterFromWhereItsCellIsShown) {
+    ASSERT_TRUE(StartRound(4));
+    core::GameCore::FodderPerForGooseList = {1, 1, 1, 1};  // as the bet screen deals it
+    GameTopBar& bar = *Bar();
+    bar.InitDiamodInfo();
+    ASSERT_TRUE(bar._diamodIcon->ActiveInHierarchy()) << "the counter shows";
+    const engine::GameObject* flights = bar._diamodIcon->Parent();
+    engine::Vector2 corners[4];
+    framework::UIManager::UIRoot()->Rect().GetWorldCorners(corners);
+    const auto onScreen = [&](engine::Vector2 p) {
+        return p.x >= corners[0].x && p.x <= corners[2].x && p.y >= corners[0].y && p.y <= corners[2].y;
+    };
+    // Card 2 is on the second page: first out of view, then in view after the first turn.
+    for (const bool inView : {false, true}) {
+        SCOPED_TRACE(inView ? "in view" : "a page away");
+        const engine::Vector2 cell = Panel()->GetLC_Card(2)->GetLC_Cell(1, 1)->transform().Position();
+        ASSERT_EQ(onScreen(cell), inView);
+        const size_t before = flights->ChildCount();
+        framework::MessageCenter::SendMessage(framework::MessageType::MsgInfo_GotAward_GooseFood,
+                                              framework::KeyValuesUpdate("", cell));
+        ASSERT_EQ(flights->ChildCount(), before + 1);
+        engine::Ref<engine::GameObject> food = flights->Child(before);
+        const engine::Vector2 start = food->Rect().Position();
+        EXPECT_TRUE(onScreen(start)) << start.x << ", " << start.y;
+        EXPECT_FLOAT_EQ(start.x, cell.x) << "straight in from the side of its card";
+        if (inView) EXPECT_FLOAT_EQ(start.y, cell.y);
+        else EXPECT_LT(start.y, corners[0].y + 100) << "from the bottom edge";
+        Panel()->OnSwitchNextCardPage(inView ? 1 : 2);
+        Step(3);  // 0.75 of the 0.8 s flight
+        ASSERT_TRUE(food.Get());
+        const engine::Vector2 counter = bar._diamodIcon->Rect().Position();
+        EXPECT_LT(engine::Vector2::Distance(food->Rect().Position(), counter), 5.0f);
+        Step();
+        EXPECT_FALSE(food.Get()) << "gone on arrival";
+    }
+}
+
 TEST_F(PlayScreenTest, TwoCardsHaveNoPagesAndACardSizeChangeRelaysTheBarAndTheSelector) {
     ASSERT_TRUE(StartRound(2));
     EXPECT_FALSE(Panel()->selectPageShow->gameObject()->ActiveSelf());
