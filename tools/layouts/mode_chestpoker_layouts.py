@@ -12,7 +12,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_round_layouts import COLUMN_COLOURS, ROOT, image, node, outline, stretch, text, write  # noqa: E402
+from columns import COLUMN_COLOURS, COLUMN_INK  # noqa: E402
+from make_round_layouts import ROOT, image, node, outline, stretch, text, write  # noqa: E402
 from mode_layouts import BOARD, STEP, board, dots, lift_card, mode_card, page  # noqa: E402
 
 CHEST_LIFT = 24            # the card is taller by 2 x this: the chests stand under the board
@@ -236,7 +237,7 @@ def open_chest_sprites():
         s["Modes/openchest_letter_" + letter] = {"size": [LETTER_W, LETTER_H], "layers": [
             {"shape": "roundrect", "inset": 1, "radius": 12, "fill": colour, "border": {"width": 3, "color": "#FFE27A"}},
             {"shape": "roundrect", "rect": [6, 4, LETTER_W - 12, 14], "radius": 7, "fill": "#FFFFFF40"},
-            {"shape": "text", "rect": [0, 2, LETTER_W, LETTER_H], "text": letter, "size": 36, "fill": "#FFFFFF",
+            {"shape": "text", "rect": [0, 2, LETTER_W, LETTER_H], "text": letter, "size": 36, "fill": COLUMN_INK[i],
              "border": {"width": 2, "color": "#00000050"}}]}
     return s
 
