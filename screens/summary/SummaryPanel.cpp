@@ -76,7 +76,8 @@ void SummaryPanel::Awake() {
 void SummaryPanel::ShowGooseFoodIcon(bool gotEgg) {
     const auto& isEgg = SummaryHooks::Get().GooseIsEgg;
     const std::optional<bool> goose = isEgg ? isEgg() : std::nullopt;
-    Show(_eggIcon, gotEgg);
+    // Without a goose the row stands for the egg still to be found, so the egg shows there too.
+    Show(_eggIcon, gotEgg || !goose);
     Show(_sunIcon, !gotEgg && goose && *goose);
     Show(_grassIcon, !gotEgg && goose && !*goose);
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,35 @@ TEST_F(SummaryTest, PaysTheRoundOnceAndShowsWhatItPaid) {
         UIManager::Instance()->CloseQuick(UIPanelType::SummaryPanel);
         Step();
     }
+}
+
+TEST_F(SummaryTest, TheGooseRowAlwaysShowsOneIcon) {
+    struct Case {
+        const char* name;
+        bool gotEgg;
+        std::optional<bool> gooseIsEgg;  // nothing: no goose yet
+        bool egg, sun, grass;
+    };
+    const Case cases[] = {
+        {"no goose, no egg found", false, std::nullopt, true, false, false},
+        {"no goose, an egg found", true, std::nullopt, true, false, false},
+        {"an egg to hatch", false, true, false, true, false},
+        {"a hatched goose", false, false, false, false, true},
+        {"an egg found beside a goose", true, false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FinishedRound(1, 10, {0}).GetEgg = c.gotEgg;
+        SummaryHooks::Get().GooseIsEgg = [&c] { return c.gooseIsEgg; };
+        SummaryPanel* summary = OpenSummary();
+        ASSERT_TRUE(summary);
+        EXPECT_EQ(summary->_eggIcon->ActiveSelf(), c.egg);
+        EXPECT_EQ(summary->_sunIcon->ActiveSelf(), c.sun);
+        EXPECT_EQ(summary->_grassIcon->ActiveSelf(), c.grass);
+        UIManager::Instance()->CloseQuick(UIPanelType::SummaryPanel);
+        Step();
+    }
+    SummaryHooks::Get().GooseIsEgg = {};
 }
 
 TEST_F(SummaryTest, DoubledRowsComeHalfASecondApartAfterThePause) {
