@@ -13,6 +13,7 @@
 #include "data/CSVManager.h"
 #include "data/RecordManager.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Image.h"
 #include "framework/panels/UIManager.h"
 #include "framework/panels/UIPanelType.h"
 #include "screens/summary/PuzzleCardBase.h"
@@ -155,6 +156,20 @@ TEST_F(SummaryTest, TheGooseRowAlwaysShowsOneIcon) {
         Step();
     }
     SummaryHooks::Get().GooseIsEgg = {};
+}
+
+TEST_F(SummaryTest, RewardIconsFlyAsThePicturesOfTheCountersTheyLandOn) {
+    core::GameGotItem& got = FinishedRound(1, 10, {1});
+    got.GotExp = 5;
+    ASSERT_TRUE(OpenSummary());
+    for (const auto& [name, sprite] : {std::pair<std::string, std::string>{"FlyAwardIcon_Chips", "Common/coin"},
+                                       std::pair<std::string, std::string>{"FlyAwardIcon_EXP", "Common/star"}}) {
+        engine::GameObject* icon = nullptr;
+        ASSERT_TRUE(StepUntil([&] { return (icon = engine::GameObject::FindInScenes(name)) != nullptr; }, 6)) << name;
+        const auto* image = icon->GetComponent<engine::Image>();
+        ASSERT_TRUE(image) << name;
+        EXPECT_EQ(image->Sprite(), sprite) << name;
+    }
 }
 
 TEST_F(SummaryTest, DoubledRowsComeHalfASecondApartAfterThePause) {

@@ -121,7 +121,7 @@ def box_controller():
     reward = node("BoxReward", size=(200, 40), components=[image("Modes/box_reward_row", sliced=True)], active=False,
                   children=[
                       node("Icon_Coin", (-60, 0), (34, 34), components=[image("Common/coin")]),
-                      node("Icon_Chip", (-60, 0), (34, 34), components=[image("Dynamic/Object/chips")]),
+                      node("Icon_Chip", (-60, 0), (34, 34), components=[image("Goose/chips_pile")]),
                       node("Amount", (24, 0), (120, 36), components=[text("0", 26, "#FFE27A"), outline("#3A2A00CC", 2)]),
                   ])
     rewards = node("BoxRewardList", (0, -190), (220, 140), components=[

@@ -153,7 +153,7 @@ def powerups_timebar():
         label("Caption", "POWER-UP", (34, 24), (140, 22), 16, "#FFE9A8"),
         node("IconBg", (-78, 0), (70, 70), comps=[image("Play/icon_ring")], children=[
             node("Idle", (0, 0), (44, 44), comps=[image("Common/bolt", "#FFFFFF66")]),
-            node("PowerIcon", (0, 0), (56, 56), scale=(0.62, 0.62),
+            node("PowerIcon", (0, 0), (56, 56), scale=(0.56, 0.56),
                  comps=[image("Dynamic/Object/lightenonecell", preserveAspect=True)])]),
         label("Power_upsCoolDown", "FIRED!", (34, -2), (136, 30), 20, "#FFE27A", ol=True),
         # Without power-ups the bar shows its own face over the slider and caption.
