@@ -337,7 +337,7 @@ def chest_beach(r):
             + [L("rect", [r.between(0, 620), r.between(210, 280), r.between(30, 60), 3], "#FFFFFF50") for _ in range(10)]
             + [L("circle", [420, 180, 160, 50], "#E8C27A")] + palm(480, 200, 0.8, "#2F7A3A")
             + wave_band(300, 10, "#F6DDA0", 0.2, 1.5) + palm(80, 340, 1.3) + palm(600, 350, 1.2)
-            + [L("roundrect", [300, 318, 60, 36], "#8A5A2B", radius=6, border={"width": 3, "color": "#FFD84A"})])
+            + [L("circle", [r.between(150, 500), r.between(320, 360), 14, 8], "#FFFFFFA0") for _ in range(4)])
 
 
 def slots(r):
