@@ -204,7 +204,7 @@ def diamod_points():
             label("Text", "Raise the bet to feed your goose", (22, 0), (300, 40), 18, WHITE)]),
         node("SingleEgg", (0, -14), (400, 64), active=False, children=[
             node("Egg", (-176, 0), (50, 58), comps=[image("Common/egg", preserveAspect=True)]),
-            label("Text", "Daub numbers to find a goose egg!", (30, 0), (360, 40), 18, WHITE)]),
+            label("Text", "Daub numbers to find a goose egg!", (30, 0), (360, 40), 17, WHITE)]),
     ])
 
 
