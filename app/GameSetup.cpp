@@ -20,6 +20,7 @@
 #include "lobby/settings/QuitPanel.h"
 #include "lobby/settings/RatePanel.h"
 #include "lobby/settings/SettingPanel.h"
+#include "lobby/shop/ShopPanel.h"
 #include "host/DesktopHost.h"
 #include "lobby/rewards/RewardsTestScene.h"
 #include "modes/devscenes/ChestBoxTest.h"
@@ -104,7 +105,7 @@ bool LoadGallery(engine::Engine& engine, const std::string& scene, std::string& 
 }
 
 // One of the dialogs over an empty UI root: dialog:settings, dialog:settings-game, dialog:rate,
-// dialog:quit.
+// dialog:quit, dialog:shop (the chips tab), dialog:shop-powerups.
 bool LoadDialog(engine::Engine& engine, const std::string& scene, std::string& error) {
     const std::string which = scene.size() > 7 ? scene.substr(7) : "";
     std::function<void()> open;
@@ -112,8 +113,10 @@ bool LoadDialog(engine::Engine& engine, const std::string& scene, std::string& e
     else if (which == "settings-game") open = [] { lobby::SettingPanel::Open(lobby::SettingType::Game); };
     else if (which == "rate") open = [] { lobby::RatePanel::OnOpenRate({}); };
     else if (which == "quit") open = [] { lobby::QuitPanel::OpenQuit(); };
+    else if (which == "shop") open = [] { lobby::ShopPanel::OpenShopPanel(lobby::ShopType::Chip, {}); };
+    else if (which == "shop-powerups") open = [] { lobby::ShopPanel::OpenShopPanel(lobby::ShopType::PowerUps, {}); };
     if (!open) {
-        error = "dialog needs :settings, :settings-game, :rate or :quit: " + scene;
+        error = "dialog needs :settings, :settings-game, :rate, :quit, :shop or :shop-powerups: " + scene;
         return false;
     }
     engine.RegisterScene("Dialog", [open] {
@@ -181,7 +184,8 @@ constexpr DeveloperScene kDeveloperScenes[] = {
                      "                      PIECES puzzle pieces (default 3); double: both doubling power-ups",
      &LoadSummaryTest},
     {"gallery", "the gallery of the game's widgets and pictures", &LoadGallery},
-    {"dialog", ":settings|settings-game|rate|quit  one of the dialogs over the lobby, alone", &LoadDialog},
+    {"dialog", ":settings|settings-game|rate|quit|shop|shop-powerups  one of the dialogs over the lobby,\n"
+               "                      alone", &LoadDialog},
     {"lobby", "the lobby, without the loading screen", &LoadLobby},
     {"services", "the store and the ads by mouse", &LoadServicesDemo},
     {"services-buy", "the same, pressing its buy button by itself after 3 s", &LoadServicesDemo},

@@ -3,13 +3,18 @@
 // restart, stopped at each of their steps, and refunded; rewarded videos with their countdown, early close and focus hand-over.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <functional>
+#include <string>
 
 #include "data/RecordManager.h"
 #include "engine/CrashPoint.h"
 #include "engine/Engine.h"
 #include "engine/RegisterEngine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
 #include "host/DesktopAds.h"
 #include "host/DesktopBilling.h"
@@ -224,8 +229,19 @@ TEST_F(DesktopHostTest, ClosingTheVideoEarlyForfeitsTheRewardAndInterstitialsClo
     AdsSuperManager::Instance()->ShowInterAd([&continued] { ++continued; });
     EXPECT_EQ(continued, 1);
     Frames(1);
-    ASSERT_NE(UiTestDriver::Find("HouseAd"), nullptr);
+    engine::GameObject* ad = UiTestDriver::Find("HouseAd");
+    ASSERT_NE(ad, nullptr);
     EXPECT_FALSE(UiTestDriver::Find("HouseAd/Countdown"));
+    // The stand-in ad is plainly one for another product: it shows none of the game's pictures
+    // and speaks of nothing of the game.
+    for (const engine::Image* image : ad->GetComponentsInChildren<engine::Image>(true))
+        EXPECT_EQ(image->Sprite().rfind("HouseAd/", 0), 0u) << image->gameObject()->Name() << " shows " << image->Sprite();
+    for (const engine::Text* text : ad->GetComponentsInChildren<engine::Text>(true)) {
+        std::string words = text->GetText();
+        for (char& c : words) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (const char* ours : {"goose", "egg", "bingo", "quindle", "chips", "daub", "meadow"})
+            EXPECT_EQ(words.find(ours), std::string::npos) << "the ad says \"" << text->GetText() << "\"";
+    }
     ASSERT_TRUE(UiTestDriver::Tap("HouseAd/CloseBtn"));
     Frames(2);
     EXPECT_EQ(UiTestDriver::Find("HouseAd"), nullptr);

@@ -11,6 +11,7 @@ import json
 import os
 
 from play_layouts import ROOT, WHITE, node, stretch, image, text, outline, shadow, label, button, write
+from powerup_pictures import POWERUPS as POWERUP_TABLE
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RESOURCES = os.path.join(HERE, "..", "..", "resources")
@@ -19,17 +20,9 @@ SPRITES = os.path.join(RESOURCES, "Sprites")
 GOLD = "#FFD84A"
 INK = "#3A4A6B"
 
-# Power-up kinds in ObjectType order, with the caption of their card and their tier.
-POWERUPS = [
-    ("exp", "EXP", "common"),
-    ("lightenonecell", "1 FREE DAUB", "rare"),
-    ("chips", "CHIPS", "common"),
-    ("lightentwocell", "2 FREE DAUBS", "super"),
-    ("doublexp", "DOUBLE XP", "rare"),
-    ("directbingo", "INSTANT BINGO", "super"),
-    ("doublepayout", "DOUBLE PAYOUT", "super"),
-    ("numbermore", "EXTRA BALL", "rare"),
-]
+# Power-up kinds in ObjectType order, with the caption of their card and their tier; their tiles
+# come from powerup_pictures.py.
+POWERUPS = [(kind, caption, tier) for kind, _, caption, tier, _ in POWERUP_TABLE]
 TIER_COLOURS = {
     "common": ("#7FD0FF", "#2F6FD1", "#BFE6FF"),
     "rare": ("#C59BFF", "#6B36C9", "#E3CCFF"),

@@ -46,9 +46,8 @@ def dialog(name, panel_class, size, caption, children, extra_root=None):
 
 def loading_panel():
     balls = []
-    for k, (letter, number, colour) in enumerate([("b", "7", "#2F80ED"), ("i", "22", "#EB5757"),
-                                                   ("n", "41", "#8E8E8E"), ("g", "53", "#27AE60"),
-                                                   ("o", "68", "#F2994A")]):
+    # One ball of each column, in the columns' colours of the ball pictures.
+    for k, (letter, number) in enumerate([("b", "7"), ("i", "22"), ("n", "41"), ("g", "53"), ("o", "68")]):
         balls.append(node("Ball%d" % k, (-240 + 120 * k, 40 + (18 if k % 2 else 0)), (104, 104),
                           comps=[image("Dynamic/Ball/ball_" + letter)],
                           children=[stretch("Text", comps=[text(number, 40, "#1E2335"), outline("#FFFFFFB0", 2)])]))
