@@ -14,6 +14,7 @@
 namespace engine {
 namespace {
 Engine* current = nullptr;
+uint64_t enginesMade = 0;
 
 }  // namespace
 
@@ -48,7 +49,7 @@ struct Engine::CoroutineEntry {
     ~CoroutineEntry() { DestroyFrames(); }
 };
 
-Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+Engine::Engine(EngineOptions options) : options_(std::move(options)), serial_(++enginesMade) {
     if (current) Log::Error("A second engine was created while one is running");
     current = this;
     if (options_.headless) {
