@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/FileUtil.h"
 #include "engine/Log.h"
+#include "engine/Seams.h"
 
 extern char** environ;
 
@@ -22,7 +23,6 @@ struct AppState {
     bool headless = true;
     bool keepScreenOn = false;
     bool configured = false;
-    Application::UrlOpener opener;
 };
 AppState& State() {
     static AppState state;
@@ -103,8 +103,8 @@ bool Application::OpenURL(const std::string& url) {
         return false;
     }
     auto& s = State();
-    if (s.opener) {
-        s.opener(url);
+    if (const auto& opener = Seams::Current().urlOpener) {
+        opener(url);
     } else if (s.headless) {
         Log::Info("Open link: " + url);
     } else {
@@ -112,8 +112,6 @@ bool Application::OpenURL(const std::string& url) {
     }
     return true;
 }
-
-void Application::SetUrlOpenerForTest(UrlOpener opener) { State().opener = std::move(opener); }
 
 std::string Application::DeviceModel() {
     utsname u{};

@@ -14,20 +14,11 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/Seams.h"
 
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
-FileUtil::CrashHook& Hook() {
-    static FileUtil::CrashHook hook;
-    return hook;
-}
-
-FileUtil::FolderSyncObserver& SyncObserver() {
-    static FileUtil::FolderSyncObserver observer;
-    return observer;
-}
-
 // Creates the temporary file beside `path` under a name no other writer uses (process id, a
 // counter and random bits), exclusively and without following a link planted under that name.
 int CreateTemporary(const fs::path& path, fs::path& temp) {
@@ -69,7 +60,7 @@ void SyncFolder(const fs::path& folder) {
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
-    if (auto& observer = SyncObserver()) observer(folder);
+    if (const auto& observer = Seams::Current().folderSynced) observer(folder);
 }
 
 fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
@@ -131,7 +122,7 @@ bool FileUtil::WriteAtomically(const fs::path& path, std::string_view contents) 
         if (fd >= 0) fs::remove(temp, ec);
         return false;
     }
-    if (auto& hook = Hook(); hook && !hook(temp)) return false;
+    if (const auto& hook = Seams::Current().beforeRename; hook && !hook(temp)) return false;
     if (std::rename(temp.c_str(), path.c_str()) != 0) {
         Log::Error("Could not replace " + path.string() + ": " + std::strerror(errno));
         fs::remove(temp, ec);
@@ -186,8 +177,6 @@ fs::path FileUtil::MoveAside(const fs::path& path) {
     return target;
 }
 
-void FileUtil::SetCrashHookForTest(CrashHook hook) { Hook() = std::move(hook); }
 
-void FileUtil::SetFolderSyncObserverForTest(FolderSyncObserver observer) { SyncObserver() = std::move(observer); }
 
 }  // namespace engine

@@ -17,7 +17,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
-#include "engine/Random.h"
+#include "engine/Seams.h"
 
 namespace core {
 
@@ -91,13 +91,13 @@ public:
         const engine::Engine* current = engine::Engine::TryCurrent();
         if (!current || !current->Options().seed) return;
         auto stream = std::make_shared<std::mt19937>(*current->Options().seed ^ 0x5bd1e995u);
-        engine::CryptoRandom::SetSourceForTest([stream](uint8_t* out, size_t count) {
+        engine::Seams::Current().cryptoBytes = [stream](uint8_t* out, size_t count) {
             for (size_t i = 0; i < count; ++i) out[i] = static_cast<uint8_t>((*stream)() & 0xff);
-        });
+        };
         active_ = true;
     }
     ~SeededCryptoForRun() {
-        if (active_) engine::CryptoRandom::SetSourceForTest({});
+        if (active_) engine::Seams::Current().cryptoBytes = {};
     }
     SeededCryptoForRun(const SeededCryptoForRun&) = delete;
     SeededCryptoForRun& operator=(const SeededCryptoForRun&) = delete;

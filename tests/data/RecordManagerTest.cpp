@@ -18,6 +18,7 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
+#include "engine/Seams.h"
 #include "framework/startup/AppStart.h"
 #include "framework/managers/MessageCenter.h"
 #include "tests/support/TestEngine.h"
@@ -297,7 +298,7 @@ TEST_F(RecordManagerTest, PuzzleSteps) {
 }
 
 TEST_F(RecordManagerTest, PuzzlePiecesAreDrawnFromTheMissingOnes) {
-    engine::Random::SetSourceForTest([] { return 0u; });  // always the first missing piece
+    engine::Seams::Current().uniformDraws = [] { return 0u; };  // always the first missing piece
     EXPECT_EQ(Record().AddPuzzleAmount(3, 0), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(Record().AddPuzzleAmount(1, 0), (std::vector<int>{3}));
 }

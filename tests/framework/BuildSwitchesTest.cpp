@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
+#include "engine/Seams.h"
 #include "framework/startup/AppConst.h"
 #include "framework/startup/AppStart.h"
 #include "framework/managers/Debuger.h"
@@ -178,10 +179,10 @@ TEST(AppStartSimulation, WalksReachTwelveOnlyThroughTheirSteps) {
     EXPECT_LE(reached, 200);
     EXPECT_EQ(log.Lines().size(), static_cast<size_t>(reached));
     // Always-up walks reach 12 after four steps.
-    engine::Random::SetSourceForTest([] { return 0u; });
+    engine::Seams::Current().uniformDraws = [] { return 0u; };
     log.Clear();
     EXPECT_EQ(AppStart::Test(), 200);
     EXPECT_EQ(log.Lines().front(), " 3  3  3  3  ");
-    engine::Random::SetSourceForTest({});
+    engine::Seams::Current().uniformDraws = {};
     EXPECT_EQ(AppStart::GetSum({3, -2, 3}), 4);
 }

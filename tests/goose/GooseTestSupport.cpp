@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "data/CSVManager.h"
+#include "engine/Seams.h"
 #include "engine/Time.h"
 #include "engine/Random.h"
 #include "framework/startup/AppConst.h"
@@ -73,12 +74,12 @@ goose::GooseryManager* GooseTest::StartManager() {
 
 void GooseTest::QueueDraws(std::initializer_list<uint32_t> draws) {
     auto queue = std::make_shared<std::deque<uint32_t>>(draws);
-    engine::Random::SetSourceForTest([queue]() -> uint32_t {
+    engine::Seams::Current().uniformDraws = [queue]() -> uint32_t {
         if (queue->empty()) return 0;
         const uint32_t next = queue->front();
         queue->pop_front();
         return next;
-    });
+    };
 }
 
 }  // namespace goose_test

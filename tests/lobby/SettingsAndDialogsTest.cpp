@@ -13,6 +13,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Seams.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiTestDriver.h"
@@ -42,7 +43,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         BuildManagersOnly();
-        engine::Application::SetUrlOpenerForTest([this](const std::string& url) { opened_.push_back(url); });
+        engine::Seams::Current().urlOpener = [this](const std::string& url) { opened_.push_back(url); };
     }
     static RecordManager& Record() { return RecordManager::Instance(); }
     static bool IsOn(const std::string& toggle) {

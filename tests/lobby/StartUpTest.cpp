@@ -7,6 +7,7 @@
 
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Seams.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTestDriver.h"
@@ -158,7 +159,7 @@ TEST_F(StartUpTest, ClosingTheTermsQuitsWithoutStoringAnAcceptance) {
 
 TEST_F(StartUpTest, TermsAndPrivacyOpenTheConfiguredPages) {
     std::vector<std::string> opened;
-    engine::Application::SetUrlOpenerForTest([&](const std::string& url) { opened.push_back(url); });
+    engine::Seams::Current().urlOpener = [&](const std::string& url) { opened.push_back(url); };
     BuildGameScene();
     Engine().StepFrames(30);
     ASSERT_TRUE(Tap("WelcomeUI/Content/Terms"));

@@ -32,7 +32,6 @@ void GameTest::TearDown() {
     engine_.reset();
     data::RecordManager::ResetForTest();
     framework::AppConst::ResetForTest();
-    engine::Application::SetUrlOpenerForTest({});
     lobby::QuitPanel::quitPanelState = false;
     lobby::RatePanel::oveRate = nullptr;
     screens::AutoPlayBot::ResetForTest();

@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/RegisterEngine.h"
 #include "engine/GameObject.h"
+#include "engine/Seams.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
@@ -148,18 +149,18 @@ TEST_F(DesktopHostTest, APurchaseStoppedAtAnyStepIsGrantedExactlyOnceByTheNextSt
         InAppPurchManager::RestoreHandler() = [&](int) { grantPack(); };
         ASSERT_EQ(record().m_kCashAsset.Chips, kStart);
         bool stopped = false;
-        engine::CrashPoint::SetObserverForTest([&](std::string_view point) {
+        engine::Seams::Current().crashPointReached = [&](std::string_view point) {
             if (point != c.point) return;
             stopped = true;
             ClearFolder(snapshot);
             fs::copy(DataDir(), snapshot, fs::copy_options::recursive);
-        });
+        };
         InAppPurchManager::Instance()->Purch(
             3, InAppPurchManager::BuyCallback::Lambda([&](bool ok, const std::string&) { if (ok) grantPack(); }));
         Frames(1);
         ASSERT_TRUE(UiTestDriver::Tap("BillingDialog/Sheet/Buttons/BuyBtn"));
         Frames(2);
-        engine::CrashPoint::SetObserverForTest({});
+        engine::Seams::Current().crashPointReached = {};
         ASSERT_TRUE(stopped);
         EXPECT_EQ(record().m_kCashAsset.Chips, kStart + kPack);  // the run that was not stopped
 

@@ -1,0 +1,36 @@
+#pragma once
+// The engine's sources of the outside world that a test (or a seeded developer run) replaces:
+// random draws, the links the game opens, the file writes a crash would cut short and the crash
+// points passed. Held per engine (Engine::Local): a new engine starts with none replaced, so the
+// real source serves and a test has nothing to restore. Outside any engine one detached set
+// serves.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+struct Seams {
+    // Raw 32-bit draws replacing the uniform generator (Random).
+    std::function<uint32_t()> uniformDraws;
+    // Bytes replacing the operating system's generator (CryptoRandom).
+    std::function<void(uint8_t* out, size_t count)> cryptoBytes;
+    // Receives every accepted link instead of the desktop opener (Application::OpenURL).
+    std::function<void(const std::string& url)> urlOpener;
+    // Called by FileUtil::WriteAtomically after the temporary file is written and flushed and
+    // before the rename; returning false acts as a crash at that point (the rename never happens).
+    std::function<bool(const std::filesystem::path& tempPath)> beforeRename;
+    // Told of every folder flushed to disk after an entry in it was made or moved (FileUtil).
+    std::function<void(const std::filesystem::path& folder)> folderSynced;
+    // Told of every crash point reached, armed or not (tests copy the data folder there, which
+    // is what a crash at that point would leave behind).
+    std::function<void(std::string_view name)> crashPointReached;
+
+    // The running engine's seams.
+    static Seams& Current();
+};
+
+}  // namespace engine
