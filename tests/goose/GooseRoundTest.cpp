@@ -53,6 +53,7 @@ protected:
         engine::EngineOptions options = MakeOptions();
         options.frameStep = 0.25;
         engine_ = std::make_unique<engine::Engine>(options);
+        UseTestClock();
         FollowEngineClock();
         settings_ = std::make_unique<core::RoundSettingsScope>();
         data::RecordManager::ResetForTest();

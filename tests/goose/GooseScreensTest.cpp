@@ -75,6 +75,7 @@ protected:
         std::filesystem::create_directories(DataDir());
         engine_ = std::make_unique<engine::Engine>(MakeOptions());
         RegisterAll();
+        UseTestClock();
         SetNow(2026, 3, 10, 15);
         FollowEngineClock();
     }

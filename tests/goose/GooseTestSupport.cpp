@@ -37,12 +37,13 @@ void GooseTest::SetUp() {
         {3, "Geese", 30, "Grass", "", true, "1,2,3,4,5"},
     };
     SetNow(2026, 3, 10, 12);
-    DateTime::SetNowForTest([this] { return Now(); });
+    UseTestClock();
 }
 
+void GooseTest::UseTestClock() { DateTime::Clock() = [this] { return Now(); }; }
+
 void GooseTest::TearDown() {
-    DateTime::SetNowForTest({});
-    data::CSVManager::gooseryConfigs.reset();
+        data::CSVManager::gooseryConfigs.reset();
     framework::AppConst::ResetForTest();
     EngineTest::TearDown();
 }

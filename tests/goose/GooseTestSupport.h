@@ -35,6 +35,9 @@ protected:
     // From now on the device's time moves with the engine's clock.
     void FollowEngineClock();
     framework::DateTime Now() const;
+    // The game's clock reads Now(); the clock belongs to the engine, so a test that makes a new
+    // engine calls this again.
+    void UseTestClock();
 
     // The manager, initialised as at start-up.
     goose::GooseryManager* StartManager();

@@ -55,14 +55,13 @@ protected:
         services::RegisterServices();
         screens::RegisterScreens();
         lobby::RegisterLobby();
-        DateTime::SetNowForTest([this] { return now_; });
+        DateTime::Clock() = [this] { return now_; };
         engine::Input::Reset();
     }
     void TearDown() override {
         UpgradePanel::overPanelEvent = {};
         framework::MessageCenter::RemoveAllMsgListener();
-        DateTime::SetNowForTest({});
-        framework::AppConst::ResetForTest();
+                framework::AppConst::ResetForTest();
         engine_.reset();
         data::RecordManager::ResetForTest();
         EngineTest::TearDown();
