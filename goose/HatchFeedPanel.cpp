@@ -1,6 +1,7 @@
 #include "goose/HatchFeedPanel.h"
 
 #include "data/RecordManager.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "framework/helpers/SomeExtend.h"
@@ -75,8 +76,8 @@ bool HatchFeedPanel::CheckCanHatchAutoOpenPanel() {
 
 bool HatchFeedPanel::CheckOpenPanel(bool justo, bool intervalOpenPanelOfSummaryShowedFrom) {
     const bool can = CheckCanHatchAutoOpenPanel();
-    if (intervalOpenPanelOfSummaryShowed) {
-        intervalOpenPanelOfSummaryShowed = false;
+    if (intervalOpenPanelOfSummaryShowed()) {
+        intervalOpenPanelOfSummaryShowed() = false;
         return false;
     }
     bool asked = justo || can;
@@ -89,14 +90,23 @@ bool HatchFeedPanel::CheckOpenPanel(bool justo, bool intervalOpenPanelOfSummaryS
             UIManager::Instance()->OpenUI(UIPanelType::HatchFeedPanel, UIManager::EnsureComponent<HatchFeedPanel>());
         }
     }
-    intervalOpenPanelOfSummaryShowed = intervalOpenPanelOfSummaryShowedFrom;
+    intervalOpenPanelOfSummaryShowed() = intervalOpenPanelOfSummaryShowedFrom;
     return asked;
 }
 
-void HatchFeedPanel::ResetForTest() {
-    intervalOpenPanelOfSummaryShowed = false;
-    onClosePane = {};
+namespace {
+// What the screen remembers between its openings, for the life of the engine.
+struct HatchFeedPanelState {
+    bool intervalOpenPanelOfSummaryShowed = false;
+    std::function<void()> onClosePane;
+};
+}  // namespace
+
+bool& HatchFeedPanel::intervalOpenPanelOfSummaryShowed() {
+    return engine::Engine::Local<HatchFeedPanelState>().intervalOpenPanelOfSummaryShowed;
 }
+
+std::function<void()>& HatchFeedPanel::onClosePane() { return engine::Engine::Local<HatchFeedPanelState>().onClosePane; }
 
 // ---- life -------------------------------------------------------------------------------
 
@@ -140,8 +150,8 @@ void HatchFeedPanel::Update() {
 
 void HatchFeedPanel::OnCloseBtnClick() {
     framework::SoundManager::Instance()->TryPlayClickEffect();
-    auto closed = std::move(onClosePane);
-    onClosePane = {};
+    auto closed = std::move(onClosePane());
+    onClosePane() = {};
     SomeExtend::MyInvoke(closed);
     if (closeRoutine_) {
         StopCoroutine(closeRoutine_);
@@ -278,7 +288,7 @@ void HatchFeedPanel::OnClickHatchAllBtn() {
             Show(_hatchEggContent, false);
             EnterGoslingStage();
             OpenPanelRaycast(true);
-            SomeExtend::MyInvoke(onClosePane);
+            SomeExtend::MyInvoke(onClosePane());
             delay = kAutoCloseAfterStageSeconds;
         } else {
             OpenPanelRaycast(true);
@@ -361,7 +371,7 @@ void HatchFeedPanel::DoHatchCheckUpLoad() {
 void HatchFeedPanel::ShowGeeseAfterGrowth() {
     Show(_hatchGoslingContent, false);
     EnterGeeseStage();
-    SomeExtend::MyInvoke(onClosePane);
+    SomeExtend::MyInvoke(onClosePane());
 }
 
 // ---- geese ------------------------------------------------------------------------------
@@ -497,7 +507,7 @@ void HatchFeedPanel::OnHatchSuccessDebugClick() {
         Show(_hatchEggContent, false);
         EnterGoslingStage();
         OpenPanelRaycast(true);
-        SomeExtend::MyInvoke(onClosePane);
+        SomeExtend::MyInvoke(onClosePane());
         Later(kAutoCloseSeconds, [this] { CloseAndReopen(); });
     } else {
         Later(kAutoCloseSeconds, [this] { DoHatchCheckUpLoad(); });

@@ -82,7 +82,6 @@ protected:
     void ResetServices() {
         services::AdsSuperManager::ResetForTest();
         services::InAppPurchManager::ResetForTest();
-        HatchFeedPanel::ResetForTest();
         framework::MessageCenter::RemoveAllMsgListener();
     }
     void TearDown() override {
@@ -208,7 +207,7 @@ TEST_F(GooseScreens, OneCareActionOnAnEggWithThreeSunClosesTheScreenThreeSeconds
 TEST_F(GooseScreens, NineSunGiveThreeActionsAndTheLastGrowthDayHandsOverToTheGosling) {
     StartScene(StoredGoose(GooseLifeType::Egg, 2, 0), 9);
     int stageChanges = 0;
-    HatchFeedPanel::onClosePane = [&] { ++stageChanges; };
+    HatchFeedPanel::onClosePane() = [&] { ++stageChanges; };
     for (int i = 0; i < 3; ++i) {
         Tap(kEgg + "/Btns/HatchBtn");
         Wait(1.5);
@@ -344,11 +343,24 @@ TEST_F(GooseScreens, TheOpenRuleOpensWhenTheGooseCanBeTendedAndTheCheckAfterASum
     EXPECT_FALSE(HatchFeedPanel::CheckCanHatchAutoOpenPanel());
 }
 
+TEST_F(GooseScreens, ACheckSwallowedAfterASummaryIsForgottenByTheNextRun) {
+    // The summary's check asks for the next check to be swallowed; a new run of the game starts
+    // without that request, so its first check opens the screen.
+    StartScene(StoredGoose(GooseLifeType::Egg, 1, 0), 3);
+    ASSERT_TRUE(Panel());
+    Tap(kPanel + "/Content/CloseBtn");
+    Wait(0.7);
+    EXPECT_TRUE(HatchFeedPanel::CheckOpenPanel(true, true));
+    Restart();
+    StartScene(StoredGoose(GooseLifeType::Egg, 1, 0), 3);
+    EXPECT_TRUE(Panel());
+}
+
 TEST_F(GooseScreens, ClosingFirstNeverCallsIntoTheGoneScreenAndStillCountsTheAction) {
     // The gosling's last growth day: the growth to geese runs after the care animation.
     StartScene(StoredGoose(GooseLifeType::Gosling, 7, 2), 0, 3);
     int closes = 0;
-    HatchFeedPanel::onClosePane = [&] { ++closes; };
+    HatchFeedPanel::onClosePane() = [&] { ++closes; };
     Tap(kGosling + "/Btns/HatchBtn");
     Wait(1.2);
     EXPECT_EQ(Record().gooseLifeType, GooseLifeType::Geese);

@@ -376,7 +376,7 @@ TEST_F(LobbyScreenTest, TheGooseButtonAsksToFindAnEggAndOpensTheGooseScreenOnceT
     Tap(button);
     Frames(2);
     EXPECT_NE(framework::UIManager::Instance()->Find(framework::UIPanelType::HatchFeedPanel), nullptr);
-    EXPECT_TRUE(static_cast<bool>(goose::HatchFeedPanel::onClosePane));
+    EXPECT_TRUE(static_cast<bool>(goose::HatchFeedPanel::onClosePane()));
 }
 
 // Pictures of every page, when a folder is given.

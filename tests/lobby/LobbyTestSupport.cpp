@@ -41,7 +41,6 @@ void LobbyTest::SetUp() {
     data::RecordManager::ResetForTest();
     framework::AppConst::ResetForTest();
     services::InAppPurchManager::ResetForTest();
-    goose::HatchFeedPanel::ResetForTest();
     lobby::ShopPanel::ResetForTest();
     framework::MessageCenter::RemoveAllMsgListener();
     engine::RegisterEngine();
@@ -68,7 +67,6 @@ void LobbyTest::TearDown() {
     engine_.reset();
     settings_.reset();
     lobby::ShopPanel::ResetForTest();
-    goose::HatchFeedPanel::ResetForTest();
     framework::AppConst::ResetForTest();
     data::RecordManager::ResetForTest();
     EngineTest::TearDown();
