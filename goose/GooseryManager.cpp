@@ -355,7 +355,7 @@ void GooseryManager::AddFood() {
 }
 
 void GooseryManager::Update() {
-    if (framework::AppConst::DeveloperTools) ReadDeveloperKeys();
+    if (framework::AppConst::DeveloperTools()) ReadDeveloperKeys();
 }
 
 void GooseryManager::ReadDeveloperKeys() {

@@ -475,7 +475,7 @@ void HatchFeedPanel::OnClickResuceCost() {
 
 // ---- developer buttons ------------------------------------------------------------------
 
-bool HatchFeedPanel::DeveloperToolsOn() const { return framework::AppConst::DeveloperTools; }
+bool HatchFeedPanel::DeveloperToolsOn() const { return framework::AppConst::DeveloperTools(); }
 
 void HatchFeedPanel::CloseAndReopen() {
     OnCloseBtnClick();

@@ -13,16 +13,16 @@ namespace {
 using framework::AppConst;
 using framework::SomeExtend;
 
-bool AdsForbidden() { return AppConst::IsCloseAds || data::RecordManager::Instance().ForbiddenAds(); }
+bool AdsForbidden() { return AppConst::IsCloseAds() || data::RecordManager::Instance().ForbiddenAds(); }
 }  // namespace
 
 void AdsSuperManager::Init() {
     if (isInit) return;
     isInit = true;
-    if (AppConst::Channel == framework::GameChannel::Google) m_IAdsStrategy = std::make_unique<GoogleAdsStrategy>();
+    if (AppConst::Channel() == framework::GameChannel::Google) m_IAdsStrategy = std::make_unique<GoogleAdsStrategy>();
     else m_IAdsStrategy = std::make_unique<IdleAdsStrategy>();
     // A build with ads closed never shows one, so its ad clients are not started at all.
-    if (AppConst::IsCloseAds) return;
+    if (AppConst::IsCloseAds()) return;
     m_IAdsStrategy->Init();
 }
 
@@ -65,12 +65,12 @@ bool AdsSuperManager::VideoAdIsLoadOk() {
 }
 
 void AdsSuperManager::LoadVideoAD(std::function<void()> callback) {
-    if (AppConst::IsCloseAds || !m_IAdsStrategy) return;
+    if (AppConst::IsCloseAds() || !m_IAdsStrategy) return;
     m_IAdsStrategy->LoadVideoAD(std::move(callback));
 }
 
 void AdsSuperManager::PlayVideoAD(VideoCallback callBack) {
-    if (AppConst::IsCloseAds) return;
+    if (AppConst::IsCloseAds()) return;
     // Free rewards (development editor, debug mode) only with the developer switch on.
     if (ServiceSettings::InDevelopmentEditor()) {
         engine::Log::Warning("Developer shortcut: rewarded video granted without an ad");

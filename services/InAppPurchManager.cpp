@@ -21,7 +21,7 @@ std::function<void(int goodsId)>& InAppPurchManager::RestoreHandler() {
 
 void InAppPurchManager::Init() {
     if (purchManager) return;
-    if (framework::AppConst::Channel == framework::GameChannel::Google)
+    if (framework::AppConst::Channel() == framework::GameChannel::Google)
         purchManager = std::make_unique<GoogleInAppPurchManager>(engine::MakeRef(this));
     if (purchManager) purchManager->Init();
 }

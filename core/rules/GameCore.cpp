@@ -84,7 +84,7 @@ void GameCore::BuildCardForPlan(CreatBallCardsInfo& info, int cardIndex, int bin
     std::vector<std::string> forbidden;
     std::vector<int> patternCells = CaluateBingoTypeWithClassic(bingoCount, forbidden);
     const std::vector<int> banned = CaluateForbiddenBingoPos(patternCells, forbidden, 1);
-    if (Debuger::debugEnable)
+    if (Debuger::debugEnable())
         Debuger::Log("bingoNum: " + std::to_string(bingoCount) + "  bingoLineClickPos: " +
                      std::to_string(patternCells.size()) + "  forbiddenBingoPos:" + std::to_string(banned.size()));
     std::vector<int> canClick = patternCells;

@@ -109,7 +109,7 @@ bool LC_Cell::CellCanClick() const {
 
 void LC_Cell::OnClick() {
     Cell* cell = GetCellData();
-    if (CellCanClick() || (framework::AppConst::CanClickCell && cell)) {
+    if (CellCanClick() || (framework::AppConst::CanClickCell() && cell)) {
         AreRightCell(cell);
         return;
     }

@@ -38,7 +38,7 @@ void StageCardItem::DoClickStageCard() {
 bool StageCardItem::IsStageOpen(int index) {
     // Without its row a stage has no mode to play: it stays closed whatever the switches say.
     if (!data::CSVManager::Instance().CSVStageConfig.GetEntryPtr(index)) return false;
-    return UT_Helper::IsStageBeenUnlock(index) || framework::AppConst::openAllLevel;
+    return UT_Helper::IsStageBeenUnlock(index) || framework::AppConst::openAllLevel();
 }
 
 void StageCardItem::FillWithData(int index, SelectHandler callback) {

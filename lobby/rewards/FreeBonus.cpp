@@ -126,7 +126,7 @@ void FreeBonus::OnApplicationFocus(bool hasFocus) {
 }
 
 void FreeBonus::Update() {
-    if (framework::AppConst::DeveloperTools && engine::Input::LetterPressedThisFrame('f')) {
+    if (framework::AppConst::DeveloperTools() && engine::Input::LetterPressedThisFrame('f')) {
         SetAdy(ady() + 1);
         Recount();
     }

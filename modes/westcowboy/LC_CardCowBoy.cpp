@@ -87,7 +87,7 @@ void LC_CardCowBoy::CreatData() {
 
 void LC_CardCowBoy::TintTarget(core::LC_Cell* cell) {
     // Developer runs show where the targets are; players find them by daubing.
-    if (!framework::AppConst::DeveloperTools || !cell->CellBG) return;
+    if (!framework::AppConst::DeveloperTools() || !cell->CellBG) return;
     UT_Helper::SetActive(cell->CellBG->gameObject(), true);
     cell->CellBG->SetEnabled(true);
     if (const engine::Image* back = lassoBackImage.Get()) cell->CellBG->SetSprite(back->Sprite());

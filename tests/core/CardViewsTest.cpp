@@ -54,10 +54,6 @@ protected:
         canvas_->AddComponent<engine::CanvasScaler>();
         engine::Audio::ClearHistory();
     }
-    void TearDown() override {
-        framework::Debuger::debugEnable = false;
-        CoreTest::TearDown();
-    }
 
     // A planned classic round of `cards` cards with its views bound.
     void BuildViews(int cards) {

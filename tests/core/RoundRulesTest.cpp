@@ -226,9 +226,9 @@ TEST_F(RoundRulesTest, CardLocksAtTheLimitAndFinishesAfterItsBanner) {
     EXPECT_EQ(core->GetBingoCount(7), 0);
 
     engine::LogCapture log;
-    framework::Debuger::debugEnable = true;
+    framework::Debuger::debugEnable() = true;
     EXPECT_TRUE(core->IsHitBingoCardLimit(9));  // a card that does not exist takes no daubs
-    framework::Debuger::debugEnable = false;
+    framework::Debuger::debugEnable() = false;
     EXPECT_TRUE(log.Contains("越界: HitBingoLimit.Length2  cardIndex: 9"));
 }
 

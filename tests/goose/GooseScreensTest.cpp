@@ -113,7 +113,7 @@ protected:
         Engine().LoadScene("goose-test");
         // No store channel: rewarded videos are granted at once and nothing can be bought (the
         // scene starts on the game's channel; its ads facade starts again on none).
-        framework::AppConst::Channel = framework::GameChannel::None;
+        framework::AppConst::Channel() = framework::GameChannel::None;
         services::AdsSuperManager::ResetForTest();
         services::AdsSuperManager::Instance()->Init();
         Engine().StepSeconds(0.5);
@@ -404,7 +404,7 @@ TEST_F(GooseScreens, TheDeveloperButtonsShowAndWorkOnlyWithTheDeveloperSwitch) {
     EXPECT_EQ(GooseryManager::SunAmount(), 500);
     Wait(3.2);
     ASSERT_TRUE(Panel());  // reopened
-    framework::AppConst::DeveloperTools = false;
+    framework::AppConst::DeveloperTools() = false;
     Panel()->OnAddFoodClick();
     EXPECT_EQ(GooseryManager::SunAmount(), 500);
 }

@@ -43,8 +43,7 @@ void GooseTest::SetUp() {
 void GooseTest::UseTestClock() { DateTime::Clock() = [this] { return Now(); }; }
 
 void GooseTest::TearDown() {
-        data::CSVManager::gooseryConfigs.reset();
-    framework::AppConst::ResetForTest();
+    data::CSVManager::gooseryConfigs.reset();
     EngineTest::TearDown();
 }
 

@@ -121,7 +121,7 @@ TEST_F(LobbyScreenTest, ALockShowsTheUnlockLevelUntilThePlayerReachesIt) {
         SCOPED_TRACE("level " + std::to_string(c.level) + " stage " + std::to_string(c.stage));
         SetLevel(c.level);
         data::RecordManager::Instance().SetKeyValue("iskeyforguideindex", c.guideKey ? 1 : 0);
-        framework::AppConst::openAllLevel = c.openAll;
+        framework::AppConst::openAllLevel() = c.openAll;
         framework::UIManager::Instance()->CloseQuick(framework::UIPanelType::LobbyPanel);
         Frames(1);
         OpenLobby();
@@ -160,7 +160,7 @@ TEST_F(LobbyScreenTest, AStageWithoutItsRowIsHiddenAndNeverOpensEvenWithEveryLev
     for (const auto& row : rows)
         if (row.id != 3) kept.push_back(row);
     ASSERT_TRUE(data::CSVManager::Instance().CSVStageConfig.Init(kept));
-    framework::AppConst::openAllLevel = true;
+    framework::AppConst::openAllLevel() = true;
     engine::LogCapture log;
     OpenLobby();
     StageCardItem* card = Lobby()->GetStageCardItem(3);

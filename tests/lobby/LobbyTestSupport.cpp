@@ -39,7 +39,6 @@ void LobbyTest::SetUp() {
     EngineTest::SetUp();
     settings_ = std::make_unique<core::RoundSettingsScope>();
     data::RecordManager::ResetForTest();
-    framework::AppConst::ResetForTest();
     services::InAppPurchManager::ResetForTest();
     lobby::ShopPanel::ResetForTest();
     framework::MessageCenter::RemoveAllMsgListener();
@@ -67,7 +66,6 @@ void LobbyTest::TearDown() {
     engine_.reset();
     settings_.reset();
     lobby::ShopPanel::ResetForTest();
-    framework::AppConst::ResetForTest();
     data::RecordManager::ResetForTest();
     EngineTest::TearDown();
 }

@@ -47,7 +47,6 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         data::RecordManager::ResetForTest();
-        framework::AppConst::ResetForTest();
         engine::RegisterEngine();
         framework::RegisterFramework();
         data::RegisterData();
@@ -61,7 +60,6 @@ protected:
     void TearDown() override {
         UpgradePanel::overPanelEvent = {};
         framework::MessageCenter::RemoveAllMsgListener();
-                framework::AppConst::ResetForTest();
         engine_.reset();
         data::RecordManager::ResetForTest();
         EngineTest::TearDown();
@@ -236,7 +234,7 @@ TEST_F(Rewards, FreeBonusDayKeyNeedsTheDeveloperSwitch) {
     engine::Input::PressKey({engine::Key::Letter, 'f'});
     Engine().StepFrames(1);
     EXPECT_EQ(FreeBonus::ady(), 0);
-    framework::AppConst::DeveloperTools = true;
+    framework::AppConst::DeveloperTools() = true;
     engine::Input::PressKey({engine::Key::Letter, 'f'});
     Engine().StepFrames(1);
     EXPECT_EQ(FreeBonus::ady(), 1);

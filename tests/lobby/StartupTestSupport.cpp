@@ -31,7 +31,6 @@ void GameTest::SetUp() {
 void GameTest::TearDown() {
     engine_.reset();
     data::RecordManager::ResetForTest();
-    framework::AppConst::ResetForTest();
     lobby::QuitPanel::quitPanelState = false;
     lobby::RatePanel::oveRate = nullptr;
     screens::AutoPlayBot::ResetForTest();
@@ -42,7 +41,6 @@ void GameTest::StartEngine(double frameSeconds) {
     frameSeconds_ = frameSeconds;
     engine_.reset();
     data::RecordManager::ResetForTest();
-    framework::AppConst::ResetForTest();
     engine::EngineOptions options = MakeOptions();
     options.frameStep = frameSeconds;
     engine_ = std::make_unique<engine::Engine>(options);

@@ -38,7 +38,6 @@ protected:
     }
     void TearDown() override {
         engine::Time::SetTimeScale(1.0f);
-        framework::Debuger::debugEnable = false;
         engine::Input::Reset();
         EngineTest::TearDown();
     }

@@ -40,7 +40,9 @@ protected:
         engine::RegisterEngine();
         InstallDesktop();
     }
+    // The desktop store and ads of a run on the data folder.
     void InstallDesktop() {
+        StartRun();
         store = std::make_shared<host::DesktopBilling>(DataDir() / "DesktopStore" / "orders.json");
         host::HostPlatform::ProvideClass(host::kBillingClass, store);
         host::HostPlatform::ProvideMobileAds(std::make_shared<host::DesktopAds>());

@@ -172,7 +172,7 @@ TEST_F(PurchaseTest, NothingHappensBeforeTheStartForUnknownIdsOrOffTheGoogleChan
     EXPECT_EQ(billing->CountOf("Pay"), 0u);
 
     InAppPurchManager::ResetForTest();
-    framework::AppConst::Channel = framework::GameChannel::Amazon;
+    framework::AppConst::Channel() = framework::GameChannel::Amazon;
     Shop().Init();
     Shop().Purch(3, BuyerOf(buyer));
     Frames(2);

@@ -15,8 +15,7 @@ void ServicesTest::SetUp() {
     EngineTest::SetUp();
     setenv("QUINDLE_SAVE_KEY", "abcdefghijklmnopqrstuvwxyz012345", 1);
     data::RecordManager::ResetForTest();
-    framework::AppConst::ResetForTest();
-    framework::AppConst::Channel = framework::GameChannel::Google;
+    StartRun();
     services::AdsSuperManager::ResetForTest();
     services::InAppPurchManager::ResetForTest();
     UseSettings({});
@@ -28,11 +27,12 @@ void ServicesTest::TearDown() {
     services::InAppPurchManager::ResetForTest();
     host::HostPlatform::Clear();
     services::ServiceSettings::Reload();
-    framework::AppConst::ResetForTest();
     data::RecordManager::ResetForTest();
     unsetenv("QUINDLE_SAVE_KEY");
     EngineTest::TearDown();
 }
+
+void ServicesTest::StartRun() { framework::AppConst::Channel() = framework::GameChannel::Google; }
 
 void ServicesTest::ProvideFakes() {
     host::HostPlatform::Clear();

@@ -18,6 +18,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // What a run of a Google build starts with: its build switches. They belong to the engine,
+    // so a test that makes a new engine calls this again.
+    void StartRun();
     // Provides every fake to the host platform (call again after replacing one).
     void ProvideFakes();
     void UseSettings(const services::ServiceSettings& settings);
