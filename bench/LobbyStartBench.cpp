@@ -37,7 +37,6 @@ void BM_StartUpToInteractiveLobby(benchmark::State& state) {
         options.seed = 7;
         auto engine = std::make_unique<engine::Engine>(options);
         auto settings = std::make_unique<core::RoundSettingsScope>();
-        data::RecordManager::ResetForTest();
         app::RegisterLayers();
         framework::AppStart::StartManagersNow();
         screens::PlayEntry::BuildUiRoot();
@@ -49,7 +48,6 @@ void BM_StartUpToInteractiveLobby(benchmark::State& state) {
         benchmark::DoNotOptimize(cards);
         engine.reset();
         settings.reset();
-        data::RecordManager::ResetForTest();
     }
     state.counters["cards"] = static_cast<double>(cards);
     state.counters["peak_rss_mb"] = PeakRssMegabytes();

@@ -41,7 +41,6 @@ struct PlayWorld {
         options.frameStep = frameStep;
         engine = std::make_unique<engine::Engine>(options);
         settings = std::make_unique<core::RoundSettingsScope>();
-        data::RecordManager::ResetForTest();
         screens::DevRoundStarter::ResetForTest();
         app::RegisterLayers();
         framework::AppStart::StartManagersNow();
@@ -51,7 +50,6 @@ struct PlayWorld {
     ~PlayWorld() {
         engine.reset();
         settings.reset();
-        data::RecordManager::ResetForTest();
         screens::AutoPlayBot::ResetForTest();
         std::filesystem::remove_all(dir);
     }

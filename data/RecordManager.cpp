@@ -78,18 +78,17 @@ std::optional<int64_t> ParseInt64(const std::string& text) {
 }
 }  // namespace
 
-std::unique_ptr<RecordManager>& RecordManager::Slot() {
-    static std::unique_ptr<RecordManager> instance;
-    return instance;
-}
+namespace {
+struct RecordSlot {
+    std::unique_ptr<RecordManager> record;
+};
+}  // namespace
 
 RecordManager& RecordManager::Instance() {
-    auto& slot = Slot();
+    auto& slot = engine::Engine::Local<RecordSlot>().record;
     if (!slot) slot.reset(new RecordManager());
     return *slot;
 }
-
-void RecordManager::ResetForTest() { Slot().reset(); }
 
 RecordManager::RecordManager() : hatchIntervalTime_(framework::SysDefine::HatchIntervalTimeDefault) {
     recordDir_ = engine::Application::PersistentDataPath() / "Record";

@@ -25,7 +25,6 @@ void CoreTest::SetUp() {
     options.openPreferences = false;
     engine_ = std::make_unique<engine::Engine>(options);
     RegisterCore();
-    data::RecordManager::ResetForTest();
     engine::PlayerPrefs::Close();
     roundSettings_.emplace();
     Seed(1);
@@ -33,7 +32,6 @@ void CoreTest::SetUp() {
 
 void CoreTest::TearDown() {
     roundSettings_.reset();
-    data::RecordManager::ResetForTest();
     engine::PlayerPrefs::Close();
     engine_.reset();
 }

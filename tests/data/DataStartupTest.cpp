@@ -25,13 +25,11 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         unsetenv("QUINDLE_SAVE_KEY");  // the shipped key setting
-        data::RecordManager::ResetForTest();
         framework::RegisterFramework();
         data::RegisterData();
         AppStart::SetInitStep(framework::StartStep::ObjectPool_Init, [this] { laterStepRan_ = true; });
     }
     void TearDown() override {
-        data::RecordManager::ResetForTest();
         engine::Resources::SetRoot({});
         engine::Resources::ClearCache();
         EngineTest::TearDown();

@@ -34,10 +34,10 @@ protected:
         EngineTest::SetUp();
         setenv("QUINDLE_SAVE_KEY", "abcdefghijklmnopqrstuvwxyz012345", 1);
         ASSERT_TRUE(CSVManager::Instance().Init());
-        StartRun();
+        Record().Init();
+        Record().ReadConfig();
     }
     void TearDown() override {
-        RecordManager::ResetForTest();
         framework::MessageCenter::RemoveAllMsgListener();
         CSVManager::Instance().Init();  // undo replaced level tables
         unsetenv("QUINDLE_SAVE_KEY");
@@ -45,7 +45,7 @@ protected:
     }
     // A new run of the game on the same data folder.
     RecordManager& StartRun() {
-        RecordManager::ResetForTest();
+        RestartEngine();
         RecordManager::Instance().Init();
         RecordManager::Instance().ReadConfig();
         return RecordManager::Instance();
@@ -86,6 +86,21 @@ TEST_F(RecordManagerTest, ChangesSurviveIntoTheNextRun) {
     StartRun();
     EXPECT_EQ(Asset().ToJsonText(), saved);
     EXPECT_EQ(Asset().Chips, 5'000'000'030LL);
+}
+
+TEST_F(RecordManagerTest, ARunOnAnotherDataFolderKeepsItsRecordThere) {
+    // The record belongs to the engine: a new run on another folder never writes the last one's.
+    testing_support::TempDir other;
+    engine_.reset();
+    engine::EngineOptions options = MakeOptions();
+    options.dataDir = other.Path();
+    engine_ = std::make_unique<engine::Engine>(options);
+    EXPECT_EQ(Record().RecordDir(), other.Path() / "Record");
+    Record().Init();
+    Record().AddChips(5, false);
+    EXPECT_TRUE(fs::exists(other.Path() / "Record" / "GameData.sav"));
+    EXPECT_FALSE(fs::exists(SaveFile()));
+    RestartEngine();
 }
 
 TEST_F(RecordManagerTest, DamagedSaveIsMovedAsideAndANewRecordStarts) {

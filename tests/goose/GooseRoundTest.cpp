@@ -56,7 +56,6 @@ protected:
         UseTestClock();
         FollowEngineClock();
         settings_ = std::make_unique<core::RoundSettingsScope>();
-        data::RecordManager::ResetForTest();
         screens::DevRoundStarter::ResetForTest();
         screens::AutoPlayBot::ResetForTest();
         engine::RegisterEngine();
@@ -76,7 +75,6 @@ protected:
         framework::MessageCenter::RemoveAllMsgListener();
         engine_.reset();
         settings_.reset();
-        data::RecordManager::ResetForTest();
         screens::DevRoundStarter::ResetForTest();
         screens::AutoPlayBot::ResetForTest();
         GooseTest::TearDown();

@@ -38,7 +38,6 @@ void HandStore::Answer(bool ok) {
 void LobbyTest::SetUp() {
     EngineTest::SetUp();
     settings_ = std::make_unique<core::RoundSettingsScope>();
-    data::RecordManager::ResetForTest();
     services::InAppPurchManager::ResetForTest();
     lobby::ShopPanel::ResetForTest();
     framework::MessageCenter::RemoveAllMsgListener();
@@ -66,7 +65,6 @@ void LobbyTest::TearDown() {
     engine_.reset();
     settings_.reset();
     lobby::ShopPanel::ResetForTest();
-    data::RecordManager::ResetForTest();
     EngineTest::TearDown();
 }
 

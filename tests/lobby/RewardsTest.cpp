@@ -7,6 +7,7 @@
 
 #include "core/RegisterCore.h"
 #include "data/CSVManager.h"
+#include "data/IOHelper.h"
 #include "data/RecordManager.h"
 #include "data/RegisterData.h"
 #include "engine/GameObject.h"
@@ -46,7 +47,6 @@ class Rewards : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        data::RecordManager::ResetForTest();
         engine::RegisterEngine();
         framework::RegisterFramework();
         data::RegisterData();
@@ -61,7 +61,6 @@ protected:
         UpgradePanel::overPanelEvent = {};
         framework::MessageCenter::RemoveAllMsgListener();
         engine_.reset();
-        data::RecordManager::ResetForTest();
         EngineTest::TearDown();
     }
     // The rewards scene of that name, after its first frames.
@@ -192,9 +191,9 @@ TEST_F(Rewards, FreeBonusIsCreditedOnceWithTheTapAndKeptWhenTheLobbyGoes) {
     EXPECT_EQ(TextAt(kWidget + "/CountDown/displayTextInfo"), "03:00:00");
 
     // Leaving right after a tap loses nothing: the record on disk already holds the chips.
-    data::RecordManager::ResetForTest();
-    data::RecordManager::Instance().Init();
-    EXPECT_EQ(data::RecordManager::Instance().m_kCashAsset.Chips, before + 6);
+    const auto onDisk = data::IOHelper::GetData(Record().RecordPath_CashAsset());
+    ASSERT_EQ(onDisk.status, data::IOHelper::ReadStatus::Ok);
+    EXPECT_EQ(onDisk.record.Chips, before + 6);
 }
 
 TEST_F(Rewards, FreeBonusAmountIsCappedByThePuzzles) {

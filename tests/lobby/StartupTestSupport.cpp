@@ -30,7 +30,6 @@ void GameTest::SetUp() {
 
 void GameTest::TearDown() {
     engine_.reset();
-    data::RecordManager::ResetForTest();
     lobby::QuitPanel::quitPanelState = false;
     lobby::RatePanel::oveRate = nullptr;
     screens::AutoPlayBot::ResetForTest();
@@ -40,7 +39,6 @@ void GameTest::TearDown() {
 void GameTest::StartEngine(double frameSeconds) {
     frameSeconds_ = frameSeconds;
     engine_.reset();
-    data::RecordManager::ResetForTest();
     engine::EngineOptions options = MakeOptions();
     options.frameStep = frameSeconds;
     engine_ = std::make_unique<engine::Engine>(options);

@@ -40,7 +40,6 @@ void ModeTest::SetUp() {
     options.seed = 20261227u;
     engine_ = std::make_unique<engine::Engine>(options);
     settings_ = std::make_unique<core::RoundSettingsScope>();
-    data::RecordManager::ResetForTest();
     screens::DevRoundStarter::ResetForTest();
     screens::AutoPlayBot::ResetForTest();
     screens::GameTopBar::inBuyBallOrRocketStates = false;
@@ -60,7 +59,6 @@ void ModeTest::TearDown() {
     cards_.clear();
     engine_.reset();
     settings_.reset();
-    data::RecordManager::ResetForTest();
     screens::DevRoundStarter::ResetForTest();
     screens::AutoPlayBot::ResetForTest();
     EngineTest::TearDown();

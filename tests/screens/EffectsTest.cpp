@@ -31,13 +31,11 @@ protected:
         framework::RegisterFramework();
         core::RegisterCore();
         RegisterScreens();
-        data::RecordManager::ResetForTest();
         canvas_ = engine::GameObject::Create("Canvas");
         canvas_->AddComponent<engine::Canvas>();
     }
     void TearDown() override {
         core::GameCore::ResetStaticData();
-        data::RecordManager::ResetForTest();
         EngineTest::TearDown();
     }
     engine::GameObject* canvas_ = nullptr;

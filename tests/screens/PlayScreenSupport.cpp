@@ -28,7 +28,6 @@ void PlayScreenTest::SetUp() {
     options.frameStep = kFrame;
     engine_ = std::make_unique<engine::Engine>(options);
     settings_ = std::make_unique<core::RoundSettingsScope>();
-    data::RecordManager::ResetForTest();
     screens::DevRoundStarter::ResetForTest();
     screens::AutoPlayBot::ResetForTest();
     screens::GameTopBar::inBuyBallOrRocketStates = false;
@@ -46,7 +45,6 @@ void PlayScreenTest::SetUp() {
 void PlayScreenTest::TearDown() {
     engine_.reset();
     settings_.reset();
-    data::RecordManager::ResetForTest();
     screens::DevRoundStarter::ResetForTest();
     screens::AutoPlayBot::ResetForTest();
     EngineTest::TearDown();

@@ -58,7 +58,6 @@ protected:
     // runs, when no engine holds the folder.
     void StartAgain(const std::function<void(const fs::path&)>& changeDisk) {
         InAppPurchManager::ResetForTest();
-        data::RecordManager::ResetForTest();
         engine_.reset();
         if (changeDisk) changeDisk(DataDir());
         RestartEngine();
@@ -114,7 +113,6 @@ TEST_F(DesktopHostTest, AnOrderConfirmedAsTheGameStopsIsDeliveredAtTheNextStartO
     ASSERT_EQ(store->Book().Orders().size(), 1u);
     InAppPurchManager::ResetForTest();
     RestartEngine();
-    data::RecordManager::ResetForTest();
     InstallDesktop();  // the next start: the store replays the order after InitGoogleIAP
     Frames(2);
     EXPECT_TRUE(results.empty());

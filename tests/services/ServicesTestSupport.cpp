@@ -14,7 +14,6 @@ namespace services_test {
 void ServicesTest::SetUp() {
     EngineTest::SetUp();
     setenv("QUINDLE_SAVE_KEY", "abcdefghijklmnopqrstuvwxyz012345", 1);
-    data::RecordManager::ResetForTest();
     StartRun();
     services::AdsSuperManager::ResetForTest();
     services::InAppPurchManager::ResetForTest();
@@ -27,7 +26,6 @@ void ServicesTest::TearDown() {
     services::InAppPurchManager::ResetForTest();
     host::HostPlatform::Clear();
     services::ServiceSettings::Reload();
-    data::RecordManager::ResetForTest();
     unsetenv("QUINDLE_SAVE_KEY");
     EngineTest::TearDown();
 }

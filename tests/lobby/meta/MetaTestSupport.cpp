@@ -18,7 +18,6 @@ namespace meta_test {
 
 void MetaTest::SetUp() {
     EngineTest::SetUp();
-    data::RecordManager::ResetForTest();
     engine::RegisterEngine();
     framework::RegisterFramework();
     data::RegisterData();
@@ -33,7 +32,6 @@ void MetaTest::TearDown() {
     services::InAppPurchManager::ResetForTest();
     framework::MessageCenter::RemoveAllMsgListener();
     engine_.reset();
-    data::RecordManager::ResetForTest();
     EngineTest::TearDown();
 }
 
