@@ -1,6 +1,7 @@
 #include "services/AdsSuperManager.h"
 
 #include "data/RecordManager.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "framework/helpers/SomeExtend.h"
 #include "framework/startup/AppConst.h"
@@ -17,8 +18,8 @@ bool AdsForbidden() { return AppConst::IsCloseAds() || data::RecordManager::Inst
 }  // namespace
 
 void AdsSuperManager::Init() {
-    if (isInit) return;
-    isInit = true;
+    if (isInit()) return;
+    isInit() = true;
     if (AppConst::Channel() == framework::GameChannel::Google) m_IAdsStrategy = std::make_unique<GoogleAdsStrategy>();
     else m_IAdsStrategy = std::make_unique<IdleAdsStrategy>();
     // A build with ads closed never shows one, so its ad clients are not started at all.
@@ -89,12 +90,12 @@ void AdsSuperManager::LoadVideoAddCallback(bool isOk) {
     if (m_IAdsStrategy) m_IAdsStrategy->LoadVideoAddCallback(isOk);
 }
 
-void AdsSuperManager::ResetForTest() {
-    isInit = false;
-    if (AdsSuperManager* live = Existing()) {
-        live->m_IAdsStrategy.reset();
-        live->continueBingoTimer = 0;
-    }
-}
+namespace {
+struct AdsRun {
+    bool isInit = false;
+};
+}  // namespace
+
+bool& AdsSuperManager::isInit() { return engine::Engine::Local<AdsRun>().isInit; }
 
 }  // namespace services

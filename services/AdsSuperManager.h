@@ -42,12 +42,11 @@ public:
     void OnShowAnyAdsSuccessAddVipLevel() {}
 
     int continueBingoTimer = 0;
-    static inline bool isInit = false;
+    // Whether Init ran in this run (held per engine).
+    static bool& isInit();
 
     // The strategy in use (null before Init).
     IAdsStrategy* Strategy() const { return m_IAdsStrategy.get(); }
-    // Tests: forget the run (strategy, counter, isInit).
-    static void ResetForTest();
 
 private:
     std::unique_ptr<IAdsStrategy> m_IAdsStrategy;

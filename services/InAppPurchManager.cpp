@@ -50,8 +50,4 @@ bool InAppPurchManager::PurchaseSuccessBack(int skuId) {
     return true;
 }
 
-void InAppPurchManager::ResetForTest() {
-    if (InAppPurchManager* live = Existing()) live->purchManager.reset();
-}
-
 }  // namespace services

@@ -79,11 +79,7 @@ protected:
         SetNow(2026, 3, 10, 15);
         FollowEngineClock();
     }
-    void ResetServices() {
-        services::AdsSuperManager::ResetForTest();
-        services::InAppPurchManager::ResetForTest();
-        framework::MessageCenter::RemoveAllMsgListener();
-    }
+    void ResetServices() { framework::MessageCenter::RemoveAllMsgListener(); }
     void TearDown() override {
         ResetServices();
         engine_.reset();
@@ -109,13 +105,14 @@ protected:
         PlayerPrefs::SetInt("sunamountkey", sun);
         PlayerPrefs::SetInt("grassamountkey", grass);
         PlayerPrefs::SetInt("goldeggamountkey", goldEggs);
+        // No store channel: rewarded videos are granted at once and nothing can be bought (the
+        // scene starts the game's managers on its channel; the ads facade starts on none).
+        framework::AppStart::SetInitStep(framework::StartStep::AdsSuperManager_Init, [] {
+            framework::AppConst::Channel() = framework::GameChannel::None;
+            services::AdsSuperManager::Instance()->Init();
+        });
         Engine().RegisterScene("goose-test", [] { GooseTestScene::Build(); });
         Engine().LoadScene("goose-test");
-        // No store channel: rewarded videos are granted at once and nothing can be bought (the
-        // scene starts on the game's channel; its ads facade starts again on none).
-        framework::AppConst::Channel() = framework::GameChannel::None;
-        services::AdsSuperManager::ResetForTest();
-        services::AdsSuperManager::Instance()->Init();
         Engine().StepSeconds(0.5);
     }
     HatchFeedPanel* Panel() {

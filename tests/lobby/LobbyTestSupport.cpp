@@ -38,7 +38,6 @@ void HandStore::Answer(bool ok) {
 void LobbyTest::SetUp() {
     EngineTest::SetUp();
     settings_ = std::make_unique<core::RoundSettingsScope>();
-    services::InAppPurchManager::ResetForTest();
     lobby::ShopPanel::ResetForTest();
     framework::MessageCenter::RemoveAllMsgListener();
     engine::RegisterEngine();
@@ -60,7 +59,6 @@ void LobbyTest::SetUp() {
 }
 
 void LobbyTest::TearDown() {
-    services::InAppPurchManager::ResetForTest();
     framework::MessageCenter::RemoveAllMsgListener();
     engine_.reset();
     settings_.reset();

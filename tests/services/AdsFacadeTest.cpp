@@ -65,7 +65,7 @@ TEST_F(AdsFacadeTest, ShowInterAdWithAdsSwitchedOffRunsTheActionOnceAndShowsNoth
     struct Case { const char* name; bool forbidden; bool closeAds; };
     for (const Case c : {Case{"bought", true, false}, Case{"closed build", false, true}}) {
         SCOPED_TRACE(c.name);
-        AdsSuperManager::ResetForTest();
+        NewRun();
         ads->ads.clear();
         AppConst::IsCloseAds() = c.closeAds;
         data::RecordManager::Instance().SetForbiddenAds(c.forbidden);
@@ -180,7 +180,7 @@ TEST_F(AdsFacadeTest, LoadVideoCallbackRunsAtOnceOnGoogleAndNotOnTheIdleStrategy
     Ads().LoadVideoAD([&calls] { ++calls; });
     EXPECT_EQ(calls, 1);
 
-    AdsSuperManager::ResetForTest();
+    NewRun();
     AppConst::Channel() = framework::GameChannel::Amazon;
     Ads().Init();
     Ads().LoadVideoAD([&calls] { ++calls; });

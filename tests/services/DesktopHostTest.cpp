@@ -57,7 +57,6 @@ protected:
     // A new run of the game on the data folder, read from disk; `changeDisk` runs between the
     // runs, when no engine holds the folder.
     void StartAgain(const std::function<void(const fs::path&)>& changeDisk) {
-        InAppPurchManager::ResetForTest();
         engine_.reset();
         if (changeDisk) changeDisk(DataDir());
         RestartEngine();
@@ -111,14 +110,12 @@ TEST_F(DesktopHostTest, AnOrderConfirmedAsTheGameStopsIsDeliveredAtTheNextStartO
     Frames(1);
     store->OpenDialog()->OnBuy();  // confirmed; the game stops before the reply arrives
     ASSERT_EQ(store->Book().Orders().size(), 1u);
-    InAppPurchManager::ResetForTest();
     RestartEngine();
     InstallDesktop();  // the next start: the store replays the order after InitGoogleIAP
     Frames(2);
     EXPECT_TRUE(results.empty());
     EXPECT_EQ(restored, std::vector<int>{6});
     EXPECT_TRUE(store->Book().Orders().empty());
-    InAppPurchManager::ResetForTest();
     RestartEngine();
     InstallDesktop();
     Frames(2);

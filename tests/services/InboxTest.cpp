@@ -133,7 +133,7 @@ TEST_F(InboxTest, TasksOfAGoneOwnerAreDropped) {
 }
 
 TEST_F(InboxTest, WithoutTheHostClassStartUpGoesOnAndCallsAreSkipped) {
-    host::HostPlatform::Clear();
+    host::HostPlatform::ProvideClass(host::kBridgeClass, nullptr);
     EXPECT_FALSE(Bridge().IsBound());
     EXPECT_FALSE(Bridge().IsInstallApp("com.example"));
     EXPECT_TRUE(Bridge().CloseActivity("main"));

@@ -171,7 +171,7 @@ TEST_F(PurchaseTest, NothingHappensBeforeTheStartForUnknownIdsOrOffTheGoogleChan
     for (int id : {0, 14, -1, 1000}) Shop().Purch(id, BuyerOf(buyer));
     EXPECT_EQ(billing->CountOf("Pay"), 0u);
 
-    InAppPurchManager::ResetForTest();
+    NewRun();
     framework::AppConst::Channel() = framework::GameChannel::Amazon;
     Shop().Init();
     Shop().Purch(3, BuyerOf(buyer));

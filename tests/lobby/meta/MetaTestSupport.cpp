@@ -28,8 +28,6 @@ void MetaTest::SetUp() {
 }
 
 void MetaTest::TearDown() {
-    services::AdsSuperManager::ResetForTest();
-    services::InAppPurchManager::ResetForTest();
     framework::MessageCenter::RemoveAllMsgListener();
     engine_.reset();
     EngineTest::TearDown();
