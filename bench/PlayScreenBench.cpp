@@ -41,7 +41,6 @@ struct PlayWorld {
         options.frameStep = frameStep;
         engine = std::make_unique<engine::Engine>(options);
         settings = std::make_unique<core::RoundSettingsScope>();
-        screens::DevRoundStarter::ResetForTest();
         app::RegisterLayers();
         framework::AppStart::StartManagersNow();
         screens::PlayEntry::BuildUiRoot();
@@ -50,7 +49,6 @@ struct PlayWorld {
     ~PlayWorld() {
         engine.reset();
         settings.reset();
-        screens::AutoPlayBot::ResetForTest();
         std::filesystem::remove_all(dir);
     }
     screens::GameTopBar* Bar() const {

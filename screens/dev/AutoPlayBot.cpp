@@ -39,6 +39,14 @@
 
 namespace screens {
 
+struct AutoPlayBot::RunState {
+    engine::Ref<AutoPlayBot> current;
+    bool failed = false;
+    int requested = 0;
+};
+
+AutoPlayBot::RunState& AutoPlayBot::Run() { return engine::Engine::Local<RunState>(); }
+
 using core::GameCore;
 
 namespace {
@@ -69,27 +77,25 @@ bool AutoPlayBot::Install(const Options& options) {
         }
     }
     bot->lastProgress_ = Now();
-    current_ = bot;
-    failed_ = false;
-    requested_ = options.rounds;
+    Run().current = bot;
+    Run().failed = false;
+    Run().requested = options.rounds;
     return true;
 }
 
 bool AutoPlayBot::Finished() {
-    const AutoPlayBot* bot = current_.Get();
-    return !bot || bot->reported_ >= requested_;
+    const AutoPlayBot* bot = Run().current.Get();
+    return !bot || bot->reported_ >= Run().requested;
 }
 
-void AutoPlayBot::ResetForTest() {
-    current_ = nullptr;
-    failed_ = false;
-    requested_ = 0;
-}
+AutoPlayBot* AutoPlayBot::Current() { return Run().current.Get(); }
+
+bool AutoPlayBot::Failed() { return Run().failed; }
 
 void AutoPlayBot::Fail(const std::string& why) {
     if (done_) return;
     engine::Log::Error("autoplay: " + why);
-    failed_ = true;
+    Run().failed = true;
     Finish();
 }
 
@@ -165,8 +171,8 @@ void AutoPlayBot::TrackRound(double now) {
         lastBallAt_ = now;
     }
     const bool summaryShown = RoundSummaryPaid();
-    if (summaryShown && !roundReported_ && reported_ < requested_ && DevRoundStarter::LastRound()) ReportRound();
-    if (reported_ >= requested_ && summaryShown) Finish();
+    if (summaryShown && !roundReported_ && reported_ < Run().requested && DevRoundStarter::LastRound()) ReportRound();
+    if (reported_ >= Run().requested && summaryShown) Finish();
 }
 
 void AutoPlayBot::OnRoundStarted(GamePanel& panel) {
@@ -291,7 +297,7 @@ engine::GameObject* AutoPlayBot::TutorialTarget() {
 }
 
 engine::GameObject* AutoPlayBot::SummaryTarget(double now) {
-    if (!RoundSummaryPaid() || !roundReported_ || reported_ >= requested_) return nullptr;
+    if (!RoundSummaryPaid() || !roundReported_ || reported_ >= Run().requested) return nullptr;
     // The goose screen opening itself over the summary is closed by its close button.
     if (engine::GameObject* goose = OpenPanel(framework::UIPanelType::HatchFeedPanel)) {
         engine::GameObject* close = goose->Find("Content/CloseBtn");

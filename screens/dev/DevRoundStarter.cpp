@@ -6,12 +6,20 @@
 #include "data/CSVManager.h"
 #include "data/GameMode.h"
 #include "data/RecordManager.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "framework/panels/UIManager.h"
 #include "framework/panels/UIPanelType.h"
 #include "screens/bet/BetPanel.h"
 
 namespace screens {
+
+struct DevRoundStarter::RunState {
+    std::optional<Choice> lastChoice;
+    std::optional<StakedRound> lastRound;
+};
+
+DevRoundStarter::RunState& DevRoundStarter::Run() { return engine::Engine::Local<RunState>(); }
 
 using core::GameCore;
 
@@ -57,8 +65,8 @@ bool DevRoundStarter::StartRound(const Choice& choice) {
                            std::to_string(chipsBefore));
         return false;
     }
-    lastChoice_ = choice;
-    lastRound_ = StakedRound{choice.stage, data::GameModeName(row.gametype), choice.cards, bet, chipsBefore,
+    Run().lastChoice = choice;
+    Run().lastRound = StakedRound{choice.stage, data::GameModeName(row.gametype), choice.cards, bet, chipsBefore,
                              record.m_kCashAsset.PlayerExp};
     // The lobby's part: the stage and its mode.
     GameCore::currentThemeId = choice.stage;
@@ -97,7 +105,7 @@ bool DevRoundStarter::OpenBetScreen(const Choice& choice) {
         engine::Log::Error("--bet-screen: " + problem);
         return false;
     }
-    lastChoice_ = choice;
+    Run().lastChoice = choice;
     GameCore::currentThemeId = choice.stage;
     GameCore::currentThemeType = StageRow(choice.stage)->gametype;
     // A bet screen still playing its closing animation is not reopened: the new visit gets a new one.
@@ -106,11 +114,10 @@ bool DevRoundStarter::OpenBetScreen(const Choice& choice) {
     return ui->OpenUI(framework::UIPanelType::BetPanel) != nullptr;
 }
 
-bool DevRoundStarter::StartNextRound() { return lastChoice_ && Start(*lastChoice_); }
+bool DevRoundStarter::StartNextRound() { return Run().lastChoice && Start(*Run().lastChoice); }
 
-void DevRoundStarter::ResetForTest() {
-    lastChoice_.reset();
-    lastRound_.reset();
-}
+void DevRoundStarter::NoteStakedRound(const StakedRound& round) { Run().lastRound = round; }
+
+const std::optional<DevRoundStarter::StakedRound>& DevRoundStarter::LastRound() { return Run().lastRound; }
 
 }  // namespace screens

@@ -56,8 +56,6 @@ protected:
         UseTestClock();
         FollowEngineClock();
         settings_ = std::make_unique<core::RoundSettingsScope>();
-        screens::DevRoundStarter::ResetForTest();
-        screens::AutoPlayBot::ResetForTest();
         engine::RegisterEngine();
         framework::RegisterFramework();
         data::RegisterData();
@@ -75,8 +73,6 @@ protected:
         framework::MessageCenter::RemoveAllMsgListener();
         engine_.reset();
         settings_.reset();
-        screens::DevRoundStarter::ResetForTest();
-        screens::AutoPlayBot::ResetForTest();
         GooseTest::TearDown();
     }
 

@@ -144,7 +144,6 @@ TEST_F(SettingsAndDialogsTest, BackToTheLobbyFromARoundPausesItAndClosesTheRound
     EXPECT_TRUE(framework::UIManager::Instance()->IsClosing(framework::UIPanelType::GamePanelNomal));
     Engine().StepSeconds(0.7);
     EXPECT_FALSE(Shown("GamePanel"));
-    screens::DevRoundStarter::ResetForTest();
 }
 
 TEST_F(SettingsAndDialogsTest, AnIntervalNotOfferedShowsAnEmptyBar) {

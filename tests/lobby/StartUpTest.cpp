@@ -197,7 +197,6 @@ TEST_F(StartUpTest, TheAutoplayBotAcceptsTheTermsLikeAPlayer) {
     EXPECT_TRUE(lobby::WelcomeUICtrl::isAcceptPrivate());
     EXPECT_FALSE(Shown(kTerms));
     EXPECT_NE(TextAt(kPercent), "0%");
-    screens::AutoPlayBot::ResetForTest();
 }
 
 TEST_F(StartUpTest, InTheLobbyEscapeTogglesTheQuitDialogAndItsSettingsShowFeedback) {

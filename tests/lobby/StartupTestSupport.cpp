@@ -32,7 +32,6 @@ void GameTest::TearDown() {
     engine_.reset();
     lobby::QuitPanel::quitPanelState = false;
     lobby::RatePanel::oveRate = nullptr;
-    screens::AutoPlayBot::ResetForTest();
     EngineTest::TearDown();
 }
 

@@ -40,8 +40,6 @@ void ModeTest::SetUp() {
     options.seed = 20261227u;
     engine_ = std::make_unique<engine::Engine>(options);
     settings_ = std::make_unique<core::RoundSettingsScope>();
-    screens::DevRoundStarter::ResetForTest();
-    screens::AutoPlayBot::ResetForTest();
     screens::GameTopBar::inBuyBallOrRocketStates = false;
     engine::RegisterEngine();
     framework::RegisterFramework();
@@ -59,8 +57,6 @@ void ModeTest::TearDown() {
     cards_.clear();
     engine_.reset();
     settings_.reset();
-    screens::DevRoundStarter::ResetForTest();
-    screens::AutoPlayBot::ResetForTest();
     EngineTest::TearDown();
 }
 

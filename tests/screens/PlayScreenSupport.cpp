@@ -28,8 +28,6 @@ void PlayScreenTest::SetUp() {
     options.frameStep = kFrame;
     engine_ = std::make_unique<engine::Engine>(options);
     settings_ = std::make_unique<core::RoundSettingsScope>();
-    screens::DevRoundStarter::ResetForTest();
-    screens::AutoPlayBot::ResetForTest();
     screens::GameTopBar::inBuyBallOrRocketStates = false;
     engine::RegisterEngine();
     framework::RegisterFramework();
@@ -45,8 +43,6 @@ void PlayScreenTest::SetUp() {
 void PlayScreenTest::TearDown() {
     engine_.reset();
     settings_.reset();
-    screens::DevRoundStarter::ResetForTest();
-    screens::AutoPlayBot::ResetForTest();
     EngineTest::TearDown();
 }
 
