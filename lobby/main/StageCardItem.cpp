@@ -47,7 +47,7 @@ void StageCardItem::FillWithData(int index, SelectHandler callback) {
     _stageIndex = index;
     const auto* row = data::CSVManager::Instance().CSVStageConfig.GetEntryPtr(index);
     locked_ = !IsStageOpen(index);
-    if (!row || index >= LobbyPanel::StageCardItemCount) {
+    if (!row || index >= LobbyPanel::StageCardItemCount()) {
         engine::Log::Warning("StageCardItem: stage " + std::to_string(index) + " has no table row; its card stays hidden");
         locked_ = true;
         UT_Helper::SetActive(_lock, true);

@@ -68,7 +68,7 @@ TEST_F(LobbyScreenTest, EveryStageGetsACardOnPagesOfEightAndTheCardsBeyondStayHi
     OpenLobby();
     const int n = StageCount();
     const int pages = (n + 7) / 8;
-    EXPECT_EQ(LobbyPanel::StageCardItemCount, n);
+    EXPECT_EQ(LobbyPanel::StageCardItemCount(), n);
     EXPECT_EQ(Pager()->PageCount(), pages);
     ASSERT_EQ(Lobby()->allStageCardItem.size(), static_cast<size_t>(pages * 8));
     EXPECT_EQ(Lobby()->stageCardItems.size(), static_cast<size_t>(n));

@@ -38,7 +38,6 @@ void HandStore::Answer(bool ok) {
 void LobbyTest::SetUp() {
     EngineTest::SetUp();
     settings_ = std::make_unique<core::RoundSettingsScope>();
-    lobby::ShopPanel::ResetForTest();
     framework::MessageCenter::RemoveAllMsgListener();
     engine::RegisterEngine();
     framework::RegisterFramework();
@@ -62,7 +61,6 @@ void LobbyTest::TearDown() {
     framework::MessageCenter::RemoveAllMsgListener();
     engine_.reset();
     settings_.reset();
-    lobby::ShopPanel::ResetForTest();
     EngineTest::TearDown();
 }
 

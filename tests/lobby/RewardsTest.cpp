@@ -58,7 +58,6 @@ protected:
         engine::Input::Reset();
     }
     void TearDown() override {
-        UpgradePanel::overPanelEvent = {};
         framework::MessageCenter::RemoveAllMsgListener();
         engine_.reset();
         EngineTest::TearDown();

@@ -222,7 +222,7 @@ TEST_F(StartUpTest, InTheLobbyEscapeTogglesTheQuitDialogAndItsSettingsShowFeedba
     EXPECT_FALSE(Shown("QuitPanel"));
 
     // The round's settings leave the context at Game; the lobby's top bar opens them as Lobby.
-    lobby::SettingPanel::settingType = lobby::SettingType::Game;
+    lobby::SettingPanel::settingType() = lobby::SettingType::Game;
     lobby::TopBar* bar = lobbyGo->GetComponent<lobby::LobbyPanel>()->topBar.Get();
     ASSERT_NE(bar, nullptr);
     bar->OnSettingClick();

@@ -30,8 +30,6 @@ void GameTest::SetUp() {
 
 void GameTest::TearDown() {
     engine_.reset();
-    lobby::QuitPanel::quitPanelState = false;
-    lobby::RatePanel::oveRate = nullptr;
     EngineTest::TearDown();
 }
 
