@@ -335,7 +335,7 @@ engine::GameObject* AutoPlayBot::BetScreenTarget(double now) {
         if (now - betPlayTapped_ > 3.0) Fail("the bet screen refused Play (the stake is more than the chips)");
         return nullptr;
     }
-    if (const auto& tipsAsset = StageTipsBase::currentGameAsset)
+    if (const auto& tipsAsset = StageTipsBase::currentGameAsset())
         if (engine::GameObject* tips = OpenPanel(*tipsAsset)) {
             engine::GameObject* close = tips->Find("Content/BG/CloseBtn");
             return Tappable(close) ? close : nullptr;
@@ -472,7 +472,7 @@ engine::GameObject* AutoPlayBot::OfferTarget(double now) {
 engine::GameObject* AutoPlayBot::DaubTarget(GamePanel& panel, double now) {
     if (now - lastBallAt_ < options_.humanDelay) return nullptr;
     SelectPageShow* selector = panel.selectPageShow.Get();
-    const bool paged = selector && SelectPageShow::thisRoundActive && Shown(selector->gameObject());
+    const bool paged = selector && SelectPageShow::thisRoundActive() && Shown(selector->gameObject());
     bool somethingOutOfView = false;
     for (int i = 0; i < GameCore::PlayCardNum; ++i) {
         core::LC_CardBase* card = panel.GetLC_Card(i);

@@ -60,7 +60,7 @@ void RocketBoostPanel::ShowRocketEntryBtn(ResultEvent onOverRocket) {
 void RocketBoostPanel::OnEntryRocketBtnClick() {
     Click();
     SetShown(_introduceMask, true);
-    GameTopBar::inBuyBallOrRocketStates = true;
+    GameTopBar::inBuyBallOrRocketStates() = true;
 }
 
 void RocketBoostPanel::OnBuyRocketBtnClick() {
@@ -78,7 +78,7 @@ void RocketBoostPanel::OnBuyResult(bool success, const std::string& info) {
 void RocketBoostPanel::OnCloseIntroduceRocketClick() {
     Click();
     SetShown(_introduceMask, false);
-    GameTopBar::inBuyBallOrRocketStates = false;
+    GameTopBar::inBuyBallOrRocketStates() = false;
 }
 
 void RocketBoostPanel::DoAnimRockeyFly() {
@@ -96,7 +96,7 @@ void RocketBoostPanel::DoAnimRockeyFly() {
 }
 
 void RocketBoostPanel::Close() {
-    GameTopBar::inBuyBallOrRocketStates = false;
+    GameTopBar::inBuyBallOrRocketStates() = false;
     UIManager::Instance()->Close(UIPanelType::RocketBoostPanel, false);
 }
 

@@ -4,6 +4,7 @@
 #include "core/views/LC_CardBase.h"
 #include "data/CSVManager.h"
 #include "data/GameMode.h"
+#include "engine/Engine.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -15,6 +16,16 @@
 #include "screens/bet/BetScreenHooks.h"
 
 namespace screens {
+
+namespace {
+// What StageTipsBase keeps for the life of the engine.
+struct StageTipsBaseState {
+    std::optional<framework::GameAsset> currentGameAsset;
+};
+StageTipsBaseState& Kept() { return engine::Engine::Local<StageTipsBaseState>(); }
+}  // namespace
+
+std::optional<framework::GameAsset>& StageTipsBase::currentGameAsset() { return Kept().currentGameAsset; }
 
 using core::GameCore;
 using framework::UIManager;
@@ -37,11 +48,11 @@ void StageTipsBase::OpenTips(std::function<void()> overStageTipEvent_) {
     // for a layout that is simply not there).
     engine::GameObject* panel = nullptr;
     if (engine::Resources::Resolve(own.prefabName, {".json"})) {
-        currentGameAsset = own;
+        currentGameAsset() = own;
         panel = ui->OpenUI(own);
     }
     if (!panel) {
-        currentGameAsset = framework::UIPanelType::StageTipsBase;
+        currentGameAsset() = framework::UIPanelType::StageTipsBase;
         ui->OpenUI(framework::UIPanelType::StageTipsBase);
     }
     overStageTipEvent = std::move(overStageTipEvent_);
@@ -192,7 +203,7 @@ void StageTipsBase::OnCloseBtnClick() {
     closing_ = true;
     inClosing = true;
     BetScreenHooks::CallHadPanelGuideKey(kGuideKey);
-    UIManager::Instance()->Close(currentGameAsset.value_or(framework::UIPanelType::StageTipsBase), true);
+    UIManager::Instance()->Close(currentGameAsset().value_or(framework::UIPanelType::StageTipsBase), true);
     // The callback belongs to the opener (which checks that it still exists); it runs once.
     framework::SchudleManger::Instance()->Schudle(nullptr, [] {
         if (auto event = std::exchange(overStageTipEvent, nullptr)) event();

@@ -52,7 +52,7 @@ public:
     float callBallWait = 1.0f;
 
     // The panel that was opened (used to close it) and what runs after it has closed.
-    static inline std::optional<framework::GameAsset> currentGameAsset;
+    static std::optional<framework::GameAsset>& currentGameAsset();
     static inline std::function<void()> overStageTipEvent;
 
     // Opens the tips panel of GameCore::currentThemeType: its own layout, else the generic one.

@@ -40,7 +40,6 @@ void ModeTest::SetUp() {
     options.seed = 20261227u;
     engine_ = std::make_unique<engine::Engine>(options);
     settings_ = std::make_unique<core::RoundSettingsScope>();
-    screens::GameTopBar::inBuyBallOrRocketStates = false;
     engine::RegisterEngine();
     framework::RegisterFramework();
     data::RegisterData();
@@ -169,8 +168,8 @@ screens::StageTipsBase* ModeTest::OpenTipsDemo(data::GameMode mode) {
     core::GameCore::currentThemeType = mode;
     screens::StageTipsBase::OpenTips({});
     Step(2);
-    if (!screens::StageTipsBase::currentGameAsset) return nullptr;
-    engine::GameObject* panel = framework::UIManager::Instance()->Find(*screens::StageTipsBase::currentGameAsset);
+    if (!screens::StageTipsBase::currentGameAsset()) return nullptr;
+    engine::GameObject* panel = framework::UIManager::Instance()->Find(*screens::StageTipsBase::currentGameAsset());
     auto* tips = panel ? panel->GetComponent<screens::StageTipsBase>() : nullptr;
     if (!tips || !tips->gameCore) return nullptr;
     return StepUntil([&] { return tips->DemoCard() != nullptr; }, 3) ? tips : nullptr;

@@ -150,8 +150,8 @@ TEST_F(YosemiteParkTest, TheTipsDemoCallsAFullColumnAndItsCardWins) {
     core::GameCore::currentThemeType = data::GameMode::YosemitePark;
     screens::StageTipsBase::OpenTips({});
     Step(2);
-    ASSERT_TRUE(screens::StageTipsBase::currentGameAsset.has_value());
-    engine::GameObject* panel = framework::UIManager::Instance()->Find(*screens::StageTipsBase::currentGameAsset);
+    ASSERT_TRUE(screens::StageTipsBase::currentGameAsset().has_value());
+    engine::GameObject* panel = framework::UIManager::Instance()->Find(*screens::StageTipsBase::currentGameAsset());
     ASSERT_TRUE(panel);
     auto* tips = panel->GetComponent<modes::YosemiteParkTips>();
     ASSERT_TRUE(tips && tips->gameCore);

@@ -28,7 +28,6 @@ void PlayScreenTest::SetUp() {
     options.frameStep = kFrame;
     engine_ = std::make_unique<engine::Engine>(options);
     settings_ = std::make_unique<core::RoundSettingsScope>();
-    screens::GameTopBar::inBuyBallOrRocketStates = false;
     engine::RegisterEngine();
     framework::RegisterFramework();
     data::RegisterData();
