@@ -48,7 +48,6 @@ protected:
         framework::RegisterFramework();
         engine::UiSystem::Install();
         framework::SoundManager::Instance()->Init();
-        CardPageBuildPos::startY = -50.0f;
         canvas_ = engine::GameObject::Create("Canvas");
         canvas_->AddComponent<engine::Canvas>();
         canvas_->AddComponent<engine::CanvasScaler>();
@@ -250,7 +249,7 @@ TEST_F(CardViewsTest, CardsArePlacedAndScaledByCountAndSize) {
         page_ = nullptr;
     }
     // The first page that built two cards gives its template's y to the two-card rows that follow.
-    EXPECT_EQ(CardPageBuildPos::startY, -20.0f);
+    EXPECT_EQ(CardPageBuildPos::startY(), -20.0f);
 }
 
 TEST_F(CardViewsTest, BallsShowTheirColumnAndPooledBallsKeepOnlyTheirTapCallback) {
