@@ -38,7 +38,6 @@ protected:
         Record().ReadConfig();
     }
     void TearDown() override {
-        framework::MessageCenter::RemoveAllMsgListener();
         CSVManager::Instance().Init();  // undo replaced level tables
         unsetenv("QUINDLE_SAVE_KEY");
         EngineTest::TearDown();

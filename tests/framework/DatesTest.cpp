@@ -18,10 +18,6 @@ protected:
         now = DateTime::FromParts(2024, 3, 10, 12, 0, 0).AddSeconds(0.1234567);
         DateTime::Clock() = [this] { return now; };
     }
-    void TearDown() override {
-        MessageCenter::RemoveAllMsgListener();
-        EngineTest::TearDown();
-    }
     DateTime now;
 };
 }  // namespace

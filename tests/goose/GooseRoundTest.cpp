@@ -70,7 +70,6 @@ protected:
         GooseryManager::SetCellCounter(0);
     }
     void TearDown() override {
-        framework::MessageCenter::RemoveAllMsgListener();
         engine_.reset();
         settings_.reset();
         GooseTest::TearDown();

@@ -69,7 +69,6 @@ protected:
     }
     // A new run of the game on a fresh data folder.
     void Restart() {
-        ResetServices();
         engine_.reset();
         std::filesystem::remove_all(DataDir());
         std::filesystem::create_directories(DataDir());
@@ -79,9 +78,7 @@ protected:
         SetNow(2026, 3, 10, 15);
         FollowEngineClock();
     }
-    void ResetServices() { framework::MessageCenter::RemoveAllMsgListener(); }
     void TearDown() override {
-        ResetServices();
         engine_.reset();
         GooseTest::TearDown();
     }

@@ -38,7 +38,6 @@ void HandStore::Answer(bool ok) {
 void LobbyTest::SetUp() {
     EngineTest::SetUp();
     settings_ = std::make_unique<core::RoundSettingsScope>();
-    framework::MessageCenter::RemoveAllMsgListener();
     engine::RegisterEngine();
     framework::RegisterFramework();
     data::RegisterData();
@@ -58,7 +57,6 @@ void LobbyTest::SetUp() {
 }
 
 void LobbyTest::TearDown() {
-    framework::MessageCenter::RemoveAllMsgListener();
     engine_.reset();
     settings_.reset();
     EngineTest::TearDown();

@@ -58,7 +58,6 @@ protected:
         engine::Input::Reset();
     }
     void TearDown() override {
-        framework::MessageCenter::RemoveAllMsgListener();
         engine_.reset();
         EngineTest::TearDown();
     }

@@ -28,7 +28,6 @@ void MetaTest::SetUp() {
 }
 
 void MetaTest::TearDown() {
-    framework::MessageCenter::RemoveAllMsgListener();
     engine_.reset();
     EngineTest::TearDown();
 }
