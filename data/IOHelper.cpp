@@ -150,17 +150,21 @@ bool IOHelper::DeserializeObject(const std::string& text, CashAsset& out, std::s
     return true;
 }
 
-bool IOHelper::SetData(const fs::path& file, const CashAsset& record) {
+bool IOHelper::SetData(const fs::path& file, const CashAsset& record, std::string* failure) {
+    const auto fail = [failure](const char* reason) {
+        if (failure) *failure = reason;
+        return false;
+    };
     const auto key = SecretKey();
-    if (!key) return false;
+    if (!key) return fail("the game has no usable save key");
     const std::string text = RijndaelEncrypt(SerializeObject(record), *key);
     if (text.empty()) {
         engine::Log::Error("Could not encipher the record for " + file.string());
-        return false;
+        return fail("the record could not be enciphered");
     }
     // The cipher is deterministic, so an unchanged record gives the bytes the file already holds.
     if (engine::WrittenFiles::Unchanged(file, text)) return true;
-    if (!engine::FileUtil::WriteAtomically(file, text)) return false;
+    if (!engine::FileUtil::WriteAtomically(file, text, failure)) return false;
     engine::WrittenFiles::Remember(file, text);
     return true;
 }

@@ -25,9 +25,10 @@ public:
     static std::optional<std::string> SecretKey();
 
     // Writes the record as a save file; false (logged) when there is no key or the write failed,
-    // in which case the old file is untouched. When the file already holds exactly these bytes
+    // in which case the old file is untouched and `failure`, when given, says why in words for
+    // the player ("No space left on device"). When the file already holds exactly these bytes
     // (as last written or read here, and untouched since) nothing is written.
-    static bool SetData(const std::filesystem::path& file, const CashAsset& record);
+    static bool SetData(const std::filesystem::path& file, const CashAsset& record, std::string* failure = nullptr);
 
     enum class ReadStatus { Ok, Missing, Damaged, NoKey };
     struct ReadResult {
