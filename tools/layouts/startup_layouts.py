@@ -191,12 +191,13 @@ def quit_panel():
 def notice_bar():
     # A canvas of its own above every panel and dialog (the desktop store's dialog is at 32001);
     # nothing in it takes taps, so the screen beneath plays on.
-    # One line along the bottom edge, where the lobby, the bet screen, the summary and the play
-    # screen at every card count keep the middle free; a long reason makes the letters smaller.
-    bar = node("Bar", (0, 6), (660, 40), anchor=(0.5, 0), pivot=(0.5, 0),
+    # One thin line along the bottom edge, below the lowest row of small cards and the summary's
+    # buttons, where the lobby, the bet screen and the play screen at every card count keep the
+    # middle free; a long reason makes the letters smaller.
+    bar = node("Bar", (0, 3), (640, 32), anchor=(0.5, 0), pivot=(0.5, 0),
                comps=[image("Startup/notice_bar", sliced=True)],
                children=[node("Text", (0, 0), (-32, 0), anchor=((0, 0), (1, 1)),
-                              comps=[text("", 20, bestFit=True, bestFitMinSize=13, bestFitMaxSize=20),
+                              comps=[text("", 18, bestFit=True, bestFitMinSize=12, bestFitMaxSize=18),
                                      outline("#5A0A14", 1)])])
     return stretch("NoticeBar", comps=[{"type": "Canvas", "sortingOrder": 32500},
                                        {"type": "CanvasScaler", "matchWidthOrHeight": 1}], children=[bar])
