@@ -74,9 +74,8 @@ std::string PayloadDigest(const nlohmann::ordered_json& payload) { return Sha256
 
 // Whether every member of `json` is one the record writes.
 bool HasOnlyRecordMembers(const nlohmann::ordered_json& json) {
-    static const nlohmann::ordered_json kRecord = CashAsset().ToJson();
     for (auto it = json.begin(); it != json.end(); ++it)
-        if (!kRecord.contains(it.key())) return false;
+        if (!CashAsset::IsMemberName(it.key())) return false;
     return true;
 }
 }  // namespace

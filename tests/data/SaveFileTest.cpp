@@ -165,6 +165,7 @@ TEST_F(SaveFileTest, ASaveWithoutTheDigestLoadsAndTheNextSaveAddsIt) {
     CashAsset record = NewRecord();
     record.Chips = 777;
     record.stagePuzzleData[5] = PuzzleItem{5, 1, {1, -1}, false};
+    record.AddGrantedOrder("DT-0a1b");  // a member written only when set
     WriteRaw(IOHelper::RijndaelEncrypt(record.ToJsonText(), kKey));
     const auto read = IOHelper::GetData(file_);
     ASSERT_EQ(read.status, IOHelper::ReadStatus::Ok) << read.error;
