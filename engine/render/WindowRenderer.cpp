@@ -62,6 +62,10 @@ WindowRenderer::~WindowRenderer() {
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+bool WindowRenderer::Visible() const {
+    return window_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
 uint32_t WindowRenderer::WindowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }
 
 void WindowRenderer::Render(const DrawList& list) {
