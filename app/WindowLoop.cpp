@@ -1,6 +1,7 @@
 #include "app/WindowLoop.h"
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "engine/Engine.h"
@@ -70,6 +71,9 @@ bool WindowLoop::Present() {
 }
 
 bool WindowLoop::Finish() {
+    if (window_)
+        engine::Log::Info("Window: " + std::to_string(pacer_.FramesRun()) + " frames run, " +
+                          std::to_string(pacer_.FramesPainted()) + " painted");
     if (screenshot_.empty()) return true;
     const engine::DrawList& list = LastFrame();
     const engine::Vector2 size = engine::CanvasScaler::kReferenceResolution;
