@@ -29,15 +29,19 @@ bool FramePacer::Rest(Engine& engine, Window& window, double stopAt) {
 }
 
 void FramePacer::CatchUp(Engine& engine, bool early) {
-    // A rest of a frame or two needs no catching up: the next frame's delta covers it.
-    if (engine.RealtimeNow() - engine.FrameRealtime() > 2 * kFrameSeconds) {
-        engine.NoteRest(wakeAt_ - engine.FrameRealtime());
-        engine.CatchUp();
-        ++framesRun_;
-    }
-    // After an event the next frame comes at once, else at the wake-up.
     pacedByDisplay_ = false;
-    nextFrame_ = early ? engine.RealtimeNow() : std::max(engine.RealtimeNow(), wakeAt_);
+    const double due = early ? engine.RealtimeNow() : wakeAt_;
+    // A rest of a frame or two needs no catching up (the next frame's delta covers it), and its
+    // next frame keeps to the beat, so that a stream of events does not run frames faster.
+    if (engine.RealtimeNow() - engine.FrameRealtime() <= 2 * kFrameSeconds) {
+        nextFrame_ = std::max(nextFrame_, due);
+        return;
+    }
+    engine.NoteRest(wakeAt_ - engine.FrameRealtime());
+    engine.CatchUp();
+    ++framesRun_;
+    // After an event the next frame comes at once, else at the wake-up.
+    nextFrame_ = std::max(engine.RealtimeNow(), due);
 }
 
 void FramePacer::RunFrame(Engine& engine, Window& window) {

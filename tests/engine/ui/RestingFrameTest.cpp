@@ -156,6 +156,16 @@ TEST_F(RestingFrameTest, APointerMovingOverNothingPaintsNothingAndOverAWidgetPai
     EXPECT_TRUE(pacer.Resting());
 }
 
+TEST_F(RestingFrameTest, AStreamOfEventsRunsNoMoreThanSixtyFramesASecond) {
+    const double start = Now();
+    for (int i = 0; i < 1000; ++i)
+        window->At(start + i * 0.001, [i] { engine::Input::SetPointerPosition({20.0f + i % 7, 20}); });
+    const uint64_t frames = pacer.FramesRun();
+    window->RunUntil(pacer, start + 1);
+    EXPECT_GE(pacer.FramesRun() - frames, 50u) << "each event gets its frame";
+    EXPECT_LE(pacer.FramesRun() - frames, 62u);
+}
+
 TEST_F(RestingFrameTest, WhatMovesPaintsEveryFrameWhileItRunsAndThenTheLoopRests) {
     const std::vector<std::pair<const char*, std::function<void()>>> movers = {
         {"tween", [&] { engine::Tweens::Fade(image, 0.2f, 0.5f); }},
