@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!cl.playStage && !cl.betScreenStage && !app::InstallLobbyBot(cl)) return 1;
-    app::RunFrames(engine, cl, &interrupted, [&] { window.RunFrame(engine); });
+    app::RunFrames(engine, cl, &interrupted, [&] { return window.RunFrame(engine); });
     const bool saved = window.Finish();
     app::EndRun(engine);
     // Progress the save file does not hold is lost with the run: the player is told, and so
