@@ -10,8 +10,14 @@
 #include <vector>
 
 #include "data/RecordManager.h"
+#include "framework/startup/AppStart.h"
 #include "lobby/start/WelcomeUICtrl.h"
 #include "screens/dev/AutoPlayBot.h"
+#include "screens/dev/PlayEntry.h"
+#include "screens/play/BuyExtraBall.h"
+#include "screens/play/GamePanel.h"
+#include "screens/play/GameTopBar.h"
+#include "screens/play/RocketBoostPanel.h"
 #include "tests/lobby/StartupTestSupport.h"
 
 namespace {
@@ -77,6 +83,58 @@ TEST_F(WholeGameTest, AFreshGameFollowingTheTourPlaysTheGuidedRoundFirstAndOpens
     EXPECT_EQ(record.GetKeyValue("guideindexkey"), 7);
     EXPECT_EQ(record.GetKeyValue("banmormalstepguide"), 0);
     EXPECT_EQ(record.GetKeyValue("iskeyforguideindex"), 1);
+}
+
+// A plain run measures the planning, as `--play STAGE --autoplay N --autoplay-plain` does: a
+// record without chips and with power-ups plays every round with chips for the stake and no
+// power-up to fire (also after a level-up's power-ups), the bot opens no offer, and each report
+// line holds the planner's answer per card.
+TEST_F(WholeGameTest, APlainRunPlaysEveryRoundWithoutPowerUpsOrOffersAndReportsThePlan) {
+    framework::AppStart::StartManagersNow();
+    auto& record = data::RecordManager::Instance();
+    record.AddChips(-record.m_kCashAsset.Chips, false);
+    record.PutInPowerupsInInventory(data::ObjectType::LightenOneCell, 3, false);
+    const std::filesystem::path report = DataDir() / "plain.jsonl";
+    screens::AutoPlayBot::Options options;
+    options.rounds = 3;
+    options.report = report;
+    options.plain = true;
+    options.betScreenCards = 6;
+    screens::PlayEntry::BuildScene({0, 6, {}}, options);
+    Engine().StepFrames(2);
+    ASSERT_TRUE(screens::AutoPlayBot::Current());
+    const screens::GamePanel* seen = nullptr;
+    int rounds = 0;
+    for (int second = 0; second < 900 && !screens::AutoPlayBot::Finished(); ++second) {
+        Engine().StepSeconds(1);
+        const screens::GamePanel* panel = screens::GamePanel::instance.Get();
+        if (!panel) {
+            seen = nullptr;  // the summary and the bet screen lie between two rounds
+            continue;
+        }
+        if (panel != seen) {
+            seen = panel;
+            ++rounds;
+            EXPECT_TRUE(record.GetObjectAllType().empty()) << "round " << rounds << " has power-ups to fire";
+        }
+        const screens::GameTopBar* bar = panel->gameTopBar.Get();
+        const screens::BuyExtraBall* extra = bar ? bar->buyExtraBall.Get() : nullptr;
+        const screens::RocketBoostPanel* rocket = bar ? bar->rocketBoostPanel.Get() : nullptr;
+        EXPECT_FALSE(extra && extra->_content && extra->_content->ActiveInHierarchy()) << "round " << rounds;
+        EXPECT_FALSE(rocket && rocket->_introduceMask && rocket->_introduceMask->ActiveInHierarchy()) << "round " << rounds;
+    }
+    ASSERT_TRUE(screens::AutoPlayBot::Finished());
+    EXPECT_FALSE(screens::AutoPlayBot::Failed());
+    EXPECT_EQ(rounds, 3);
+    std::ifstream in(report);
+    int lines = 0;
+    for (std::string text; std::getline(in, text); ++lines) {
+        const nlohmann::json line = nlohmann::json::parse(text);
+        EXPECT_EQ(line["cards"], 6);
+        ASSERT_EQ(line["planned"].size(), 6u);
+        for (int c = 0; c < 6; ++c) EXPECT_LE(line["bingos"][static_cast<size_t>(c)], 4);
+    }
+    EXPECT_EQ(lines, 3);
 }
 
 }  // namespace
