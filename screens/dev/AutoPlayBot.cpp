@@ -494,10 +494,16 @@ engine::GameObject* AutoPlayBot::DaubTarget(GamePanel& panel, double now) {
                 if (paged && i / GamePanel::_cardNumPerPage != selector->lastShowPage) somethingOutOfView = true;
             }
     }
-    // A page dot switched on turns one page on (wrapping after the last page).
-    if (somethingOutOfView && !selector->toggles.empty())
-        if (engine::Toggle* dot = selector->toggles.front().Get(); dot && Tappable(dot->gameObject())) return dot->gameObject();
-    return nullptr;
+    // A page dot switched on turns one page on (wrapping after the last page). The next turn
+    // waits until the pages have slid in: turned on before, the page with a cell to daub could
+    // slide away before its cell stands still, and with cells on two other pages the pages went
+    // round without end once no ball came any more.
+    if (!somethingOutOfView || selector->toggles.empty() || now - pageTurned_ < GamePanel::kPageSeconds + options_.tapGap)
+        return nullptr;
+    engine::Toggle* dot = selector->toggles.front().Get();
+    if (!dot || !Tappable(dot->gameObject())) return nullptr;
+    mark_ = [this, now] { pageTurned_ = now; };
+    return dot->gameObject();
 }
 
 // ---------------------------------------------------------------- stalls

@@ -116,6 +116,7 @@ private:
     std::function<void()> mark_;
     double lastTap_ = -1e9;
     double lastBallAt_ = 0;
+    double pageTurned_ = -1e9;    // when the bot last turned the card pages
     size_t ballsSeen_ = 0;
     engine::Ref<GamePanel> round_;
     bool roundReported_ = false;
