@@ -19,7 +19,7 @@ public:
     static constexpr int kWinnerPicks = 15;
     static constexpr int kMinLoserCells = 10;
     static constexpr int kMaxLoserCells = 14;
-    // Draws of a winner's picks before the last one, which takes every next ball.
+    // Draws of a winner's picks at most; the last one takes every next ball.
     static constexpr int kPickTries = 20;
 
     void PrepareCellBoard_Mode() override;
