@@ -78,7 +78,11 @@ Engine::~Engine() {
     if (current == this) current = nullptr;
 }
 
-Engine& Engine::Current() { return *current; }
+Engine& Engine::Current() {
+    if (!current) [[unlikely]]
+        Log::Fatal("Engine::Current() with no engine running (make one first, or ask TryCurrent() where none may run)");
+    return *current;
+}
 Engine* Engine::TryCurrent() { return current; }
 
 double Engine::RealtimeNow() const {

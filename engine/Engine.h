@@ -67,6 +67,8 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    // The running engine. Asking with none running is a programming error: the process ends
+    // with a "[fatal]" line. Code that may run without an engine asks TryCurrent() and tests it.
     static Engine& Current();
     static Engine* TryCurrent();
 
