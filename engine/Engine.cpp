@@ -85,6 +85,12 @@ Engine& Engine::Current() {
 }
 Engine* Engine::TryCurrent() { return current; }
 
+void Engine::SetTimeScale(float scale) {
+    if (!(scale > 0)) scale = 0;
+    if (scale > 100) scale = 100;
+    time_.timeScale = scale;
+}
+
 double Engine::RealtimeNow() const {
     return (virtual_ ? virtual_->Now() : clock_->Now()) - clockStart_;
 }

@@ -85,7 +85,9 @@ public:
     bool InFrame() const { return inFrame_; }
 
     const TimeState& Times() const { return time_; }
-    TimeState& TimesMutable() { return time_; }
+    // The scale of scaled time (Time::SetTimeScale): negative and not-a-number scales stop
+    // scaled time; an endless one is held at 100.
+    void SetTimeScale(float scale);
 
     // Scenes.
     Scene& ActiveScene() { return *active_; }
