@@ -1,8 +1,8 @@
 #include "engine/tween/TweenManager.h"
 
 #include "engine/Guard.h"
+#include "engine/PerEngine.h"
 #include "engine/Time.h"
-#include "engine/anim/PerEngine.h"
 
 namespace engine {
 
