@@ -3,6 +3,7 @@
 #include "modes/frame/ModeRegistration.h"
 #include "modes/viralcollapse/GameCoreViralCollapse.h"
 #include "modes/viralcollapse/LC_CardViralCollapse.h"
+#include "modes/viralcollapse/ViralCollapseTips.h"
 
 namespace modes {
 
@@ -10,6 +11,7 @@ void RegisterViralCollapse() {
     RegisterRules<GameCoreViralCollapse>(data::GameMode::ViralCollapse);
     RegisterComponent<LC_CardViralCollapse>("LC_CardViralCollapse");
     RegisterComponent<ViralCollapseModeUI>("ViralCollapseModeUI");
+    RegisterComponent<ViralCollapseTips>("ViralCollapseTips");
     RegisterViewBinder(ViralCollapseModeUICtrl_Base::Binder(), "Card/SerumVirusMode");
 }
 

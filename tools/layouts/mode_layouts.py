@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the card pages of the special modes built so far (Swamp Maze, Find Export, Vegas,
-Liberty, Viral Collapse, Niagara Fall, Yosemite Park, Slots Cell) and
-their pictures (resources/Sprites/Modes.json). Each page is the round core's card (header, 25
+Liberty, Viral Collapse, Niagara Fall, Yosemite Park, Slots Cell), the tips panels of Viral
+Collapse and Yosemite Park, and their pictures (resources/Sprites/Modes.json). Each page is the round core's card (header, 25
 cells, bottom strip, lock cover, banner anchor) with the mode's card class, the mode's ground
 under the cells (it shows where a daub hides a cell) and the mode's view over them. The
 generated files are committed; run this again after changing it:
@@ -698,6 +698,7 @@ def main():
     write("Prefabs/CardPageBoard/CardPage_Vegas", vegas())
     write("Prefabs/CardPageBoard/CardPage_Liberty", liberty())
     write("Prefabs/CardPageBoard/CardPage_ViralCollapse", viral_collapse())
+    write("Prefabs/StageTips/ViralCollapseTips", tips_layout("ViralCollapse"))
     write("Prefabs/CardPageBoard/CardPage_NiagaraFall", niagara_fall())
     write("Prefabs/CardPageBoard/CardPage_YosemitePark", yosemite_park())
     write("Prefabs/StageTips/YosemiteParkTips", tips_layout("YosemitePark"))
