@@ -1,5 +1,6 @@
 #include "modes/viralcollapse/RegisterViralCollapse.h"
 
+#include "framework/panels/BinderRegistry.h"
 #include "modes/frame/ModeRegistration.h"
 #include "modes/viralcollapse/GameCoreViralCollapse.h"
 #include "modes/viralcollapse/LC_CardViralCollapse.h"
@@ -10,7 +11,7 @@ void RegisterViralCollapse() {
     RegisterRules<GameCoreViralCollapse>(data::GameMode::ViralCollapse);
     RegisterComponent<LC_CardViralCollapse>("LC_CardViralCollapse");
     RegisterComponent<ViralCollapseModeUI>("ViralCollapseModeUI");
-    RegisterViewBinder(ViralCollapseModeUICtrl_Base::Binder(), "Card/SerumVirusMode");
+    framework::BinderRegistry::Add(ViralCollapseModeUICtrl_Base::Binder());
 }
 
 }  // namespace modes
