@@ -390,10 +390,14 @@ def header(bc):
         includes.add(WIDGETS[b.widget][1])
     if bc.holders:
         includes.add("engine/GameObject.h")
-    where = "the layout's root" if bc.places == [""] else " and ".join('"%s"' % p for p in bc.places)
-    lines = [GENERATED + " from the binder marks in " + bc.source + ";",
-             "// do not edit. Change the marks there, then run: " + COMMAND,
-             "#pragma once"]
+    if bc.places == [""]:
+        where = "the layout's root"
+    elif len(bc.places) == 1:
+        where = '"%s"' % bc.places[0]
+    else:
+        where = 'each of its %d places, from "%s" to "%s"' % (len(bc.places), bc.places[0], bc.places[-1])
+    lines = [GENERATED + " from the marks in", "// " + bc.source + "; do not edit. Change the marks there, then run:",
+             "// " + COMMAND, "#pragma once"]
     lines += comment('Widget binder of the layout "%s": binds the nodes below %s.' % (bc.layout, where)
                      if bc.layout else "Widget binder of no shipped layout.")
     if bc.doc:
@@ -405,8 +409,8 @@ def header(bc):
               "class %s : public %s {" % (bc.cls, BASES[bc.base][0]), "public:",
               "    static constexpr const char* kLayout = %s;" % cpp_string(bc.layout)]
     for h in bc.holders:
-        lines += [""] + comment("One item of the holder, made from a node such as \"%s\" below the binder's root; "
-                                "its paths start at that node." % h.places[0], "    ")
+        lines += [""] + comment("The widgets of one item: a node such as \"%s\" below the binder's root "
+                                "(%d in the layout); paths start at the item's node." % (h.places[0], len(h.places)), "    ")
         lines += ["    class %s {" % h.cls, "    public:",
                   "        %s() = default;" % h.cls,
                   "        explicit %s(engine::GameObject* item) { Bind(item); }" % h.cls,
@@ -429,9 +433,8 @@ def header(bc):
 
 
 def source(bc):
-    lines = [GENERATED + " from the binder marks in " + bc.source + ";",
-             "// do not edit. Change the marks there, then run: " + COMMAND,
-             '#include "%s/%s.h"' % (bc.folder, bc.cls), "", "namespace %s {" % bc.namespace]
+    lines = [GENERATED + " from the marks in", "// " + bc.source + "; do not edit. Change the marks there, then run:",
+             "// " + COMMAND, '#include "%s/%s.h"' % (bc.folder, bc.cls), "", "namespace %s {" % bc.namespace]
     for h in bc.holders:
         q = "%s::%s" % (bc.cls, h.cls)
         lines += ["", "void %s::Bind(engine::GameObject* item) {" % q, "    self = item;",

@@ -244,7 +244,9 @@ def hollywood():
                                      2)])),
                              ]),
                     ])
-    view = binder("HollywoodModeUICtrl_Base", "modes/hollywood", base="Component")(node("HollywoodModeUI",
+    view = binder("HollywoodModeUICtrl_Base", "modes/hollywood", base="Component",
+                  doc="The six lamps are toggles whose handlers the card never wires: it switches the "
+                      "lamps itself.")(node("HollywoodModeUI",
         size=(CARD_W, CARD_H + 2 * HOLLY_LIFT), components=[{"type": "HollywoodModeUI"}],
                 children=[progress,
                           bind("Image", note="template of the flying garment, hidden")(node("DressItemImage",

@@ -291,7 +291,7 @@ def page_selector():
 
 
 def game_panel():
-    return binder("GamePanelCtrl_Base", "screens/play")(stretch("GamePanel", comps=[
+    return binder("GamePanelCtrl_Base", "screens/play", doc="The play screen itself does not use it.")(stretch("GamePanel", comps=[
         {"type": "CanvasGroup"},
         {"type": "GamePanel", "canvasGroup": ".", "uiRawImageBg": "Bg", "cardPageArrayHead": "CardArea/CardPageArrayHead",
          "selectPageShow": "SelectPageShow"},
