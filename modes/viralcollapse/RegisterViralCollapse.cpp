@@ -1,5 +1,6 @@
 #include "modes/viralcollapse/RegisterViralCollapse.h"
 
+#include "framework/panels/BinderRegistry.h"
 #include "modes/frame/ModeRegistration.h"
 #include "modes/viralcollapse/GameCoreViralCollapse.h"
 #include "modes/viralcollapse/LC_CardViralCollapse.h"
@@ -12,7 +13,7 @@ void RegisterViralCollapse() {
     RegisterComponent<LC_CardViralCollapse>("LC_CardViralCollapse");
     RegisterComponent<ViralCollapseModeUI>("ViralCollapseModeUI");
     RegisterComponent<ViralCollapseTips>("ViralCollapseTips");
-    RegisterViewBinder(ViralCollapseModeUICtrl_Base::Binder(), "Card/SerumVirusMode");
+    framework::BinderRegistry::Add(ViralCollapseModeUICtrl_Base::Binder());
 }
 
 }  // namespace modes
