@@ -10,6 +10,7 @@
 #include "app/ServicesDemo.h"
 #include "core/devtools/CardTestScene.h"
 #include "core/devtools/CoreCommands.h"
+#include "data/RecordManager.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -135,6 +136,7 @@ std::optional<screens::AutoPlayBot::Options> BotOptions(const CommandLine& cl) {
     bot.report = cl.report;
     bot.betScreenCards = cl.autoplayCards;
     bot.leaveByLobby = cl.autoplayLeaveByLobby;
+    bot.plain = cl.autoplayPlain;
     return bot;
 }
 
@@ -270,6 +272,11 @@ std::string DeveloperSceneHelp() {
 }
 
 bool StartUpSucceeded() { return !framework::AppStart::StartUpStopped(); }
+
+std::string UnsavedProgress() {
+    const data::RecordManager* record = data::RecordManager::TryInstance();
+    return record ? record->SaveFailure() : std::string();
+}
 
 int RunSubcommand(const std::string& name, const std::vector<std::string>& args, const std::function<int()>& stopSignal) {
     if (name == "planner-sim") return core::CoreCommands::RunPlannerSim(args, std::cout, std::cerr, stopSignal);

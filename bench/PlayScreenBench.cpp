@@ -13,6 +13,7 @@
 #include "data/RecordManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/render/OffscreenRenderer.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/panels/UIManager.h"
 #include "framework/panels/UIPanelType.h"
@@ -61,13 +62,18 @@ struct PlayWorld {
     }
 };
 
-void BM_PlayScreenFrameSixCardsCalling(benchmark::State& state) {
-    PlayWorld world(1.0 / 60.0);
+// Starts a six-card classic round and plays it on until six balls are called.
+void StartSixCardRoundAndCallSixBalls(PlayWorld& world) {
     screens::DevRoundStarter::StartRound({0, 6, {}});
     for (int i = 0; i < 60 * 40 && !(world.Bar() && world.Bar()->currentState == screens::GameTopBar::FSM_State::Game_CallBall &&
                                         core::GameCore::Instance->calledBallList.size() >= 6);
          ++i)
         world.Frame();
+}
+
+void BM_PlayScreenFrameSixCardsCalling(benchmark::State& state) {
+    PlayWorld world(1.0 / 60.0);
+    StartSixCardRoundAndCallSixBalls(world);
     // The frames between two calls: the next ball would come after the measured frames.
     data::RecordManager::Instance().SetHatchIntervalTime(1e6f);
     const uint64_t before = bench::AllocationCounter::Count();
@@ -76,6 +82,19 @@ void BM_PlayScreenFrameSixCardsCalling(benchmark::State& state) {
                                                   benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PlayScreenFrameSixCardsCalling)->Unit(benchmark::kMicrosecond);
+
+// Painting that round's frame with SDL's software renderer at 1334 x 750 (what a window without
+// working GL does for every frame it shows); pictures and text runs cached after the first.
+void BM_PaintSixCardRoundSoftware(benchmark::State& state) {
+    PlayWorld world(1.0 / 60.0);
+    StartSixCardRoundAndCallSixBalls(world);
+    const engine::DrawList list = engine::UiSystem::Current()->FrameDrawList();
+    engine::OffscreenRenderer renderer;
+    renderer.Render(list);
+    for (auto _ : state) renderer.Render(list);
+    state.counters["items"] = static_cast<double>(list.items.size());
+}
+BENCHMARK(BM_PaintSixCardRoundSoftware)->Unit(benchmark::kMillisecond);
 
 void BM_AutoplayWholeSixCardRound(benchmark::State& state) {
     PlayWorld world(1.0 / 60.0);

@@ -190,6 +190,16 @@ ordered_json CashAsset::ToJson() const {
     return j;
 }
 
+bool CashAsset::IsMemberName(const std::string& name) {
+    // A record with every member that is written only when set.
+    static const ordered_json kEveryMember = [] {
+        CashAsset full;
+        full.grantedOrders = {"order"};
+        return full.ToJson();
+    }();
+    return kEveryMember.contains(name);
+}
+
 bool CashAsset::FromJson(const json& j, CashAsset& out) {
     if (!j.is_object()) return false;
     Member(j, "Chips", [&](const json& v) { return ReadInt64(v, out.Chips); });

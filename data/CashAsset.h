@@ -77,6 +77,9 @@ public:
 
     nlohmann::ordered_json ToJson() const;
     std::string ToJsonText() const { return ToJson().dump(); }
+    // Whether `name` is a member ToJson writes for some record (those written only when set
+    // included).
+    static bool IsMemberName(const std::string& name);
     // Reads a record from a JSON object; members of the wrong kind are logged and keep their
     // defaults, numbers out of bounds are logged and held to them. Returns false when `json` is
     // not an object.

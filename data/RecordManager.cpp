@@ -18,6 +18,7 @@
 #include "framework/managers/KeyValuesUpdate.h"
 #include "framework/managers/MessageCenter.h"
 #include "framework/startup/SysDefine.h"
+#include "framework/panels/NoticeBar.h"
 #include "framework/panels/UT_Helper.h"
 
 namespace data {
@@ -90,8 +91,10 @@ RecordManager& RecordManager::Instance() {
     return *slot;
 }
 
+const RecordManager* RecordManager::TryInstance() { return engine::Engine::Local<RecordSlot>().record.get(); }
+
 RecordManager::RecordManager() : hatchIntervalTime_(framework::SysDefine::HatchIntervalTimeDefault) {
-    recordDir_ = engine::Application::PersistentDataPath() / "Record";
+    recordDir_ = engine::Application::PersistentDataPath() / kRecordFolder;
     recordPath_ = recordDir_ / "GameData.sav";
 }
 
@@ -149,7 +152,27 @@ void RecordManager::WriteRecord() {
         return;
     }
     IOHelper::CreateDirectory(recordDir_);
-    if (!IOHelper::SetData(recordPath_, m_kCashAsset)) engine::Log::Error("The record could not be saved to " + recordPath_.string());
+    std::string failure;
+    const bool saved = IOHelper::SetData(recordPath_, m_kCashAsset, &failure);
+    NoteSaveResult(saved, failure.empty() ? "the save file could not be written" : failure);
+}
+
+std::string RecordManager::SaveFailureNotice(const std::string& reason) {
+    return "Your progress cannot be saved: " + reason;
+}
+
+// A failed save is logged and shown until a save succeeds; the next save point tries again.
+void RecordManager::NoteSaveResult(bool saved, const std::string& failure) {
+    if (saved) {
+        if (saveFailure_.empty()) return;
+        saveFailure_.clear();
+        engine::Log::Info("The record is saved again to " + recordPath_.string());
+        framework::NoticeBar::Hide();
+        return;
+    }
+    engine::Log::Error("The record could not be saved to " + recordPath_.string() + ": " + failure);
+    saveFailure_ = failure;
+    framework::NoticeBar::Show(SaveFailureNotice(failure));
 }
 
 bool RecordManager::GrantOrder(const std::string& token, const std::function<bool()>& grant) {

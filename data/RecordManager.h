@@ -4,7 +4,8 @@
 // once by Init (a missing file gives a new record; a damaged one is moved aside as
 // "GameData.sav.damaged-<time>" and the game starts with a new record) and written whenever
 // chips, inventory, puzzles or the level change and when the game loses focus. A failed write
-// is logged and the record stays valid in memory; the next save tries again.
+// is logged and the record stays valid in memory; the next save tries again, and until one
+// succeeds the player sees "Your progress cannot be saved: <reason>" on the notice bar.
 //
 // Settings live one value per preference key; the cached ones are valid from ReadConfig on.
 #include <array>
@@ -25,10 +26,14 @@ class RecordManager {
 public:
     // The running engine's record, made on first use: a new engine (a new run) starts a new one.
     static RecordManager& Instance();
+    // The running engine's record when one was made, else null (never makes one).
+    static const RecordManager* TryInstance();
     ~RecordManager();
 
     CashAsset m_kCashAsset;
 
+    // The folder of the save file inside the data folder.
+    static constexpr const char* kRecordFolder = "Record";
     // The data folder + "/Record" and that + "/GameData.sav", fixed at first use.
     const std::filesystem::path& RecordDir() const { return recordDir_; }
     const std::filesystem::path& RecordPath_CashAsset() const { return recordPath_; }
@@ -78,6 +83,11 @@ public:
     // Saving (the two are the same). Held while a store order is granted (GrantOrder).
     void WriteRecord();
     void SaveGameData() { WriteRecord(); }
+    // Why the last save failed, in words for the player; empty while the file holds the record
+    // as it was last saved (no save failed since the last one that succeeded).
+    const std::string& SaveFailure() const { return saveFailure_; }
+    // The notice shown while saving fails: "Your progress cannot be saved: " and the reason.
+    static std::string SaveFailureNotice(const std::string& reason);
 
     // Store orders. GrantOrder runs `grant`, which hands an order's goods over and answers
     // whether it did, with the record's saves held; then one save writes the goods together with
@@ -141,10 +151,13 @@ private:
     void InitOnePuzzle(int stageIndex);
     bool HasStageRow(int stageIndex) const;
 
+    void NoteSaveResult(bool saved, const std::string& failure);
+
     std::filesystem::path recordDir_, recordPath_;
     bool subscribed_ = false;
     int savesHeld_ = 0;         // GrantOrder is running
     bool saveWaiting_ = false;  // a save was asked for while held
+    std::string saveFailure_;
     int64_t freeBonusTime_ = -1;
     bool openPoweroutsUIYet_ = false;
     bool forbiddenAds_ = false;

@@ -1,6 +1,7 @@
 #include "engine/Component.h"
 
 #include "engine/Engine.h"
+#include "engine/FrameDemand.h"
 #include "engine/GameObject.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    FrameDemand::MarkDirty();
     if (!owner_ || !owner_->ActiveInHierarchy() || IsDestroyed()) return;
     if (enabled && awoken_ && !enabledCalled_) {
         enabledCalled_ = true;

@@ -35,6 +35,11 @@ public:
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
 
+    // Whether this component's per-frame work keeps a window's loop running frames (while it is
+    // active and enabled): true when its class has an Update, LateUpdate or FixedUpdate of its
+    // own and has not said that it asks for the frames it needs (AsksForItsFrames).
+    bool NeedsEveryFrame() const { return everyFrame_ && ownPerFrame_ != 0; }
+
     // Coroutines owned by this component.
     CoroutineHandle StartCoroutine(Coroutine coroutine);
     CoroutineHandle StartCoroutine(std::string name, Coroutine coroutine);
@@ -66,15 +71,21 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The base forms do nothing; each notes that the class has no such work of its own.
+    virtual void Update() { ownPerFrame_ &= ~kOwnUpdate; }
+    virtual void LateUpdate() { ownPerFrame_ &= ~kOwnLateUpdate; }
+    virtual void FixedUpdate() { ownPerFrame_ &= ~kOwnFixedUpdate; }
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool hasFocus) { (void)hasFocus; }
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationQuit() {}
     // A named notice sent to every component of an object (no receiver required).
     virtual void OnNotice(std::string_view notice) { (void)notice; }
+
+    // Says (in the constructor) that this class's Update, LateUpdate and FixedUpdate only react
+    // to what a frame brings (input, changes made by others) and ask for any other frame they
+    // need through FrameDemand, so that they do not keep a window's loop running every frame.
+    void AsksForItsFrames() { everyFrame_ = false; }
 
 private:
     friend class GameObject;
@@ -93,6 +104,9 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
     bool wantsStart_ = true;
+    bool everyFrame_ = true;
+    static constexpr uint8_t kOwnUpdate = 1, kOwnLateUpdate = 2, kOwnFixedUpdate = 4;
+    uint8_t ownPerFrame_ = kOwnUpdate | kOwnLateUpdate | kOwnFixedUpdate;  // cleared by the base forms
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Application.h"
+#include "engine/FrameDemand.h"
 #include "engine/Guard.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
@@ -52,6 +53,7 @@ struct Engine::CoroutineEntry {
 Engine::Engine(EngineOptions options) : options_(std::move(options)), serial_(++enginesMade) {
     if (current) Log::Error("A second engine was created while one is running");
     current = this;
+    FrameDemand::Reset();
     if (options_.headless) {
         virtual_ = std::make_unique<VirtualClock>();
     } else {
@@ -79,8 +81,18 @@ Engine::~Engine() {
     if (current == this) current = nullptr;
 }
 
-Engine& Engine::Current() { return *current; }
+Engine& Engine::Current() {
+    if (!current) [[unlikely]]
+        Log::Fatal("Engine::Current() with no engine running (make one first, or ask TryCurrent() where none may run)");
+    return *current;
+}
 Engine* Engine::TryCurrent() { return current; }
+
+void Engine::SetTimeScale(float scale) {
+    if (!(scale > 0)) scale = 0;
+    if (scale > 100) scale = 100;
+    time_.timeScale = scale;
+}
 
 double Engine::RealtimeNow() const {
     return (virtual_ ? virtual_->Now() : clock_->Now()) - clockStart_;
@@ -106,7 +118,7 @@ void Engine::RunFrame() {
     if (shutDown_) return;
     inFrame_ = true;
     AdvanceTime();
-    RunStage(FrameStage::Input);
+    if (!catchingUp_) RunStage(FrameStage::Input);
     RunStarts();
     RunFixedSteps();
     RunStarts();
@@ -123,11 +135,23 @@ void Engine::RunFrame() {
     Input::EndFrame();
 }
 
+void Engine::NoteRest(double plannedSeconds) {
+    restCap_ = plannedSeconds + Time::MaximumDeltaTime;
+}
+
+void Engine::CatchUp() {
+    catchingUp_ = true;
+    RunFrame();
+    catchingUp_ = false;
+}
+
 void Engine::AdvanceTime() {
     const double now = virtual_ ? virtual_->Now() : clock_->Now();
     const double raw = std::max(0.0, now - time_.lastClock);
     time_.lastClock = now;
-    const float dt = static_cast<float>(std::min<double>(raw, Time::MaximumDeltaTime));
+    const double cap = std::max<double>(restCap_, Time::MaximumDeltaTime);
+    restCap_ = 0;
+    const float dt = static_cast<float>(std::min<double>(raw, cap));
     time_.unscaledDeltaTime = dt;
     time_.unscaledTime += dt;
     time_.deltaTime = dt * time_.timeScale;
@@ -208,6 +232,47 @@ void Engine::FinishFrame() {
     ProcessDestroys();
     if (pendingScene_) PerformSceneLoad();
     SweepGraveyard();
+}
+
+// ---- what the next frame needs ----
+
+namespace {
+// The wait of the innermost frame of a coroutine chain.
+const detail::Wait& InnermostWait(Coroutine::Handle root) {
+    Coroutine::Handle h = root;
+    while (h.promise().child) h = h.promise().child;
+    return h.promise().wait;
+}
+}  // namespace
+
+void Engine::NoteFrameNeeds() const {
+    // A held pointer may be a press that something times (hold, drag); it costs frames only while held.
+    if (Input::PointerHeld()) FrameDemand::KeepRunning();
+    for (const auto& entry : coroutines_) {
+        if (entry->stopped || !entry->root) continue;
+        std::visit(
+            [&](const auto& w) {
+                using W = std::decay_t<decltype(w)>;
+                if constexpr (std::is_same_v<W, detail::WaitScaled>) FrameDemand::WakeAfter(w.until - time_.time);
+                else if constexpr (std::is_same_v<W, detail::WaitRealtime>)
+                    FrameDemand::WakeAfterRealtime(w.until - time_.unscaledTime);
+                else FrameDemand::KeepRunning();  // a frame, a fixed step or a condition: every frame
+            },
+            InnermostWait(entry->root));
+    }
+    if (FrameDemand::NextFrameAsked()) return;
+    for (const Component* c : unstarted_) {
+        if (!c->IsDestroyed() && c->IsActiveAndEnabled()) {
+            FrameDemand::KeepRunning();
+            break;
+        }
+    }
+    for (const Component* c : components_) {
+        if (c && c->started_ && c->NeedsEveryFrame() && c->IsActiveAndEnabled()) {
+            FrameDemand::KeepRunning();
+            break;
+        }
+    }
 }
 
 // ---- stages ----
@@ -399,6 +464,7 @@ void Engine::DestroyComponent(Component* component) {
     // While the owner itself is being destroyed, its destruction takes care of the component
     // (erasing it here would shift the owner's list under the loop that walks it).
     if (owner->IsDestroyed()) return;
+    if (owner->ActiveInHierarchy()) FrameDemand::MarkDirty();  // it may have drawn
     component->destroying_ = true;
     StopCoroutines(component);
     if (component->enabledCalled_) {
@@ -536,6 +602,7 @@ void Engine::StepCoroutine(CoroutineEntry& entry, CoPhase phase) {
         if (!isNone && (!first || !WaitIsOverGuarded(entry, promise.wait, phase))) break;
         first = false;
         promise.wait = detail::WaitNone{};
+        FrameDemand::KeepRunning();  // what the coroutine does is answered in the next frame
         h.resume();
         if (!h.done()) {
             // Suspended on a wait, or on a nested coroutine (WaitNone + child): continue only

@@ -67,6 +67,8 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    // The running engine. Asking with none running is a programming error: the process ends
+    // with a "[fatal]" line. Code that may run without an engine asks TryCurrent() and tests it.
     static Engine& Current();
     static Engine* TryCurrent();
 
@@ -80,10 +82,26 @@ public:
     void StepSeconds(double seconds);       // frames of frameStep until `seconds` have passed
     VirtualClock* Virtual() { return virtual_.get(); }
     double RealtimeNow() const;
+    // The clock's reading (as RealtimeNow) taken at the start of the last frame.
+    double FrameRealtime() const { return time_.lastClock - clockStart_; }
+    // A window's loop rested since the last frame (nothing was running): the next frame's delta
+    // covers the whole rest, up to `plannedSeconds` past the last frame plus the usual cap, so
+    // that game time, timers and countdowns go on as if frames had run all along.
+    void NoteRest(double plannedSeconds);
+    // The frame that ends a rest: everything runs as in any frame but the Input stage (input and
+    // host replies wait for the next frame), so that what they start does not begin with the
+    // whole rest as its first step.
+    void CatchUp();
+    // Adds what the engine's own parts ask of the next frame to FrameDemand: coroutines by their
+    // waits, components still to start, components that need every frame, a held pointer. A
+    // window's loop calls it after each frame; headless runs need none of it.
+    void NoteFrameNeeds() const;
     bool InFrame() const { return inFrame_; }
 
     const TimeState& Times() const { return time_; }
-    TimeState& TimesMutable() { return time_; }
+    // The scale of scaled time (Time::SetTimeScale): negative and not-a-number scales stop
+    // scaled time; an endless one is held at 100.
+    void SetTimeScale(float scale);
 
     // Scenes.
     Scene& ActiveScene() { return *active_; }
@@ -205,6 +223,7 @@ private:
     std::unique_ptr<VirtualClock> virtual_;
     double clockStart_ = 0;
     TimeState time_;
+    double restCap_ = 0;  // the next frame's delta cap after a rest (0: no rest)
 
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
@@ -221,6 +240,7 @@ private:
     uint64_t nextId_ = 1;
 
     bool inFrame_ = false;
+    bool catchingUp_ = false;
     bool focused_ = true;
     bool paused_ = false;
     bool quitRequested_ = false;

@@ -106,27 +106,37 @@ bool FileUtil::CreateFolders(const fs::path& folder) {
         if (::mkdir(it->c_str(), 0700) != 0 && errno != EEXIST) return false;
         SyncFolder(FolderOf(*it));
     }
-    return fs::is_directory(folder, ec);
+    if (fs::is_directory(folder, ec)) return true;
+    errno = ENOTDIR;  // something that is not a folder holds the name (or one on its way)
+    return false;
 }
 
-bool FileUtil::WriteAtomically(const fs::path& path, std::string_view contents) {
+bool FileUtil::WriteAtomically(const fs::path& path, std::string_view contents, std::string* failure) {
     std::error_code ec;
-    if (path.has_parent_path() && !CreateFolders(path.parent_path())) {
-        Log::Error("Could not create " + path.parent_path().string() + ": " + std::strerror(errno));
+    // Logs the failure with the system's reason and hands the reason to the caller.
+    const auto fail = [failure](const std::string& what, int error) {
+        const std::string reason = std::strerror(error);
+        Log::Error(what + ": " + reason);
+        if (failure) *failure = reason;
         return false;
-    }
+    };
+    if (path.has_parent_path() && !CreateFolders(path.parent_path()))
+        return fail("Could not create " + path.parent_path().string(), errno);
     fs::path temp;
     const int fd = CreateTemporary(path, temp);
-    if (fd < 0 || !WriteAndSync(fd, contents)) {
-        Log::Error("Could not write " + temp.string() + ": " + std::strerror(errno));
+    const auto& writeFault = Seams::Current().writeFault;
+    const int fault = fd >= 0 && writeFault ? writeFault(path) : 0;
+    if (fault != 0) ::close(fd);
+    if (fd < 0 || fault != 0 || !WriteAndSync(fd, contents)) {
+        const int error = fault != 0 ? fault : errno;
         if (fd >= 0) fs::remove(temp, ec);
-        return false;
+        return fail("Could not write " + temp.string(), error);
     }
     if (const auto& hook = Seams::Current().beforeRename; hook && !hook(temp)) return false;
     if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        Log::Error("Could not replace " + path.string() + ": " + std::strerror(errno));
+        const int error = errno;
         fs::remove(temp, ec);
-        return false;
+        return fail("Could not replace " + path.string(), error);
     }
     SyncFolder(FolderOf(path));
     return true;
@@ -176,7 +186,5 @@ fs::path FileUtil::MoveAside(const fs::path& path) {
     SyncFolder(FolderOf(path));  // the move itself must survive a crash
     return target;
 }
-
-
 
 }  // namespace engine

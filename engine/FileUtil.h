@@ -1,6 +1,7 @@
 #pragma once
-// Small file helpers shared by everything that keeps data on disk. A test sees each write before
-// its rename and each folder flush through Seams::beforeRename and Seams::folderSynced.
+// Small file helpers shared by everything that keeps data on disk. A test fails a write through
+// Seams::writeFault and sees each write before its rename and each folder flush through
+// Seams::beforeRename and Seams::folderSynced.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,8 +23,10 @@ public:
     // over `path`, so that a crash leaves either the old file or the new one, never a torn one.
     // The temporary file has a name of its own ("<name>.tmp-<pid>-<n>-<random>") and is created
     // exclusively, never through a link. Creates missing folders (CreateFolders). Returns false
-    // (and logs) on failure; the old file is untouched.
-    static bool WriteAtomically(const std::filesystem::path& path, std::string_view contents);
+    // (and logs) on failure, with the system's reason in `failure` when given ("No space left on
+    // device"); the old file is untouched.
+    static bool WriteAtomically(const std::filesystem::path& path, std::string_view contents,
+                                std::string* failure = nullptr);
 
     // Removes the temporary files a crash in WriteAtomically left in `folder` (names ending in
     // ".tmp-<pid>-<n>-<random>"); only safe while no other process writes there. Returns how

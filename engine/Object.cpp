@@ -10,6 +10,8 @@ namespace {
 std::atomic<uint64_t> nextObjectId{1};
 }
 
+void DeadRefDereferenced() { Log::Fatal("a weak handle (engine::Ref) dereferenced after its object was destroyed, or never set"); }
+
 Object::Object() : life_(std::make_shared<LifeToken>()), id_(nextObjectId++) { life_->object = this; }
 
 Object::~Object() { life_->object = nullptr; }

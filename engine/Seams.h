@@ -1,9 +1,9 @@
 #pragma once
 // The engine's sources of the outside world that a test (or a seeded developer run) replaces:
-// random draws, the links the game opens, the file writes a crash would cut short and the crash
-// points passed. Held per engine (Engine::Local): a new engine starts with none replaced, so the
-// real source serves and a test has nothing to restore. Outside any engine one detached set
-// serves.
+// random draws, the links the game opens, the file writes that fail or that a crash would cut
+// short, and the crash points passed. Held per engine (Engine::Local): a new engine starts with
+// none replaced, so the real source serves and a test has nothing to restore. Outside any engine
+// one detached set serves.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -20,6 +20,9 @@ struct Seams {
     std::function<void(uint8_t* out, size_t count)> cryptoBytes;
     // Receives every accepted link instead of the desktop opener (Application::OpenURL).
     std::function<void(const std::string& url)> urlOpener;
+    // Asked by FileUtil::WriteAtomically before it writes its temporary file: a non-zero error
+    // number fails that write as the system would (a full disk: ENOSPC), temporary file removed.
+    std::function<int(const std::filesystem::path& path)> writeFault;
     // Called by FileUtil::WriteAtomically after the temporary file is written and flushed and
     // before the rename; returning false acts as a crash at that point (the rename never happens).
     std::function<bool(const std::filesystem::path& tempPath)> beforeRename;

@@ -137,6 +137,14 @@ void GoogleInAppPurchManager::OnPurchaseCallBack(int32_t code, const std::option
     }
     const bool granted = record.GrantOrder(token.value_or(std::string{}), [&] { return Grant(goods, *skudata); });
     engine::CrashPoint::Reach("purchase-goods-saved");
+    if (granted && !record.SaveFailure().empty()) {
+        // The goods are held in memory only. Settled now, they would be lost with the run; left
+        // open, the order comes back at the next start, whose record lacks its token, and is
+        // granted then.
+        engine::Log::Error("GoogleInAppPurchManager: the goods of " + *skudata +
+                           " could not be saved; the order stays open for the next start");
+        return;
+    }
     if (!granted) engine::Log::Warning("GoogleInAppPurchManager: " + *skudata + " was not granted; the store refunds it");
     Settle(*skudata, granted, token);
 }

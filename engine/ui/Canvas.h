@@ -7,6 +7,7 @@
 // units: its CanvasScaler sizes it, or without one it is the screen size (UiSystem).
 #include <vector>
 
+#include "engine/FrameDemand.h"
 #include "engine/Component.h"
 
 namespace engine {
@@ -14,9 +15,9 @@ namespace engine {
 class Canvas : public Component {
 public:
     int SortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order) { FrameDemand::Set(sortingOrder_, order); }
     bool OverrideSorting() const { return overrideSorting_; }
-    void SetOverrideSorting(bool value) { overrideSorting_ = value; }
+    void SetOverrideSorting(bool value) { FrameDemand::Set(overrideSorting_, value); }
 
     bool IsRootCanvas() const;
     // The root canvas of this canvas' tree (itself when it is a root).

@@ -1,3 +1,4 @@
+#include "engine/FrameDemand.h"
 #include "engine/ui/CanvasGroup.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@
 
 namespace engine {
 
-void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
+void CanvasGroup::SetAlpha(float alpha) { FrameDemand::Set(alpha_, std::clamp(alpha, 0.0f, 1.0f)); }
 
 CanvasGroup::Effect CanvasGroup::Combine(const Effect& inherited, const GameObject& go) {
     Effect e = inherited;

@@ -3,6 +3,7 @@
 // `interactable` false no selectable below it reacts; with `blocksRaycasts` false nothing below
 // it can be hit by the pointer (the pointer reaches what lies behind). Groups nest: alphas
 // multiply and any group saying no wins, up to a group that ignores its parent groups.
+#include "engine/FrameDemand.h"
 #include "engine/Component.h"
 
 namespace engine {
@@ -14,11 +15,11 @@ public:
     float Alpha() const { return alpha_; }
     void SetAlpha(float alpha);  // clamped to 0..1
     bool Interactable() const { return interactable_; }
-    void SetInteractable(bool value) { interactable_ = value; }
+    void SetInteractable(bool value) { FrameDemand::Set(interactable_, value); }
     bool BlocksRaycasts() const { return blocksRaycasts_; }
     void SetBlocksRaycasts(bool value) { blocksRaycasts_ = value; }
     bool IgnoreParentGroups() const { return ignoreParentGroups_; }
-    void SetIgnoreParentGroups(bool value) { ignoreParentGroups_ = value; }
+    void SetIgnoreParentGroups(bool value) { FrameDemand::Set(ignoreParentGroups_, value); }
 
     // The combined effect of the active, enabled groups on `go` and its ancestors.
     struct Effect {

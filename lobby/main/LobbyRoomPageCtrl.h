@@ -19,6 +19,9 @@ class StageCardItem;
 
 class LobbyRoomPageCtrl : public LobbyRoomPageCtrl_Base {
 public:
+    // Its Update reads swipes, which come with input.
+    LobbyRoomPageCtrl() { AsksForItsFrames(); }
+
     static constexpr float kPageSeconds = 0.8f;
     static constexpr float kSwipeGateSeconds = 0.5f;
 
@@ -47,6 +50,11 @@ public:
     int PageCount() const { return static_cast<int>(pages.size()); }
 
 protected:
+    // The pager binds its widgets and wires its arrows when it is created.
+    void Awake() override {
+        FindObjs();
+        InitUIEvent();
+    }
     void Update() override;
 
 private:

@@ -4,6 +4,7 @@
 
 #include "data/RecordManager.h"
 #include "engine/Engine.h"
+#include "engine/FrameDemand.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
@@ -143,8 +144,8 @@ void FreeBonus::Update() {
     }
     if (waitOverCollectAnim) return;
     t += engine::Time::DeltaTime();
-    if (t < 1.0f) return;
-    Tick();
+    if (t >= 1.0f) Tick();
+    engine::FrameDemand::WakeAfter(1.0f - t);  // the next tick
 }
 
 void FreeBonus::Tick() {

@@ -2,6 +2,7 @@
 // and the settings kept in the preference store.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -19,6 +20,8 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Seams.h"
+#include "engine/ui/RegisterUiComponents.h"
+#include "framework/panels/NoticeBar.h"
 #include "framework/startup/AppStart.h"
 #include "framework/managers/MessageCenter.h"
 #include "tests/support/TestEngine.h"
@@ -32,6 +35,7 @@ class RecordManagerTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        engine::RegisterUiComponents();  // the notice bar of a failed save
         setenv("QUINDLE_SAVE_KEY", "abcdefghijklmnopqrstuvwxyz012345", 1);
         ASSERT_TRUE(CSVManager::Instance().Init());
         Record().Init();
@@ -127,6 +131,42 @@ TEST_F(RecordManagerTest, SaveThatCannotBeReadForWantOfAKeyIsLeftAlone) {
     EXPECT_EQ(Asset().Chips, 30);
     Record().AddChips(1, false);
     EXPECT_EQ(engine::FileUtil::ReadAll(SaveFile()), before) << "the sound file is neither moved nor overwritten";
+}
+
+// A save that failed (a full disk) used to be logged only: the game played on, exited 0, and the
+// next start had lost every round since.
+TEST_F(RecordManagerTest, AFailedSaveIsShownAndRetriedUntilOneSucceeds) {
+    Record().AddChips(10, false);
+    int attempts = 0;
+    engine::Seams::Current().writeFault = [&](const fs::path&) {
+        ++attempts;
+        return ENOSPC;
+    };
+    Record().AddChips(5, false);
+    EXPECT_EQ(Record().SaveFailure(), "No space left on device");
+    EXPECT_EQ(framework::NoticeBar::Shown(), "Your progress cannot be saved: No space left on device");
+    EXPECT_EQ(IOHelper::GetData(SaveFile()).record.Chips, 40) << "the file keeps the last save";
+
+    Record().PutInPowerupsInInventory(ObjectType::Sun, 1, false);  // the next save point tries again
+    EXPECT_EQ(attempts, 2);
+    EXPECT_FALSE(Record().SaveFailure().empty());
+
+    engine::Seams::Current().writeFault = {};
+    framework::AppStart::OnGloobalFocus().Invoke(false);
+    EXPECT_EQ(Record().SaveFailure(), "");
+    EXPECT_EQ(framework::NoticeBar::Shown(), "") << "the notice goes with the first save that succeeds";
+    const auto saved = IOHelper::GetData(SaveFile()).record;
+    EXPECT_EQ(saved.Chips, 45) << "the save carries what the failed ones could not";
+    EXPECT_EQ(saved.ToJsonText(), Asset().ToJsonText());
+}
+
+// The save folder replaced by something that is not a folder: every save fails with the reason.
+TEST_F(RecordManagerTest, ASaveFolderThatCannotTakeTheFileIsReported) {
+    Record().AddChips(1, false);
+    fs::remove_all(SaveFile().parent_path());
+    std::ofstream(SaveFile().parent_path()) << "not a folder";
+    Record().AddChips(1, false);
+    EXPECT_EQ(framework::NoticeBar::Shown(), "Your progress cannot be saved: Not a directory");
 }
 
 TEST_F(RecordManagerTest, ChipsAreNeverMadeNegative) {
