@@ -24,10 +24,9 @@ struct AppState {
     bool keepScreenOn = false;
     bool configured = false;
 };
-AppState& State() {
-    static AppState state;
-    return state;
-}
+// Held per engine (each engine configures it with its data folder); a new engine starts with the
+// screen allowed to sleep.
+AppState& State() { return Engine::Local<AppState>(); }
 
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 

@@ -3,15 +3,17 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Seams.h"
 
 namespace engine {
 namespace {
-std::string& ArmedName() {
-    static std::string name;
-    return name;
-}
+// Held per engine: a new engine starts with no point armed.
+struct Armed {
+    std::string name;
+};
+std::string& ArmedName() { return Engine::Local<Armed>().name; }
 }  // namespace
 
 void CrashPoint::Arm(std::string name) { ArmedName() = std::move(name); }

@@ -76,8 +76,6 @@ Engine::~Engine() {
     coroutines_.clear();
     graveyard_.clear();
     stages_.clear();
-    Resources::ClearCache();
-    if (options_.openPreferences) PlayerPrefs::Close();
     if (current == this) current = nullptr;
 }
 

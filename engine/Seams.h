@@ -1,9 +1,9 @@
 #pragma once
 // The engine's sources of the outside world that a test (or a seeded developer run) replaces:
 // random draws, the links the game opens, the file writes that fail or that a crash would cut
-// short, and the crash points passed. Held per engine (Engine::Local): a new engine starts with
-// none replaced, so the real source serves and a test has nothing to restore. Outside any engine
-// one detached set serves.
+// short, the sounds made up for missing files, and the crash points passed. Held per engine
+// (Engine::Local): a new engine starts with none replaced, so the real source serves and a test
+// has nothing to restore. Outside any engine one detached set serves.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -28,6 +28,9 @@ struct Seams {
     std::function<bool(const std::filesystem::path& tempPath)> beforeRename;
     // Told of every folder flushed to disk after an entry in it was made or moved (FileUtil).
     std::function<void(const std::filesystem::path& folder)> folderSynced;
+    // Which resource paths without a sound file get a synthesised stand-in (AudioClip's loader);
+    // empty: every path.
+    std::function<bool(std::string_view path)> synthesisFilter;
     // Told of every crash point reached, armed or not (tests copy the data folder there, which
     // is what a crash at that point would leave behind).
     std::function<void(std::string_view name)> crashPointReached;

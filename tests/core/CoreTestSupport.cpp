@@ -25,14 +25,12 @@ void CoreTest::SetUp() {
     options.openPreferences = false;
     engine_ = std::make_unique<engine::Engine>(options);
     RegisterCore();
-    engine::PlayerPrefs::Close();
     roundSettings_.emplace();
     Seed(1);
 }
 
 void CoreTest::TearDown() {
     roundSettings_.reset();
-    engine::PlayerPrefs::Close();
     engine_.reset();
 }
 

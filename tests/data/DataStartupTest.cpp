@@ -29,11 +29,6 @@ protected:
         data::RegisterData();
         AppStart::SetInitStep(framework::StartStep::ObjectPool_Init, [this] { laterStepRan_ = true; });
     }
-    void TearDown() override {
-        engine::Resources::SetRoot({});
-        engine::Resources::ClearCache();
-        EngineTest::TearDown();
-    }
     void RunFirstFrames() {
         engine::GameObject::Create("AppStart")->AddComponent<AppStart>();
         Engine().StepFrames(2);

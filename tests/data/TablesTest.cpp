@@ -20,14 +20,7 @@ using namespace data;
 const fs::path kSources = fs::path(QUINDLE_SOURCE_DIR) / "tools" / "tables";
 const fs::path kShipped = fs::path(QUINDLE_SOURCE_DIR) / "resources" / "GameData" / "ExcleTable";
 
-class TablesTest : public testing_support::EngineTest {
-protected:
-    void TearDown() override {
-        engine::Resources::SetRoot({});
-        engine::Resources::ClearCache();
-        EngineTest::TearDown();
-    }
-};
+class TablesTest : public testing_support::EngineTest {};
 
 TEST_F(TablesTest, ShippedOutputsAreWhatTheSourcesBuild) {
     const auto built = TableExport::BuildTables(kSources);

@@ -55,7 +55,6 @@ protected:
         screens::RegisterScreens();
         lobby::RegisterLobby();
         DateTime::Clock() = [this] { return now_; };
-        engine::Input::Reset();
     }
     void TearDown() override {
         engine_.reset();

@@ -34,12 +34,6 @@ protected:
         services::RegisterServices();
         screens::RegisterScreens();
         modes::RegisterModes();
-        engine::Input::Reset();
-    }
-    void TearDown() override {
-        engine::Time::SetTimeScale(1.0f);
-        engine::Input::Reset();
-        EngineTest::TearDown();
     }
     template <typename T>
     T* Build(const char* scene) {
