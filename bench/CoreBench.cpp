@@ -25,8 +25,8 @@ std::unique_ptr<RoundSettingsScope> SetUpSixCardRound() {
     engine::PlayerPrefs::Close();
     engine::Random::InitState(7);
     auto scope = std::make_unique<RoundSettingsScope>();
-    GameCore::PlayCardNum = 6;
-    GameCore::BetPerCard = 10;
+    GameCore::PlayCardNum() = 6;
+    GameCore::BetPerCard() = 10;
     return scope;
 }
 

@@ -193,11 +193,11 @@ int CoreCommands::RunRoundSim(const std::vector<std::string>& args, std::ostream
         return 1;
     }
     const RoundSettingsScope roundSettings;  // this command's settings end with it
-    GameCore::currentThemeId = stage->id;
-    GameCore::currentThemeType = stage->gametype;
-    GameCore::PlayCardNum = run->cards;
-    GameCore::BetPerCard = stage->betRange.empty() ? 0 : stage->betRange.front();
-    GameCore::CostBets = static_cast<int64_t>(GameCore::BetPerCard) * run->cards;
+    GameCore::currentThemeId() = stage->id;
+    GameCore::currentThemeType() = stage->gametype;
+    GameCore::PlayCardNum() = run->cards;
+    GameCore::BetPerCard() = stage->betRange.empty() ? 0 : stage->betRange.front();
+    GameCore::CostBets() = static_cast<int64_t>(GameCore::BetPerCard()) * run->cards;
 
     const SimulationStore store;
     const SeededCryptoForRun seeded;
@@ -214,7 +214,7 @@ int CoreCommands::RunRoundSim(const std::vector<std::string>& args, std::ostream
             {"stage", stage->id},
             {"mode", GameModeName(stage->gametype)},
             {"cards", run->cards},
-            {"betPerCard", GameCore::BetPerCard},
+            {"betPerCard", GameCore::BetPerCard()},
             {"plannedBingos", outcome->planned},
             {"bingos", outcome->bingos},
             {"ballsCalled", outcome->ballsCalled},

@@ -21,12 +21,12 @@ std::vector<int>& CreateBallController::canUseNumbers() { return engine::Engine:
 
 ChannelBall CreateBallController::CrateBalls() {
     ChannelBall balls;
-    balls.CreatBalls(CreateSystemCallNumber(GameCore::HatchBallDefaultNum));
+    balls.CreatBalls(CreateSystemCallNumber(GameCore::HatchBallDefaultNum()));
     return balls;
 }
 
 void CreateBallController::CrateBalls(ChannelBall& balls) {
-    balls.RefillBalls(CreateSystemCallNumber(GameCore::HatchBallDefaultNum));
+    balls.RefillBalls(CreateSystemCallNumber(GameCore::HatchBallDefaultNum()));
 }
 
 namespace {

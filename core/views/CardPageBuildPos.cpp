@@ -38,11 +38,11 @@ std::vector<engine::Ref<LC_CardBase>> CardPageBuildPos::Init() {
     cardStartLocalPos = templateCard->transform().LocalPosition();
     cards.emplace_back(templateCard);
 
-    int wanted = GameCore::PlayCardNum;
-    if (wanted > GameCore::PlayCardNumMax) {
+    int wanted = GameCore::PlayCardNum();
+    if (wanted > GameCore::PlayCardNumMax()) {
         Debuger::LogError("CardPageBuildPos: " + std::to_string(wanted) + " cards asked, the page holds at most " +
-                          std::to_string(GameCore::PlayCardNumMax));
-        wanted = GameCore::PlayCardNumMax;
+                          std::to_string(GameCore::PlayCardNumMax()));
+        wanted = GameCore::PlayCardNumMax();
     }
     for (int i = 1; i < wanted; ++i) {
         engine::GameObject* copy = engine::GameObject::Instantiate(*templateCard->gameObject(), page, false);

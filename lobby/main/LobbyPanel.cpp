@@ -115,8 +115,8 @@ void LobbyPanel::OnSelectStage(int index, StageCardItem*) {
     framework::SoundManager::Instance()->TryPlayClickEffect();
     framework::Debuger::Log("OnSelectStage Index: " + std::to_string(index));
     if (!StageCardItem::IsStageOpen(index)) return;
-    core::GameCore::currentThemeId = index;
-    core::GameCore::currentThemeType = GetGameMode(index);
+    core::GameCore::currentThemeId() = index;
+    core::GameCore::currentThemeType() = GetGameMode(index);
     data::RecordManager::Instance().SetCenterStageItemIndex(index);
     UIManager::Instance()->PushPanel(UIPanelType::BetPanel);
 }

@@ -166,7 +166,7 @@ bool AutoPlayBot::Tappable(const engine::GameObject* node) {
 void AutoPlayBot::TrackRound(double now) {
     GamePanel* live = GamePanel::instance.Get();
     if (live && live != round_.Get()) OnRoundStarted(*live);
-    const GameCore* rules = GameCore::Instance.get();
+    const GameCore* rules = GameCore::Instance().get();
     if (round_ && rules && rules->calledBallList.size() != ballsSeen_) {
         ballsSeen_ = rules->calledBallList.size();
         lastBallAt_ = now;
@@ -189,7 +189,7 @@ void AutoPlayBot::ReportRound() {
     roundReported_ = true;
     ++reported_;
     const auto& staked = *DevRoundStarter::LastRound();
-    const GameCore* rules = GameCore::Instance.get();
+    const GameCore* rules = GameCore::Instance().get();
     nlohmann::ordered_json line;
     line["round"] = reported_;
     line["stage"] = staked.stage;
@@ -365,7 +365,7 @@ engine::GameObject* AutoPlayBot::BetScreenTarget(double now) {
     }
     const size_t index = static_cast<size_t>(wanted - amounts.begin());
     BetSelectCards* picker = bet->betSelectCards.Get();
-    if (picker && BetPanel::StoredCardIndex(GameCore::currentThemeId) != static_cast<int>(index) &&
+    if (picker && BetPanel::StoredCardIndex(GameCore::currentThemeId()) != static_cast<int>(index) &&
         index < picker->cardItem_ICs.size()) {
         engine::GameObject* choice = picker->cardItem_ICs[index].self;
         return Tappable(choice) ? choice : nullptr;
@@ -385,8 +385,8 @@ void AutoPlayBot::MarkStake(const BetPanel& bet, double now) {
         if (!panel) return;
         const auto& amounts = data::CSVManager::PlayCardAmount;
         const auto& record = data::RecordManager::Instance().m_kCashAsset;
-        DevRoundStarter::NoteStakedRound({GameCore::currentThemeId, data::GameModeName(GameCore::currentThemeType),
-                                          amounts[static_cast<size_t>(BetPanel::StoredCardIndex(GameCore::currentThemeId))],
+        DevRoundStarter::NoteStakedRound({GameCore::currentThemeId(), data::GameModeName(GameCore::currentThemeType()),
+                                          amounts[static_cast<size_t>(BetPanel::StoredCardIndex(GameCore::currentThemeId()))],
                                           panel->BetPerCardNow(), record.Chips, record.PlayerExp});
     };
 }
@@ -489,11 +489,11 @@ engine::GameObject* AutoPlayBot::DaubTarget(GamePanel& panel, double now) {
     SelectPageShow* selector = panel.selectPageShow.Get();
     const bool paged = selector && SelectPageShow::thisRoundActive() && Shown(selector->gameObject());
     bool somethingOutOfView = false;
-    for (int i = 0; i < GameCore::PlayCardNum; ++i) {
+    for (int i = 0; i < GameCore::PlayCardNum(); ++i) {
         core::LC_CardBase* card = panel.GetLC_Card(i);
         if (!card || !card->gameObject()->ActiveInHierarchy()) continue;
-        for (int row = 0; row < GameCore::BoardRowNum; ++row)
-            for (int col = 0; col < GameCore::BoardColNum; ++col) {
+        for (int row = 0; row < GameCore::BoardRowNum(); ++row)
+            for (int col = 0; col < GameCore::BoardColNum(); ++col) {
                 core::LC_Cell* cell = card->GetLC_Cell(row, col);
                 if (!cell || !cell->CellCanClick()) continue;
                 if (Tappable(cell->gameObject())) return cell->gameObject();
@@ -515,7 +515,7 @@ engine::GameObject* AutoPlayBot::DaubTarget(GamePanel& panel, double now) {
 // ---------------------------------------------------------------- stalls
 
 uint64_t AutoPlayBot::ProgressSignature() const {
-    const GameCore* rules = GameCore::Instance.get();
+    const GameCore* rules = GameCore::Instance().get();
     const GamePanel* panel = round_.Get();
     const GameTopBar* bar = panel ? panel->gameTopBar.Get() : nullptr;
     uint64_t s = static_cast<uint64_t>(reported_);

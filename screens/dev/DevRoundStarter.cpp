@@ -69,8 +69,8 @@ bool DevRoundStarter::StartRound(const Choice& choice) {
     Run().lastRound = StakedRound{choice.stage, data::GameModeName(row.gametype), choice.cards, bet, chipsBefore,
                              record.m_kCashAsset.PlayerExp};
     // The lobby's part: the stage and its mode.
-    GameCore::currentThemeId = choice.stage;
-    GameCore::currentThemeType = row.gametype;
+    GameCore::currentThemeId() = choice.stage;
+    GameCore::currentThemeType() = row.gametype;
     // The bet screen's part: the card choice, the stake and the round settings.
     const auto& amounts = data::CSVManager::PlayCardAmount;
     record.SetCustomaryCardIndex(choice.stage, static_cast<int>(std::find(amounts.begin(), amounts.end(), choice.cards) -
@@ -86,17 +86,17 @@ bool DevRoundStarter::StartRound(const Choice& choice) {
 }
 
 void DevRoundStarter::PushGameData(const Choice& choice, int betIndex, int bet) {
-    GameCore::CostBets = bet * choice.cards;
-    GameCore::BetPerCard = bet;
-    GameCore::PlayCardNum = choice.cards;
+    GameCore::CostBets() = bet * choice.cards;
+    GameCore::BetPerCard() = bet;
+    GameCore::PlayCardNum() = choice.cards;
     const auto* row = StageRow(choice.stage);
     const bool puzzleComplete = data::RecordManager::Instance().GetPuzzleCardData(choice.stage).allComplete;
     if (puzzleComplete || !row) {
-        GameCore::puzzlePerCardAmountList.clear();
+        GameCore::puzzlePerCardAmountList().clear();
     } else {
         const auto& perBet = row->puzzlePerCardWithBet;
         const int pieces = betIndex < static_cast<int>(perBet.size()) ? perBet[static_cast<size_t>(betIndex)] : 0;
-        GameCore::puzzlePerCardAmountList = BetPanel::DealRoundRobin(choice.cards, pieces);
+        GameCore::puzzlePerCardAmountList() = BetPanel::DealRoundRobin(choice.cards, pieces);
     }
 }
 
@@ -106,8 +106,8 @@ bool DevRoundStarter::OpenBetScreen(const Choice& choice) {
         return false;
     }
     Run().lastChoice = choice;
-    GameCore::currentThemeId = choice.stage;
-    GameCore::currentThemeType = StageRow(choice.stage)->gametype;
+    GameCore::currentThemeId() = choice.stage;
+    GameCore::currentThemeType() = StageRow(choice.stage)->gametype;
     // A bet screen still playing its closing animation is not reopened: the new visit gets a new one.
     auto* ui = framework::UIManager::Instance();
     if (ui->IsClosing(framework::UIPanelType::BetPanel)) ui->CloseQuick(framework::UIPanelType::BetPanel);

@@ -54,7 +54,7 @@ void SetShown(W* widget, bool shown) {
 }
 bool Shown(const engine::GameObject* go) { return go && go->ActiveSelf(); }
 double Clock() { return engine::Time::RealtimeSinceStartup(); }
-GameCore* Core() { return GameCore::Instance.get(); }
+GameCore* Core() { return GameCore::Instance().get(); }
 const engine::Color kRed{1, 0, 0, 1};
 }  // namespace
 
@@ -322,7 +322,7 @@ engine::Coroutine GameTopBar::ExtraBallSequence() {
     inBuyBallOrRocketStates() = false;
     buyExtraBallSuccessTag = true;
     _leftTimeCounter = GameCore::RemedyTime;
-    if (GameCore* core = Core()) core->AddExtraBall(GameCore::HatchExtraBallNum, true);
+    if (GameCore* core = Core()) core->AddExtraBall(GameCore::HatchExtraBallNum(), true);
 }
 
 void GameTopBar::BackFromRocket(bool success) {
@@ -562,7 +562,7 @@ void GameTopBar::AddPowerSuccess(const framework::KeyValuesUpdate* message) {
 
 // ---------------------------------------------------------------- goose-food counter
 
-bool GameTopBar::FoodDealt() const { return !GameCore::FodderPerForGooseList.empty(); }
+bool GameTopBar::FoodDealt() const { return !GameCore::FodderPerForGooseList().empty(); }
 
 void GameTopBar::InitDiamodInfo() {
     SetShown(_light, false);

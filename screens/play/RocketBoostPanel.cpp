@@ -41,7 +41,7 @@ void RocketBoostPanel::Init() {
 void RocketBoostPanel::InitCellOfCard() {
     if (!_cell) return;
     const int count = static_cast<int>(_cell->ChildCount());
-    const int shown = std::min(core::GameCore::PlayCardNum, count);
+    const int shown = std::min(core::GameCore::PlayCardNum(), count);
     for (int k = 1; k <= shown; ++k) _cell->Child(static_cast<size_t>(count - k))->SetActive(true);
 }
 

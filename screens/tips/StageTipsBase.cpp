@@ -31,7 +31,7 @@ using core::GameCore;
 using framework::UIManager;
 
 namespace {
-std::string ModeName() { return data::GameModeName(GameCore::currentThemeType); }
+std::string ModeName() { return data::GameModeName(GameCore::currentThemeType()); }
 std::string ListText(const std::vector<int>& balls) {
     std::string text;
     for (int ball : balls) text += (text.empty() ? "" : ",") + std::to_string(ball);
@@ -69,8 +69,8 @@ void StageTipsBase::CreationStep() {
     BindWidgets();
     LoadCardBase();
     callBallCount = kDemoBalls;
-    GameCore::PlayCardNum = 1;
-    gameCore = core::GameCoreFactory::CreateForMode(GameCore::currentThemeType);
+    GameCore::PlayCardNum() = 1;
+    gameCore = core::GameCoreFactory::CreateForMode(GameCore::currentThemeType());
     callBallWait = kDemoBallWait;
     if (!gameCore) return;  // "CreatFaild" is logged by the factory; no demo runs
     gameCore->InitCore();
@@ -147,8 +147,8 @@ bool StageTipsBase::StartDemoCycle() {
     if (!card) return false;
     demoCard_ = card;
     copy->SetActive(true);
-    std::weak_ptr<GameCore> rules = GameCore::Instance;
-    card->InitFreshWithData(GameCore::currentThemeId, 0, [rules](int cardIndex, int col, int row) -> core::Cell* {
+    std::weak_ptr<GameCore> rules = GameCore::Instance();
+    card->InitFreshWithData(GameCore::currentThemeId(), 0, [rules](int cardIndex, int col, int row) -> core::Cell* {
         auto live = rules.lock();
         return live ? live->GetCellData(cardIndex, col, row) : nullptr;
     });

@@ -365,7 +365,7 @@ TEST_F(CardViewsTest, DeveloperSceneRoundDaubedByTapsCountsWhatTheCardsShow) {
     ASSERT_TRUE(scene);
     Engine().StepFrames(2);
     ASSERT_EQ(scene->Cards().size(), 4u);
-    std::shared_ptr<GameCore> core = GameCore::Instance;
+    std::shared_ptr<GameCore> core = GameCore::Instance();
     ASSERT_TRUE(core);
     // The player folds the panel away to reach every card.
     ASSERT_TRUE(engine::UiTestDriver::Tap("CardTestScene/CardBingoTest/SetBgBtn"));

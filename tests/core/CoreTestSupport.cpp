@@ -25,12 +25,10 @@ void CoreTest::SetUp() {
     options.openPreferences = false;
     engine_ = std::make_unique<engine::Engine>(options);
     RegisterCore();
-    roundSettings_.emplace();
     Seed(1);
 }
 
 void CoreTest::TearDown() {
-    roundSettings_.reset();
     engine_.reset();
 }
 
@@ -86,7 +84,7 @@ void CoreTest::ScriptUniform(std::vector<uint32_t> values) {
 }
 
 std::shared_ptr<GameCore> CoreTest::MakeClassic(int cards) {
-    GameCore::PlayCardNum = cards;
+    GameCore::PlayCardNum() = cards;
     auto core = GameCoreFactory::CreateForMode(GameMode::Classic);
     core->InitCore();
     core->PrepareCellBoard_Mode();

@@ -12,7 +12,6 @@
 #include "core/cards/Cell.h"
 #include "core/cards/GameGotItem.h"
 #include "core/rules/GameCore.h"
-#include "core/rules/RoundSettingsScope.h"
 #include "core/views/LC_CardBase.h"
 #include "core/views/LC_Cell.h"
 #include "data/RecordManager.h"
@@ -55,7 +54,6 @@ protected:
         engine_ = std::make_unique<engine::Engine>(options);
         UseTestClock();
         FollowEngineClock();
-        settings_ = std::make_unique<core::RoundSettingsScope>();
         engine::RegisterEngine();
         framework::RegisterFramework();
         data::RegisterData();
@@ -71,13 +69,12 @@ protected:
     }
     void TearDown() override {
         engine_.reset();
-        settings_.reset();
         GooseTest::TearDown();
     }
 
     static screens::GamePanel* Panel() { return screens::GamePanel::instance.Get(); }
     static screens::GameTopBar* Bar() { return Panel() ? Panel()->gameTopBar.Get() : nullptr; }
-    static size_t Called() { return core::GameCore::Instance ? core::GameCore::Instance->calledBallList.size() : 0; }
+    static size_t Called() { return core::GameCore::Instance() ? core::GameCore::Instance()->calledBallList.size() : 0; }
     bool StepUntil(const std::function<bool()>& pred, double maxSeconds) {
         const double until = engine::Time::RealtimeSinceStartup() + maxSeconds;
         while (!pred()) {
@@ -100,7 +97,6 @@ protected:
         engine::UiTestDriver::TapAt(engine::UiTestDriver::CentreOf(*node));
     }
 
-    std::unique_ptr<core::RoundSettingsScope> settings_;
 };
 
 TEST_F(GooseRound, AnEggFoundOnADaubPausesTheRoundUntilThePopupIsDismissedAndThenBecomesTheGoose) {
@@ -111,7 +107,7 @@ TEST_F(GooseRound, AnEggFoundOnADaubPausesTheRoundUntilThePopupIsDismissedAndThe
     ASSERT_TRUE(StepUntil([] { return engine::UiTestDriver::Find(kPopup + "/Content/Bg/Egg") != nullptr; }, 2));
 
     EXPECT_TRUE(Bar()->BeenPause);
-    const core::GameGotItem& got = *core::GameCore::Instance->gameGotItem;
+    const core::GameGotItem& got = *core::GameCore::Instance()->gameGotItem;
     EXPECT_TRUE(got.GetEgg);
     EXPECT_EQ(got.GotGooseFoodAmount, 1);
     EXPECT_FALSE(GooseryManager::Instance()->ShowPushStartEgg());  // created only by the popup's callback
@@ -182,7 +178,7 @@ TEST_F(GooseRound, DaubedSunAndGrassGoIntoTheirStocksAndAreAnnouncedToTheTopBar)
     }
     EXPECT_EQ(GooseryManager::SunAmount(), 1);
     EXPECT_EQ(GooseryManager::GrassAmount(), 1);
-    EXPECT_EQ(core::GameCore::Instance->gameGotItem->GotGooseFoodAmount, 2);
+    EXPECT_EQ(core::GameCore::Instance()->gameGotItem->GotGooseFoodAmount, 2);
     EXPECT_EQ(listener.announced, 2);
     MessageCenter::RemoveMsgListener(framework::MessageType::MsgInfo_GotAward_GooseFood, onFood);
 }

@@ -135,17 +135,17 @@ TEST_F(LobbyScreenTest, ALockShowsTheUnlockLevelUntilThePlayerReachesIt) {
 TEST_F(LobbyScreenTest, AnOpenCardWritesTheRoundSettingsAndALockedOneOnlyClicks) {
     SetLevel(3);
     OpenLobby();
-    core::GameCore::currentThemeId = 0;
-    core::GameCore::currentThemeType = data::GameMode::Classic;
+    core::GameCore::currentThemeId() = 0;
+    core::GameCore::currentThemeType() = data::GameMode::Classic;
     // Stage 4 needs level 5: nothing opens, nothing changes.
     Lobby()->GetStageCardItem(4)->DoClickStageCard();
     Frames(2);
-    EXPECT_EQ(core::GameCore::currentThemeId, 0);
+    EXPECT_EQ(core::GameCore::currentThemeId(), 0);
     EXPECT_EQ(framework::UIManager::UIRoot()->ChildCount(), 1u);
     // Stage 2 (Viral Collapse, level 3) opens: by a tap on its card.
     Tap(std::string(kPager) + "/Viewport/Content/Page/StageCardItem_2");
-    EXPECT_EQ(core::GameCore::currentThemeId, 2);
-    EXPECT_EQ(core::GameCore::currentThemeType, data::GameMode::ViralCollapse);
+    EXPECT_EQ(core::GameCore::currentThemeId(), 2);
+    EXPECT_EQ(core::GameCore::currentThemeType(), data::GameMode::ViralCollapse);
     EXPECT_EQ(data::RecordManager::Instance().CenterStageItemIndex(), 2);
     const bool betScreenShips = static_cast<bool>(engine::Resources::LoadLayout(framework::UIPanelType::BetPanel.prefabName));
     if (betScreenShips) {
@@ -167,10 +167,10 @@ TEST_F(LobbyScreenTest, AStageWithoutItsRowIsHiddenAndNeverOpensEvenWithEveryLev
     EXPECT_FALSE(card->gameObject()->ActiveSelf());
     EXPECT_TRUE(card->Locked());
     EXPECT_TRUE(log.Contains("stage 3"));
-    core::GameCore::currentThemeId = 0;
+    core::GameCore::currentThemeId() = 0;
     Lobby()->OnSelectStage(3, card);
     Frames(2);
-    EXPECT_EQ(core::GameCore::currentThemeId, 0);
+    EXPECT_EQ(core::GameCore::currentThemeId(), 0);
     EXPECT_EQ(framework::UIManager::UIRoot()->ChildCount(), 1u);
     data::CSVManager::Instance().CSVStageConfig.Init(rows);
 }

@@ -37,7 +37,6 @@ void HandStore::Answer(bool ok) {
 
 void LobbyTest::SetUp() {
     EngineTest::SetUp();
-    settings_ = std::make_unique<core::RoundSettingsScope>();
     engine::RegisterEngine();
     framework::RegisterFramework();
     data::RegisterData();
@@ -58,7 +57,6 @@ void LobbyTest::SetUp() {
 
 void LobbyTest::TearDown() {
     engine_.reset();
-    settings_.reset();
     EngineTest::TearDown();
 }
 

@@ -8,7 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/rules/RoundSettingsScope.h"
 #include "data/RecordManager.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -130,7 +129,6 @@ TEST_F(SettingsAndDialogsTest, EverySwitchTakesEffectAtOnceAndIsKeptAcrossAResta
 }
 
 TEST_F(SettingsAndDialogsTest, BackToTheLobbyFromARoundPausesItAndClosesTheRound) {
-    core::RoundSettingsScope round;
     Record().AddChips(1000, false);
     ASSERT_TRUE(screens::DevRoundStarter::StartRound({0, 1, {}}));
     Engine().StepFrames(30);

@@ -27,7 +27,6 @@ void PlayScreenTest::SetUp() {
     engine::EngineOptions options = MakeOptions();
     options.frameStep = kFrame;
     engine_ = std::make_unique<engine::Engine>(options);
-    settings_ = std::make_unique<core::RoundSettingsScope>();
     engine::RegisterEngine();
     framework::RegisterFramework();
     data::RegisterData();
@@ -41,7 +40,6 @@ void PlayScreenTest::SetUp() {
 
 void PlayScreenTest::TearDown() {
     engine_.reset();
-    settings_.reset();
     EngineTest::TearDown();
 }
 

@@ -309,7 +309,7 @@ TEST_F(PlayScreenTest, PageDotsAdvanceAndWrapWhileSwipesMoveOnePageAndStopAtTheE
 // leaves it on its way to the counter.
 TEST_F(PlayScreenTest, GooseFoodFliesToTheCounterFromWhereItsCellIsShown) {
     ASSERT_TRUE(StartRound(4));
-    core::GameCore::FodderPerForGooseList = {1, 1, 1, 1};  // as the bet screen deals it
+    core::GameCore::FodderPerForGooseList() = {1, 1, 1, 1};  // as the bet screen deals it
     GameTopBar& bar = *Bar();
     bar.InitDiamodInfo();
     ASSERT_TRUE(bar._diamodIcon->ActiveInHierarchy()) << "the counter shows";
@@ -375,7 +375,7 @@ TEST_F(PlayScreenTest, AStageWhoseRulesCannotBeMadePaysTheStakeBackAndReturns) {
     if (stage < 0) GTEST_SKIP() << "every stage's rules class exists";
     int returned = 0;
     screens::PlayScreenHooks::Get().ReturnToOpener = [&] { ++returned; };
-    const auto earlier = core::GameCore::Instance;
+    const auto earlier = core::GameCore::Instance();
     engine::LogCapture log;
     ASSERT_TRUE(screens::DevRoundStarter::StartRound({stage, 4, {}}));
     EXPECT_LT(Chips(), 1000);
@@ -383,7 +383,7 @@ TEST_F(PlayScreenTest, AStageWhoseRulesCannotBeMadePaysTheStakeBackAndReturns) {
     EXPECT_EQ(Chips(), 1000);
     EXPECT_EQ(returned, 1);
     EXPECT_FALSE(screens::GamePanel::instance);
-    EXPECT_EQ(core::GameCore::Instance, earlier);  // no round ran against a stale rules object
+    EXPECT_EQ(core::GameCore::Instance(), earlier);  // no round ran against a stale rules object
     bool explained = false;
     for (const auto& line : log.Lines()) explained |= line.find("paid back") != std::string::npos;
     EXPECT_TRUE(explained);
