@@ -228,7 +228,7 @@ bool RecordManager::AddDiamodPoints(int changeValue, bool /*setMsg*/) {
 void RecordManager::AddExp(int expPoints) { m_kCashAsset.PlayerExp = SaturatingAdd(m_kCashAsset.PlayerExp, expPoints); }
 
 float RecordManager::GetLevelProgess() const {
-    const auto& levels = CSVManager::playerLevelConfigs;
+    const auto& levels = CSVManager::Instance().playerLevelConfigs;
     if (!levels || levels->empty()) return 0.0f;
     const size_t row = static_cast<size_t>(
         std::clamp<int64_t>(static_cast<int64_t>(m_kCashAsset.PlayerLevel) + 1, 0, static_cast<int64_t>(levels->size() - 1)));

@@ -76,7 +76,7 @@ void LobbyPanel::Update() {
 // ---------------------------------------------------------------- stage cards
 
 void LobbyPanel::InitLevelItem() {
-    const auto& rows = data::CSVManager::stageConfigs;
+    const auto& rows = data::CSVManager::Instance().stageConfigs;
     const int n = rows ? static_cast<int>(rows->size()) : 0;
     StageCardItemCount() = n;
     stageCardItems.clear();

@@ -86,7 +86,7 @@ ShopPanel* ShopPanel::Current() {
 void ShopPanel::Awake() {
     FindObjs();
     InitUIEvent();
-    if (data::CSVManager::purchaseConfigs) purchaseConfigs = *data::CSVManager::purchaseConfigs;
+    if (data::CSVManager::Instance().purchaseConfigs) purchaseConfigs = *data::CSVManager::Instance().purchaseConfigs;
     InitChipsPanel();
     InitPowerupsPanel();
     ReferenHint();
@@ -234,7 +234,7 @@ void ShopPanel::PushPowerupsAdd(const Row& powerupsItem) {
 }
 
 void ShopPanel::Restory(int skuId) {
-    const auto& rows = data::CSVManager::purchaseConfigs;
+    const auto& rows = data::CSVManager::Instance().purchaseConfigs;
     if (!rows) return;
     const auto row = std::find_if(rows->begin(), rows->end(), [skuId](const Row& r) { return r.ID == skuId; });
     if (row == rows->end()) return;

@@ -115,7 +115,7 @@ void StageTipsBase::ShowCloseHintOnce() {
 }
 
 void StageTipsBase::InitTipsDes() {
-    const auto& tips = data::CSVManager::tipsConfigs;
+    const auto& tips = data::CSVManager::Instance().tipsConfigs;
     if (!tips) return;
     const std::string mode = ModeName();
     for (const auto& row : *tips) {

@@ -42,7 +42,6 @@ protected:
         Record().ReadConfig();
     }
     void TearDown() override {
-        CSVManager::Instance().Init();  // undo replaced level tables
         unsetenv("QUINDLE_SAVE_KEY");
         EngineTest::TearDown();
     }
@@ -236,7 +235,7 @@ TEST_F(RecordManagerTest, AnOrderIsGrantedInOneSaveWithItsToken) {
 }
 
 TEST_F(RecordManagerTest, LevelProgressAndLevelUp) {
-    CSVManager::playerLevelConfigs = {{Level(1, 10), Level(1, 10), Level(5, 100), Level(6, 150)}};
+    CSVManager::Instance().playerLevelConfigs = {{Level(1, 10), Level(1, 10), Level(5, 100), Level(6, 150)}};
     Record().AddExp(199);
     EXPECT_FLOAT_EQ(Record().GetLevelProgess(), 0.995f);
     EXPECT_FALSE(Record().CheckUpgrageProcess());
@@ -259,20 +258,20 @@ TEST_F(RecordManagerTest, LevelProgressAndLevelUp) {
 }
 
 TEST_F(RecordManagerTest, ZeroRequirementNeverGivesALevelUp) {
-    CSVManager::playerLevelConfigs = {{Level(1, 10), Level(1, 10), Level(0, 0)}};
+    CSVManager::Instance().playerLevelConfigs = {{Level(1, 10), Level(1, 10), Level(0, 0)}};
     EXPECT_EQ(Record().GetLevelProgess(), 0.0f);
     EXPECT_FALSE(Record().CheckUpgrageProcess());
     // Either term alone used to count: a row without an EXP requirement levelled up through the
     // rounds term, and a row without a rounds requirement gave half the progress.
-    CSVManager::playerLevelConfigs = {{Level(1, 10), Level(1, 10), Level(0, 100)}};
+    CSVManager::Instance().playerLevelConfigs = {{Level(1, 10), Level(1, 10), Level(0, 100)}};
     Record().AddExp(100);
     EXPECT_EQ(Record().GetLevelProgess(), 0.0f);
-    CSVManager::playerLevelConfigs = {{Level(1, 10), Level(1, 10), Level(5, 0)}};
+    CSVManager::Instance().playerLevelConfigs = {{Level(1, 10), Level(1, 10), Level(5, 0)}};
     Asset().playBingoRoundTimesForEXP = 10;
     EXPECT_EQ(Record().GetLevelProgess(), 0.0f);
     EXPECT_FALSE(Record().CheckUpgrageProcess());
     EXPECT_EQ(Asset().PlayerLevel, 1);
-    CSVManager::playerLevelConfigs = std::vector<ClientServerCodes::PlayerLevelConfig>{};
+    CSVManager::Instance().playerLevelConfigs = std::vector<ClientServerCodes::PlayerLevelConfig>{};
     EXPECT_EQ(Record().GetLevelProgess(), 0.0f);
 }
 
@@ -300,7 +299,7 @@ TEST_F(RecordManagerTest, ExtremeValuesFromASaveFileAreHeldToPlayableBounds) {
     EXPECT_EQ(puzzle.targetAmount, (std::vector<int>{-1, -1, CashAsset::kMaxCount}));
     EXPECT_TRUE(log.Contains("GameData.sav: member PlayerLevel is out of range (2147483647)"));
 
-    CSVManager::playerLevelConfigs = {{Level(1, 10), Level(1, 10), Level(5, 100)}};
+    CSVManager::Instance().playerLevelConfigs = {{Level(1, 10), Level(1, 10), Level(5, 100)}};
     EXPECT_FLOAT_EQ(Record().GetLevelProgess(), 1.0f);
     EXPECT_TRUE(Record().CheckUpgrageProcess());
     EXPECT_EQ(Asset().PlayerLevel, CashAsset::kMaxCount + 1);

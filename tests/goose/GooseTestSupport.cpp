@@ -31,7 +31,7 @@ void TimeZone::Switch(const char* zone) {
 
 void GooseTest::SetUp() {
     EngineTest::SetUp();
-    data::CSVManager::gooseryConfigs = std::vector<ClientServerCodes::GooseryConfig>{
+    data::CSVManager::Instance().gooseryConfigs = std::vector<ClientServerCodes::GooseryConfig>{
         {1, "Egg", 3, "Sun", "", false, "1,2,3"},
         {2, "Gosling", 8, "Grass", "", false, "1,2,3"},
         {3, "Geese", 30, "Grass", "", true, "1,2,3,4,5"},
@@ -41,11 +41,6 @@ void GooseTest::SetUp() {
 }
 
 void GooseTest::UseTestClock() { DateTime::Clock() = [this] { return Now(); }; }
-
-void GooseTest::TearDown() {
-    data::CSVManager::gooseryConfigs.reset();
-    EngineTest::TearDown();
-}
 
 void GooseTest::SetNow(int year, int month, int day, int hour, int minute, int second) {
     SetNow(Date(year, month, day, hour, minute, second));

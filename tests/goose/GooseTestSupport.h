@@ -27,7 +27,6 @@ private:
 class GooseTest : public testing_support::EngineTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // The device's local time.
     void SetNow(int year, int month, int day, int hour = 12, int minute = 0, int second = 0);

@@ -44,7 +44,7 @@ class LobbyScreenTest : public LobbyTest {
 protected:
     LobbyPanel* Lobby() { return LobbyPanel::Current(); }
     LobbyRoomPageCtrl* Pager() { return Lobby()->_lobbyRoomPage; }
-    static int StageCount() { return static_cast<int>(data::CSVManager::stageConfigs->size()); }
+    static int StageCount() { return static_cast<int>(data::CSVManager::Instance().stageConfigs->size()); }
     float StripX() { return Pager()->_content->AnchoredPosition().x; }
     bool Interactable(const std::string& button) {
         auto* b = Node(std::string(kPager) + "/" + button)->GetComponent<engine::Button>();
@@ -155,7 +155,7 @@ TEST_F(LobbyScreenTest, AnOpenCardWritesTheRoundSettingsAndALockedOneOnlyClicks)
 
 TEST_F(LobbyScreenTest, AStageWithoutItsRowIsHiddenAndNeverOpensEvenWithEveryLevelOpen) {
     // The table lost the row of stage 3; the lobby still counts every stage row of the export.
-    std::vector<ClientServerCodes::StageConfig> rows = *data::CSVManager::stageConfigs;
+    std::vector<ClientServerCodes::StageConfig> rows = *data::CSVManager::Instance().stageConfigs;
     std::vector<ClientServerCodes::StageConfig> kept;
     for (const auto& row : rows)
         if (row.id != 3) kept.push_back(row);
