@@ -103,7 +103,6 @@ TEST_F(ApplicationTest, IntegerRangesAreTheRawDrawModuloTheSpan) {
                 << raw << " in [" << min << ", " << max << ")";
         }
     }
-    engine::Seams::Current().uniformDraws = {};
 }
 
 TEST_F(ApplicationTest, UniformGeneratorRangesSeedAndTestSeam) {
