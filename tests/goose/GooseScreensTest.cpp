@@ -27,7 +27,7 @@
 #include "framework/startup/AppStart.h"
 #include "framework/startup/RegisterFramework.h"
 #include "goose/GooseEggPanel.h"
-#include "goose/GooseTestScene.h"
+#include "goose/devscenes/GooseTestScene.h"
 #include "goose/HatchFeedPanel.h"
 #include "goose/RegisterGoose.h"
 #include "services/AdsSuperManager.h"

@@ -25,7 +25,7 @@
 #include "lobby/rewards/AwardPuzzlesPanel.h"
 #include "lobby/rewards/FreeBonus.h"
 #include "lobby/rewards/LevelUpPowerupsConfig.h"
-#include "lobby/rewards/RewardsTestScene.h"
+#include "lobby/devscenes/RewardsTestScene.h"
 #include "lobby/rewards/UpgradePanel.h"
 #include "screens/RegisterScreens.h"
 #include "services/RegisterServices.h"

@@ -9,7 +9,7 @@
 #include "framework/startup/RegisterFramework.h"
 #include "goose/RegisterGoose.h"
 #include "lobby/RegisterLobby.h"
-#include "lobby/meta/MetaScene.h"
+#include "lobby/devscenes/MetaScene.h"
 #include "services/AdsSuperManager.h"
 #include "services/InAppPurchManager.h"
 #include "services/RegisterServices.h"
