@@ -8,7 +8,6 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "core/RegisterCore.h"
 #include "core/cards/Cell.h"
 #include "core/cards/GameGotItem.h"
 #include "core/rules/GameCore.h"
@@ -16,9 +15,7 @@
 #include "core/views/LC_CardBase.h"
 #include "core/views/LC_Cell.h"
 #include "data/RecordManager.h"
-#include "data/RegisterData.h"
 #include "engine/GameObject.h"
-#include "engine/RegisterEngine.h"
 #include "engine/Time.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTestDriver.h"
@@ -26,17 +23,14 @@
 #include "framework/panels/UIManager.h"
 #include "framework/panels/UIPanelType.h"
 #include "framework/startup/AppStart.h"
-#include "framework/startup/RegisterFramework.h"
-#include "goose/RegisterGoose.h"
-#include "screens/RegisterScreens.h"
 #include "screens/dev/AutoPlayBot.h"
 #include "screens/dev/DevRoundStarter.h"
 #include "screens/dev/PlayEntry.h"
 #include "screens/play/GamePanel.h"
 #include "screens/play/GameTopBar.h"
 #include "screens/play/PlayScreenHooks.h"
-#include "services/RegisterServices.h"
 #include "tests/goose/GooseTestSupport.h"
+#include "tests/support/SuiteLayers.h"
 
 namespace goose_test {
 namespace {
@@ -58,13 +52,7 @@ protected:
         data::RecordManager::ResetForTest();
         screens::DevRoundStarter::ResetForTest();
         screens::AutoPlayBot::ResetForTest();
-        engine::RegisterEngine();
-        framework::RegisterFramework();
-        data::RegisterData();
-        core::RegisterCore();
-        services::RegisterServices();
-        screens::RegisterScreens();
-        goose::RegisterGoose();
+        testing_support::RegisterSuiteLayers();
         framework::AppStart::StartManagersNow();
         screens::PlayEntry::BuildUiRoot();
         data::RecordManager::Instance().AddChips(1000 - data::RecordManager::Instance().m_kCashAsset.Chips, false);
