@@ -1,8 +1,9 @@
 #pragma once
 // The one list of the game's layers, bottom up, each with its registration function (its
-// component types, widget binders, start-up steps and the hooks it fills). The executable, the
-// layout test and the benchmarks all register through it, so none can fall behind when a layer
-// is added. See docs/seams.md.
+// component types, widget binders, start-up steps, developer scenes and the hooks it fills). The
+// executable, the benchmarks and the tests (each suite through tests/support/SuiteLayers.h, taking
+// the layers it links) all register through it, so none can fall behind when a layer is added.
+// See docs/seams.md.
 #include <span>
 
 namespace app {

@@ -35,6 +35,10 @@ int main(int argc, char** argv) {
     }
     app::CommandLine cl = std::move(*parsed);
     if (cl.help) {
+        // The layers' registrations name their developer scenes. No engine runs (none is needed
+        // to list them, and making one would create the data folder), so they fill the state
+        // that serves outside any engine.
+        app::RegisterLayers();
         std::fputs(app::CommandLine::Usage().c_str(), stdout);
         std::fputs(app::DeveloperSceneHelp().c_str(), stdout);
         std::fputs(app::SubcommandHelp().c_str(), stdout);

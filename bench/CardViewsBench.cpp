@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "app/Layers.h"
-#include "core/devtools/CardTestScene.h"
+#include "core/devscenes/CardTestScene.h"
 #include "core/views/LC_Cell.h"
 #include "data/RecordManager.h"
 #include "engine/Engine.h"

@@ -10,7 +10,7 @@
 #include "framework/startup/AppStart.h"
 #include "goose/GooseEggPanel.h"
 #include "goose/GooseReport.h"
-#include "goose/GooseTestScene.h"
+#include "goose/devscenes/RegisterDevScenes.h"
 #include "goose/GooseryManager.h"
 #include "goose/HatchFeedPanel.h"
 #include "screens/play/PlayScreenHooks.h"
@@ -21,7 +21,6 @@ namespace {
 void RegisterComponents() {
     engine::ComponentRegistry::Register<HatchFeedPanel>("HatchFeedPanel");
     engine::ComponentRegistry::Register<GooseEggPanel>("GooseEggPanel");
-    engine::ComponentRegistry::Register<GooseTestScene>("GooseTestScene");
     framework::BinderRegistry::Add(HatchFeedPanelCtrl_Base::Binder());
     framework::BinderRegistry::Add(GooseEggPanelCtrl_Base::Binder());
 }
@@ -82,6 +81,7 @@ void RegisterGoose() {
     RegisterComponents();
     RegisterStartSteps();
     ProvideHooks();
+    RegisterDevScenes();
 }
 
 }  // namespace goose

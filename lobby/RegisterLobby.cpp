@@ -1,5 +1,6 @@
 #include "lobby/RegisterLobby.h"
 
+#include "lobby/devscenes/RegisterDevScenes.h"
 #include "lobby/main/RegisterLobbyMain.h"
 #include "lobby/meta/RegisterMeta.h"
 #include "lobby/rewards/RegisterRewards.h"
@@ -21,6 +22,7 @@ void RegisterLobby() {
     RegisterMeta();
     RegisterLobbyMain();
     RegisterTutorial();
+    RegisterDevScenes();
 }
 
 }  // namespace lobby

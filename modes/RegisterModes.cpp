@@ -1,7 +1,7 @@
 #include "modes/RegisterModes.h"
 
 #include "modes/bombmode/RegisterBombMode.h"
-#include "modes/devscenes/PathFinderScenes.h"
+#include "modes/devscenes/RegisterDevScenes.h"
 #include "modes/diamondspark/RegisterDiamondsPark.h"
 #include "modes/findexport/RegisterFindExport.h"
 #include "modes/fireworkscity/RegisterFireworksCity.h"
@@ -27,7 +27,6 @@ namespace modes {
 
 void RegisterModes() {
     // One line per mode family.
-    PathFinderScenes::Register();
     RegisterSwampMaze();
     RegisterFindExport();
     RegisterVegas();
@@ -49,6 +48,7 @@ void RegisterModes() {
     RegisterFlyToSky();
     RegisterGoldenApple();
     RegisterWestCowboy();
+    RegisterDevScenes();
 }
 
 }  // namespace modes

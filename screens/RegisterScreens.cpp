@@ -7,6 +7,7 @@
 #include "screens/bet/BetPanel.h"
 #include "screens/bet/BetSelectCards.h"
 #include "screens/bet/BetTopBar.h"
+#include "screens/devscenes/RegisterDevScenes.h"
 #include "screens/effects/BrightnessEffect.h"
 #include "screens/effects/BurnEffect.h"
 #include "screens/effects/CollectEffectAnim.h"
@@ -171,6 +172,7 @@ void RegisterScreens() {
     RegisterComponentTypes();
     RegisterBinders();
     ServeTheRoundCore();
+    RegisterDevScenes();
 }
 
 }  // namespace screens

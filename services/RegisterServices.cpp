@@ -7,6 +7,7 @@
 #include "services/AdEarnUICtrl.h"
 #include "services/AdsSuperManager.h"
 #include "services/ChartboostController.h"
+#include "services/devscenes/RegisterDevScenes.h"
 #include "services/GoogleAdMobController.h"
 #include "services/InAppPurchManager.h"
 #include "services/RewardVideoBtn.h"
@@ -52,6 +53,7 @@ void RegisterServices() {
     RegisterComponents();
     RegisterStartSteps();
     ProvideHooks();
+    RegisterDevScenes();
 }
 
 }  // namespace services

@@ -1,6 +1,7 @@
 #include "framework/startup/RegisterFramework.h"
 
 #include "engine/ComponentRegistry.h"
+#include "framework/devscenes/RegisterDevScenes.h"
 #include "framework/startup/AppStart.h"
 #include "framework/startup/CanvasTool.h"
 #include "framework/managers/DataContaner.h"
@@ -45,6 +46,7 @@ void RegisterStartSteps() {
 void RegisterFramework() {
     RegisterComponents();
     RegisterStartSteps();
+    RegisterDevScenes();
 }
 
 }  // namespace framework

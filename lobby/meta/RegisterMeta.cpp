@@ -18,7 +18,6 @@
 #include "lobby/meta/HeadToggleItem.h"
 #include "lobby/meta/KeysShopItem.h"
 #include "lobby/meta/KeysShopPanel.h"
-#include "lobby/meta/MetaScene.h"
 #include "lobby/meta/MsgBoxPanel.h"
 #include "lobby/meta/RankingItem.h"
 #include "lobby/meta/RankingPanel.h"
@@ -56,7 +55,6 @@ void RegisterMeta() {
     ComponentRegistry::Register<HeadToggleItem>("HeadToggleItem");
     ComponentRegistry::Register<UserNamePanel>("UserNamePanel");
     ComponentRegistry::Register<MsgBoxPanel>("MsgBoxPanel");
-    ComponentRegistry::Register<MetaScene>("MetaScene");
 
     using framework::BinderRegistry;
     BinderRegistry::Add(ChipsShopPanel::Binder());

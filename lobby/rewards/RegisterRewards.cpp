@@ -6,7 +6,6 @@
 #include "framework/panels/BinderRegistry.h"
 #include "lobby/rewards/AwardPuzzlesPanel.h"
 #include "lobby/rewards/FreeBonus.h"
-#include "lobby/rewards/RewardsTestScene.h"
 #include "lobby/rewards/UpgradePanel.h"
 #include "screens/play/PlayScreenHooks.h"
 #include "screens/summary/SummaryHooks.h"
@@ -17,7 +16,6 @@ void RegisterRewards() {
     engine::ComponentRegistry::Register<FreeBonus>("FreeBonus");
     engine::ComponentRegistry::Register<UpgradePanel>("UpgradePanel");
     engine::ComponentRegistry::Register<AwardPuzzlesPanel>("AwardPuzzlesPanel");
-    engine::ComponentRegistry::Register<RewardsTestScene>("RewardsTestScene");
     framework::BinderRegistry::Add(FreeBonusCtrl_Base::Binder());
     framework::BinderRegistry::Add(UpgradePanelCtrl_Base::Binder());
     framework::BinderRegistry::Add(AwardPuzzlesPanelCtrl_Base::Binder());

@@ -1,6 +1,6 @@
 #pragma once
-// The lobby's rewards: the free bonus widget, the level-up and puzzle reward popups and their
-// developer scenes.
+// The lobby's rewards: the free bonus widget, the level-up and puzzle reward popups (their developer
+// scenes are registered from lobby/devscenes/).
 namespace lobby {
 
 void RegisterRewards();

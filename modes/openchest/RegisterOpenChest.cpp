@@ -1,7 +1,6 @@
 #include "modes/openchest/RegisterOpenChest.h"
 
 #include "framework/panels/BinderRegistry.h"
-#include "modes/devscenes/ChestBoxTest.h"
 #include "modes/frame/ModeRegistration.h"
 #include "modes/openchest/BoxController.h"
 #include "modes/openchest/GameCoreOpenChest.h"
@@ -15,7 +14,6 @@ void RegisterOpenChest() {
     RegisterComponent<OpenChestModeUI>("OpenChestModeUI");
     framework::BinderRegistry::Add(OpenChestModeUICtrl_Base::Binder());
     RegisterComponent<BoxController>("BoxController");
-    RegisterComponent<ChestBoxTest>("ChestBoxTest");
     framework::BinderRegistry::Add(BoxCtrl_Base::Binder());
 }
 

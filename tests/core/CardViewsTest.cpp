@@ -10,7 +10,7 @@
 #include "CoreTestSupport.h"
 #include "core/devtools/CameraTest.h"
 #include "core/devtools/CardBingoTest.h"
-#include "core/devtools/CardTestScene.h"
+#include "core/devscenes/CardTestScene.h"
 #include "core/rules/ClassicBingoType.h"
 #include "core/views/BingoAnim.h"
 #include "core/views/CardPageBuildPos.h"

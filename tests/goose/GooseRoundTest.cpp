@@ -8,16 +8,13 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "core/RegisterCore.h"
 #include "core/cards/Cell.h"
 #include "core/cards/GameGotItem.h"
 #include "core/rules/GameCore.h"
 #include "core/views/LC_CardBase.h"
 #include "core/views/LC_Cell.h"
 #include "data/RecordManager.h"
-#include "data/RegisterData.h"
 #include "engine/GameObject.h"
-#include "engine/RegisterEngine.h"
 #include "engine/Time.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTestDriver.h"
@@ -25,17 +22,14 @@
 #include "framework/panels/UIManager.h"
 #include "framework/panels/UIPanelType.h"
 #include "framework/startup/AppStart.h"
-#include "framework/startup/RegisterFramework.h"
-#include "goose/RegisterGoose.h"
-#include "screens/RegisterScreens.h"
 #include "screens/dev/AutoPlayBot.h"
 #include "screens/dev/DevRoundStarter.h"
 #include "screens/dev/PlayEntry.h"
 #include "screens/play/GamePanel.h"
 #include "screens/play/GameTopBar.h"
 #include "screens/play/PlayScreenHooks.h"
-#include "services/RegisterServices.h"
 #include "tests/goose/GooseTestSupport.h"
+#include "tests/support/SuiteLayers.h"
 
 namespace goose_test {
 namespace {
@@ -54,13 +48,7 @@ protected:
         engine_ = std::make_unique<engine::Engine>(options);
         UseTestClock();
         FollowEngineClock();
-        engine::RegisterEngine();
-        framework::RegisterFramework();
-        data::RegisterData();
-        core::RegisterCore();
-        services::RegisterServices();
-        screens::RegisterScreens();
-        goose::RegisterGoose();
+        testing_support::RegisterSuiteLayers();
         framework::AppStart::StartManagersNow();
         screens::PlayEntry::BuildUiRoot();
         data::RecordManager::Instance().AddChips(1000 - data::RecordManager::Instance().m_kCashAsset.Chips, false);

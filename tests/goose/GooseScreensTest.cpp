@@ -7,10 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/RegisterCore.h"
 #include "data/RecordManager.h"
-#include "data/RegisterData.h"
-#include "engine/RegisterEngine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
@@ -25,15 +22,13 @@
 #include "framework/panels/UIManager.h"
 #include "framework/startup/AppConst.h"
 #include "framework/startup/AppStart.h"
-#include "framework/startup/RegisterFramework.h"
 #include "goose/GooseEggPanel.h"
-#include "goose/GooseTestScene.h"
+#include "goose/devscenes/GooseTestScene.h"
 #include "goose/HatchFeedPanel.h"
-#include "goose/RegisterGoose.h"
 #include "services/AdsSuperManager.h"
 #include "services/InAppPurchManager.h"
-#include "services/RegisterServices.h"
 #include "tests/goose/GooseTestSupport.h"
+#include "tests/support/SuiteLayers.h"
 
 using namespace goose;
 using engine::GameObject;
@@ -60,12 +55,7 @@ protected:
     }
     // The layers this suite links, as the game registers them.
     void RegisterAll() {
-        engine::RegisterEngine();
-        framework::RegisterFramework();
-        data::RegisterData();
-        core::RegisterCore();
-        services::RegisterServices();
-        RegisterGoose();
+        testing_support::RegisterSuiteLayers();
     }
     // A new run of the game on a fresh data folder.
     void Restart() {

@@ -3,10 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/RegisterCore.h"
 #include "data/RecordManager.h"
-#include "data/RegisterData.h"
-#include "engine/RegisterEngine.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -14,17 +11,12 @@
 #include "framework/managers/MessageCenter.h"
 #include "framework/startup/AppConst.h"
 #include "framework/startup/AppStart.h"
-#include "framework/startup/RegisterFramework.h"
 #include "goose/HatchFeedPanel.h"
-#include "goose/RegisterGoose.h"
-#include "lobby/RegisterLobby.h"
 #include "lobby/main/LobbyPanel.h"
 #include "lobby/shop/ShopPanel.h"
-#include "modes/RegisterModes.h"
-#include "screens/RegisterScreens.h"
 #include "screens/dev/PlayEntry.h"
 #include "services/InAppPurchManager.h"
-#include "services/RegisterServices.h"
+#include "tests/support/SuiteLayers.h"
 
 namespace lobby_test {
 
@@ -37,15 +29,7 @@ void HandStore::Answer(bool ok) {
 
 void LobbyTest::SetUp() {
     EngineTest::SetUp();
-    engine::RegisterEngine();
-    framework::RegisterFramework();
-    data::RegisterData();
-    core::RegisterCore();
-    services::RegisterServices();
-    screens::RegisterScreens();
-    modes::RegisterModes();
-    goose::RegisterGoose();
-    lobby::RegisterLobby();
+    testing_support::RegisterSuiteLayers();
     framework::AppStart::StartManagersNow();
     // A returning player: the first-run tutorial is over, so its overlays cover no lobby.
     data::RecordManager::Instance().SetKeyValue("guideindexkey", 7);

@@ -5,15 +5,12 @@
 #include <set>
 #include <string>
 
-#include "core/RegisterCore.h"
 #include "data/CSVManager.h"
 #include "data/IOHelper.h"
 #include "data/RecordManager.h"
-#include "data/RegisterData.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
-#include "engine/RegisterEngine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -21,15 +18,12 @@
 #include "framework/managers/MessageCenter.h"
 #include "framework/scheduling/DateTime.h"
 #include "framework/startup/AppConst.h"
-#include "framework/startup/RegisterFramework.h"
-#include "lobby/RegisterLobby.h"
 #include "lobby/rewards/AwardPuzzlesPanel.h"
 #include "lobby/rewards/FreeBonus.h"
 #include "lobby/rewards/LevelUpPowerupsConfig.h"
-#include "lobby/rewards/RewardsTestScene.h"
+#include "lobby/devscenes/RewardsTestScene.h"
 #include "lobby/rewards/UpgradePanel.h"
-#include "screens/RegisterScreens.h"
-#include "services/RegisterServices.h"
+#include "tests/support/SuiteLayers.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -47,13 +41,7 @@ class Rewards : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::RegisterEngine();
-        framework::RegisterFramework();
-        data::RegisterData();
-        core::RegisterCore();
-        services::RegisterServices();
-        screens::RegisterScreens();
-        lobby::RegisterLobby();
+        testing_support::RegisterSuiteLayers();
         DateTime::Clock() = [this] { return now_; };
     }
     void TearDown() override {

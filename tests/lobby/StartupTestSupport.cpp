@@ -1,25 +1,17 @@
 #include "tests/lobby/StartupTestSupport.h"
 
-#include "core/RegisterCore.h"
 #include "data/RecordManager.h"
-#include "data/RegisterData.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
-#include "engine/RegisterEngine.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
 #include "framework/startup/AppConst.h"
 #include "framework/startup/AppStart.h"
-#include "framework/startup/RegisterFramework.h"
-#include "goose/RegisterGoose.h"
-#include "lobby/RegisterLobby.h"
 #include "lobby/settings/QuitPanel.h"
 #include "lobby/settings/RatePanel.h"
-#include "modes/RegisterModes.h"
-#include "screens/RegisterScreens.h"
 #include "screens/dev/AutoPlayBot.h"
 #include "screens/dev/PlayEntry.h"
-#include "services/RegisterServices.h"
+#include "tests/support/SuiteLayers.h"
 
 namespace lobby_test {
 
@@ -39,15 +31,7 @@ void GameTest::StartEngine(double frameSeconds) {
     engine::EngineOptions options = MakeOptions();
     options.frameStep = frameSeconds;
     engine_ = std::make_unique<engine::Engine>(options);
-    engine::RegisterEngine();
-    framework::RegisterFramework();
-    data::RegisterData();
-    core::RegisterCore();
-    services::RegisterServices();
-    screens::RegisterScreens();
-    modes::RegisterModes();
-    goose::RegisterGoose();
-    lobby::RegisterLobby();
+    testing_support::RegisterSuiteLayers();
 }
 
 void GameTest::BuildGameScene() {

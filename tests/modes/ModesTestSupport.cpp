@@ -5,30 +5,24 @@
 #include <algorithm>
 #include <deque>
 
-#include "core/RegisterCore.h"
 #include "core/cards/GameGotItem.h"
 #include "core/rules/ClassicBingoType.h"
 #include "core/rules/GameCoreFactory.h"
 #include "core/views/CardPageBuildPos.h"
 #include "data/RecordManager.h"
-#include "data/RegisterData.h"
 #include "engine/Layout.h"
-#include "engine/RegisterEngine.h"
 #include "engine/Time.h"
 #include "framework/panels/UIManager.h"
 #include "framework/panels/UIPanelType.h"
 #include "framework/panels/UT_Helper.h"
 #include "framework/startup/AppStart.h"
-#include "framework/startup/RegisterFramework.h"
-#include "modes/RegisterModes.h"
-#include "screens/RegisterScreens.h"
 #include "screens/dev/AutoPlayBot.h"
 #include "screens/dev/DevRoundStarter.h"
 #include "screens/dev/PlayEntry.h"
 #include "screens/play/GamePanel.h"
 #include "screens/play/GameTopBar.h"
 #include "screens/tips/StageTipsBase.h"
-#include "services/RegisterServices.h"
+#include "tests/support/SuiteLayers.h"
 
 namespace modes_test {
 
@@ -39,13 +33,7 @@ void ModeTest::SetUp() {
     options.frameStep = kFrame;
     options.seed = 20261227u;
     engine_ = std::make_unique<engine::Engine>(options);
-    engine::RegisterEngine();
-    framework::RegisterFramework();
-    data::RegisterData();
-    core::RegisterCore();
-    services::RegisterServices();
-    screens::RegisterScreens();
-    modes::RegisterModes();
+    testing_support::RegisterSuiteLayers();
     framework::AppStart::StartManagersNow();
     screens::PlayEntry::BuildUiRoot();
     data::RecordManager::Instance().AddChips(1000 - data::RecordManager::Instance().m_kCashAsset.Chips, false);

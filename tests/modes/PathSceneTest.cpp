@@ -1,24 +1,18 @@
 // The path finder's developer scenes, driven by keys and the mouse as a developer would.
 #include <gtest/gtest.h>
 
-#include "core/RegisterCore.h"
-#include "data/RegisterData.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/RegisterEngine.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTestDriver.h"
 #include "framework/managers/Debuger.h"
-#include "framework/startup/RegisterFramework.h"
-#include "modes/RegisterModes.h"
 #include "modes/devscenes/AStarTest.h"
 #include "modes/devscenes/CubeTest.h"
 #include "modes/devscenes/PathFinderScenes.h"
 #include "modes/devscenes/PathTesta.h"
-#include "screens/RegisterScreens.h"
-#include "services/RegisterServices.h"
+#include "tests/support/SuiteLayers.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -27,13 +21,7 @@ class PathScenes : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::RegisterEngine();
-        framework::RegisterFramework();
-        data::RegisterData();
-        core::RegisterCore();
-        services::RegisterServices();
-        screens::RegisterScreens();
-        modes::RegisterModes();
+        testing_support::RegisterSuiteLayers();
     }
     template <typename T>
     T* Build(const char* scene) {

@@ -2,22 +2,19 @@
 // effects, the material cache and the flame.
 #include <gtest/gtest.h>
 
-#include "core/RegisterCore.h"
 #include "core/rules/GameCore.h"
 #include "core/views/CanvasOrderEffect.h"
 #include "data/RecordManager.h"
 #include "engine/GameObject.h"
-#include "engine/RegisterEngine.h"
 #include "engine/anim/ParticleEmitter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "framework/managers/MessageCenter.h"
-#include "framework/startup/RegisterFramework.h"
-#include "screens/RegisterScreens.h"
 #include "screens/effects/BrightnessEffect.h"
 #include "screens/effects/BurnEffect.h"
 #include "screens/effects/FireParticleEx.h"
 #include "screens/effects/LoadDyMaterial.h"
+#include "tests/support/SuiteLayers.h"
 #include "tests/support/TestEngine.h"
 
 namespace screens {
@@ -27,10 +24,7 @@ class EffectsTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::RegisterEngine();
-        framework::RegisterFramework();
-        core::RegisterCore();
-        RegisterScreens();
+        testing_support::RegisterSuiteLayers();
         canvas_ = engine::GameObject::Create("Canvas");
         canvas_->AddComponent<engine::Canvas>();
     }

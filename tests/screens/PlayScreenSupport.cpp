@@ -1,23 +1,18 @@
 #include "tests/screens/PlayScreenSupport.h"
 
-#include "core/RegisterCore.h"
 #include "data/RecordManager.h"
-#include "data/RegisterData.h"
 #include "engine/Engine.h"
-#include "engine/RegisterEngine.h"
 #include "engine/Time.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTestDriver.h"
 #include "framework/panels/UIManager.h"
 #include "framework/panels/UIPanelType.h"
 #include "framework/startup/AppStart.h"
-#include "framework/startup/RegisterFramework.h"
-#include "screens/RegisterScreens.h"
 #include "screens/dev/AutoPlayBot.h"
 #include "screens/dev/DevRoundStarter.h"
 #include "screens/dev/PlayEntry.h"
 #include "services/InAppPurchManager.h"
-#include "services/RegisterServices.h"
+#include "tests/support/SuiteLayers.h"
 
 namespace screens_test {
 
@@ -27,12 +22,7 @@ void PlayScreenTest::SetUp() {
     engine::EngineOptions options = MakeOptions();
     options.frameStep = kFrame;
     engine_ = std::make_unique<engine::Engine>(options);
-    engine::RegisterEngine();
-    framework::RegisterFramework();
-    data::RegisterData();
-    core::RegisterCore();
-    services::RegisterServices();
-    screens::RegisterScreens();
+    testing_support::RegisterSuiteLayers();
     framework::AppStart::StartManagersNow();
     screens::PlayEntry::BuildUiRoot();
     data::RecordManager::Instance().AddChips(1000 - data::RecordManager::Instance().m_kCashAsset.Chips, false);

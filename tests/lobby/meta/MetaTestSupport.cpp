@@ -1,30 +1,18 @@
 #include "tests/lobby/meta/MetaTestSupport.h"
 
-#include "core/RegisterCore.h"
 #include "data/RecordManager.h"
-#include "data/RegisterData.h"
-#include "engine/RegisterEngine.h"
 #include "engine/ui/UiTestDriver.h"
 #include "framework/managers/MessageCenter.h"
-#include "framework/startup/RegisterFramework.h"
-#include "goose/RegisterGoose.h"
-#include "lobby/RegisterLobby.h"
-#include "lobby/meta/MetaScene.h"
+#include "lobby/devscenes/MetaScene.h"
 #include "services/AdsSuperManager.h"
 #include "services/InAppPurchManager.h"
-#include "services/RegisterServices.h"
+#include "tests/support/SuiteLayers.h"
 
 namespace meta_test {
 
 void MetaTest::SetUp() {
     EngineTest::SetUp();
-    engine::RegisterEngine();
-    framework::RegisterFramework();
-    data::RegisterData();
-    core::RegisterCore();
-    services::RegisterServices();
-    goose::RegisterGoose();
-    lobby::RegisterLobby();
+    testing_support::RegisterSuiteLayers();
 }
 
 void MetaTest::TearDown() {

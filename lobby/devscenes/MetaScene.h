@@ -13,12 +13,19 @@ namespace engine {
 class Text;
 }
 
+namespace engine {
+class Engine;
+}
+
 namespace lobby {
 
 class MetaScene : public engine::Component {
 public:
     static constexpr const char* kLayout = "Prefabs/DevScenes/MetaScene";
 
+    // Loads the scene named by the text of --scene ("name" or "name:options"); false, with
+    // `error` set, for options it does not understand.
+    static bool Load(engine::Engine& engine, const std::string& scene, std::string& error);
     // The panel names after "meta:", in help order.
     static const std::vector<std::string>& Names();
     static bool Known(const std::string& name);

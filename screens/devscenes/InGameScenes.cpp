@@ -1,7 +1,8 @@
-#include "screens/dev/InGameScenes.h"
+#include "screens/devscenes/InGameScenes.h"
 
 #include <charconv>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "framework/panels/UIManager.h"
@@ -50,6 +51,13 @@ bool InGameScenes::Names(const std::string& scene) {
     for (const char* known : kScenes)
         if (name == known) return true;
     return false;
+}
+
+bool InGameScenes::Load(engine::Engine& engine, const std::string& scene, std::string& error) {
+    if (!ParseOptions(scene, error)) return false;
+    engine.RegisterScene("InGame", [scene] { Build(scene); });
+    engine.LoadScene("InGame");
+    return true;
 }
 
 bool InGameScenes::ParseOptions(const std::string& scene, std::string& error) {

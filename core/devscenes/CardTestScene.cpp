@@ -1,4 +1,4 @@
-#include "core/devtools/CardTestScene.h"
+#include "core/devscenes/CardTestScene.h"
 
 #include <string>
 
@@ -6,10 +6,13 @@
 #include "core/rules/GameCore.h"
 #include "core/views/CardPageBuildPos.h"
 #include "data/RecordManager.h"
+#include "engine/Engine.h"
 #include "engine/Layout.h"
 #include "engine/Time.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/assets/ObjectPool.h"
 #include "framework/managers/Debuger.h"
+#include "framework/startup/AppStart.h"
 
 namespace core {
 
@@ -18,6 +21,20 @@ constexpr const char* kSceneLayout = "Prefabs/DevTools/CardTestScene";
 constexpr const char* kPanelLayout = "Prefabs/DevTools/CardBingoTest";
 constexpr const char* kPageLayout = "Prefabs/CardPageBoard/CardPage_Classic";
 }  // namespace
+
+// The managers start at once, without the loading screen and the lobby that follow them in the
+// game.
+bool CardTestScene::Load(engine::Engine& engine, const std::string& scene, std::string& error) {
+    Options options;
+    if (!ParseOptions(scene, options, error)) return false;
+    engine.RegisterScene("CardTest", [options] {
+        framework::AppStart::StartManagersNow();
+        engine::UiSystem::Install();
+        Create(options);
+    });
+    engine.LoadScene("CardTest");
+    return true;
+}
 
 bool CardTestScene::ParseOptions(const std::string& scene, Options& options, std::string& error) {
     std::vector<std::string> parts;

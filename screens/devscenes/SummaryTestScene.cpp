@@ -1,8 +1,9 @@
-#include "screens/dev/SummaryTestScene.h"
+#include "screens/devscenes/SummaryTestScene.h"
 
 #include <charconv>
 
 #include "core/rules/GameCore.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "framework/panels/UIManager.h"
 #include "framework/panels/UIPanelType.h"
@@ -16,6 +17,14 @@ namespace {
 constexpr int kCards = 4;
 constexpr int kMaxPieces = 64;
 }  // namespace
+
+bool SummaryTestScene::Load(engine::Engine& engine, const std::string& scene, std::string& error) {
+    Options options;
+    if (!ParseOptions(scene, options, error)) return false;
+    engine.RegisterScene("summary-test", [options] { Build(options); });
+    engine.LoadScene("summary-test");
+    return true;
+}
 
 bool SummaryTestScene::ParseOptions(const std::string& scene, Options& options, std::string& error) {
     const size_t colon = scene.find(':');

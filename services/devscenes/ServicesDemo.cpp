@@ -1,4 +1,4 @@
-#include "app/ServicesDemo.h"
+#include "services/devscenes/ServicesDemo.h"
 
 #include "data/CSVManager.h"
 #include "data/RecordManager.h"
@@ -10,11 +10,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/helpers/StringHelper.h"
+#include "framework/startup/AppStart.h"
 #include "host/BillingDialog.h"
 #include "services/AdsSuperManager.h"
 #include "services/InAppPurchManager.h"
 
-namespace app {
+namespace services {
 namespace {
 constexpr int kChipsGoods = 3;
 constexpr int kRocketGoods = 10;
@@ -36,6 +37,20 @@ int64_t ChipsOfGoods(int goods) {
     return 0;
 }
 }  // namespace
+
+// Over the game's start-up, so the store and the ads go through the game's facades.
+bool ServicesDemo::Load(engine::Engine& engine, const std::string& scene, std::string& error) {
+    if (!Names(scene)) {
+        error = "no developer scene named " + scene;
+        return false;
+    }
+    engine.RegisterScene("Main", [scene] {
+        framework::AppStart::StartManagersNow();
+        Show(scene);
+    });
+    engine.LoadScene("Main");
+    return true;
+}
 
 bool ServicesDemo::Names(const std::string& scene) {
     return scene == "services" || scene == "services-buy" || scene == "services-video" ||
@@ -65,8 +80,8 @@ void ServicesDemo::Show(const std::string& scene) {
 
 void ServicesDemo::Start() {
     // The lobby starts the purchase facade in the game; here the scene does.
-    services::InAppPurchManager::Instance()->Init();
-    services::InAppPurchManager::RestoreHandler() = [self = engine::MakeRef(this)](int goods) {
+    InAppPurchManager::Instance()->Init();
+    InAppPurchManager::RestoreHandler() = [self = engine::MakeRef(this)](int goods) {
         data::RecordManager::Instance().AddChips(ChipsOfGoods(goods), true);
         if (ServicesDemo* live = self.Get()) {
             live->SetStatus("A purchase nobody waited for was delivered: goods " + std::to_string(goods));
@@ -118,8 +133,8 @@ void ServicesDemo::ShowChips() {
 
 void ServicesDemo::OnBuyChips() {
     SetStatus("Waiting for the store...");
-    services::InAppPurchManager::Instance()->Purch(
-        kChipsGoods, services::InAppPurchManager::BuyCallback::Lambda(
+    InAppPurchManager::Instance()->Purch(
+        kChipsGoods, InAppPurchManager::BuyCallback::Lambda(
                          [this](bool ok, const std::string&) {
                              if (!ok) return;
                              data::RecordManager::Instance().AddChips(ChipsOfGoods(kChipsGoods), true);
@@ -131,8 +146,8 @@ void ServicesDemo::OnBuyChips() {
 
 void ServicesDemo::OnBuyRocket() {
     SetStatus("Waiting for the store...");
-    services::InAppPurchManager::Instance()->Purch(
-        kRocketGoods, services::InAppPurchManager::BuyCallback::Lambda(
+    InAppPurchManager::Instance()->Purch(
+        kRocketGoods, InAppPurchManager::BuyCallback::Lambda(
                           [this](bool ok, const std::string&) {
                               if (ok) SetStatus("Bought a rocket boost. Interstitials are now off for good.");
                           },
@@ -140,26 +155,26 @@ void ServicesDemo::OnBuyRocket() {
 }
 
 void ServicesDemo::OnWatchVideo() {
-    auto& ads = *services::AdsSuperManager::Instance();
+    auto& ads = *AdsSuperManager::Instance();
     if (!ads.VideoAdIsLoadOk()) {
         ads.LoadVideoAD();
         SetStatus("No video is ready yet; one is loading.");
         return;
     }
     SetStatus("Watching a video...");
-    ads.PlayVideoAD(services::AdsSuperManager::VideoCallback::Lambda(
+    ads.PlayVideoAD(AdsSuperManager::VideoCallback::Lambda(
         [this](bool isReward) {
             if (!isReward) return;
             data::RecordManager::Instance().AddChips(kVideoChips, true);
             SetStatus("Video watched: +2 chips.");
             ShowChips();
-            services::AdsSuperManager::Instance()->LoadVideoAD();
+            AdsSuperManager::Instance()->LoadVideoAD();
         },
         this));
 }
 
 void ServicesDemo::OnInterstitial() {
-    auto& ads = *services::AdsSuperManager::Instance();
+    auto& ads = *AdsSuperManager::Instance();
     const bool off = data::RecordManager::Instance().ForbiddenAds();
     const bool loaded = ads.InterAdIsLoad();
     ads.ShowInterAd([this, off, loaded] {
@@ -168,4 +183,4 @@ void ServicesDemo::OnInterstitial() {
     });
 }
 
-}  // namespace app
+}  // namespace services

@@ -16,6 +16,10 @@
 #include "engine/Object.h"
 #include "engine/ui/Text.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace core {
 
 class CardBingoTest;
@@ -32,6 +36,9 @@ public:
     static constexpr float kBallInterval = 1.0f;
     static constexpr size_t kShownBalls = 7;
 
+    // Loads the scene named by the text of --scene ("name" or "name:options"); false, with
+    // `error` set, for options it does not understand.
+    static bool Load(engine::Engine& engine, const std::string& scene, std::string& error);
     // Reads "card-test[:CARDS[:small|big[:auto]]]"; false with `error` for anything else.
     static bool ParseOptions(const std::string& scene, Options& options, std::string& error);
     // Builds the scene's objects under a new root canvas (call once, from the scene's build).

@@ -9,11 +9,18 @@
 #include "engine/Component.h"
 #include "engine/ui/Text.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace goose {
 
 class GooseTestScene : public engine::Component {
 public:
     static inline const std::string kLayout = "Prefabs/DevScenes/GooseTest";
+    // Loads the scene named by the text of --scene ("name" or "name:options"); false, with
+    // `error` set, for options it does not understand.
+    static bool Load(engine::Engine& engine, const std::string& scene, std::string& error);
     // Fills the active scene: the entry component, the developer switch, and the scene's
     // canvas with its UI root. Rescues go through the ads and purchase facades as in the game
     // (on the desktop: the host's stand-in ad network and billing store). With `findEgg` the

@@ -14,10 +14,17 @@
 
 #include "engine/Component.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace screens {
 
 class InGameScenes : public engine::Component {
 public:
+    // Loads the scene named by the text of --scene ("name" or "name:options"); false, with
+    // `error` set, for options it does not understand.
+    static bool Load(engine::Engine& engine, const std::string& scene, std::string& error);
     // Whether the name before the first ':' of `scene` is one of these scenes.
     static bool Names(const std::string& scene);
     // Checks the options; false with `error` set when they are not understood.

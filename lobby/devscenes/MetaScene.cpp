@@ -1,10 +1,11 @@
-#include "lobby/meta/MetaScene.h"
+#include "lobby/devscenes/MetaScene.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <utility>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
@@ -165,6 +166,19 @@ void MetaScene::WireSnapReports() {
 
 void MetaScene::Report(const std::string& line) {
     if (engine::Text* text = status_.Get()) text->SetText(line);
+}
+
+bool MetaScene::Load(engine::Engine& engine, const std::string& scene, std::string& error) {
+    const size_t colon = scene.find(':');
+    const std::string name = colon == std::string::npos ? "" : scene.substr(colon + 1);
+    if (!Known(name)) {
+        error = "meta takes one of:";
+        for (const std::string& known : Names()) error += " " + known;
+        return false;
+    }
+    engine.RegisterScene("meta", [name] { Build(name); });
+    engine.LoadScene("meta");
+    return true;
 }
 
 }  // namespace lobby

@@ -11,11 +11,18 @@
 
 #include "engine/Component.h"
 
-namespace app {
+namespace engine {
+class Engine;
+}
+
+namespace services {
 
 class ServicesDemo : public engine::Component {
 public:
     static constexpr const char* kLayout = "DevScenes/ServicesDemo";
+    // Loads the scene named by the text of --scene ("name" or "name:options"); false, with
+    // `error` set, for options it does not understand.
+    static bool Load(engine::Engine& engine, const std::string& scene, std::string& error);
     // Whether `scene` names this developer scene (or one of its variants).
     static bool Names(const std::string& scene);
     // Builds the scene's view in the active scene; `scene` chooses the variant.
@@ -38,4 +45,4 @@ private:
     float autoTimer_ = 3.0f;
 };
 
-}  // namespace app
+}  // namespace services

@@ -1,4 +1,4 @@
-#include "lobby/rewards/RewardsTestScene.h"
+#include "lobby/devscenes/RewardsTestScene.h"
 
 #include <charconv>
 

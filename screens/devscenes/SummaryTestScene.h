@@ -7,6 +7,10 @@
 
 #include "engine/Component.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace screens {
 
 class SummaryTestScene : public engine::Component {
@@ -15,6 +19,9 @@ public:
         int pieces = 3;
         bool doubled = false;
     };
+    // Loads the scene named by the text of --scene ("name" or "name:options"); false, with
+    // `error` set, for options it does not understand.
+    static bool Load(engine::Engine& engine, const std::string& scene, std::string& error);
     static bool ParseOptions(const std::string& scene, Options& options, std::string& error);
     static void Build(const Options& options);
 

@@ -1,6 +1,7 @@
-#include "goose/GooseTestScene.h"
+#include "goose/devscenes/GooseTestScene.h"
 
 #include "data/RecordManager.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
@@ -95,6 +96,17 @@ void GooseTestScene::ShowStatus() {
               framework::StringHelper::FormatCurrency(data::RecordManager::Instance().m_kCashAsset.Chips, false) +
               "\nGoose clock: day +" + std::to_string(manager->ady());
     if (text->GetText() != status) text->SetText(status);
+}
+
+bool GooseTestScene::Load(engine::Engine& engine, const std::string& scene, std::string& error) {
+    if (scene != "goose-test" && scene != "goose-test:egg") {
+        error = "goose-test takes only the option egg: " + scene;
+        return false;
+    }
+    const bool findEgg = scene == "goose-test:egg";
+    engine.RegisterScene("goose-test", [findEgg] { Build(findEgg); });
+    engine.LoadScene("goose-test");
+    return true;
 }
 
 }  // namespace goose
