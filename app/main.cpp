@@ -81,9 +81,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quindle: %s (try --headless)\n", engine::Log::Escaped(error).c_str());
         return 1;
     }
-    if (cl.developer) framework::AppConst::DeveloperTools = true;
+    if (cl.developer) framework::AppConst::DeveloperTools() = true;
     engine::CrashPoint::Arm(cl.crashAt);
-    if (cl.openAllLevels) framework::AppConst::openAllLevel = framework::AppConst::openAllLevelFlag = true;
+    if (cl.openAllLevels) framework::AppConst::openAllLevel() = framework::AppConst::openAllLevelFlag() = true;
     if (cl.playStage || cl.betScreenStage) {
         app::LoadPlayScene(engine, cl);
     } else if (!app::LoadFirstScene(engine, cl, error)) {

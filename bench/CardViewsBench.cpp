@@ -11,7 +11,6 @@
 #include "core/views/LC_Cell.h"
 #include "data/RecordManager.h"
 #include "engine/Engine.h"
-#include "engine/PlayerPrefs.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/UiSystem.h"
 
@@ -43,7 +42,6 @@ void BM_CardSceneFrameSixCardsDaubing(benchmark::State& state) {
     options.dataDir = std::filesystem::temp_directory_path() / "quindle-bench";
     engine::Engine e(options);
     app::RegisterLayers();
-    engine::PlayerPrefs::Close();
     engine::UiSystem::Install();
     data::RecordManager::Instance().SetCardSizeMode(false);
     CardTestScene::Options sceneOptions;

@@ -1,17 +1,17 @@
 // Round core: planning and filling one six-card classic round, one whole played round, and
-// 10,000 logically played rounds as the round-sim command plays them. The preference store is
-// not bound to a file here, as in round-sim (which writes it once at the end, if at all).
+// 10,000 logically played rounds as the round-sim command plays them, each in an engine of its
+// own whose preference store is not bound to a file, as in round-sim (which writes it once at
+// the end, if at all).
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "app/Layers.h"
 #include "bench/AllocationCounter.h"
 #include "core/rules/GameCoreClassic.h"
-#include "core/rules/RoundSettingsScope.h"
 #include "core/devtools/RoundSimulator.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Random.h"
+#include "engine/Engine.h"
 
 namespace core {
 
@@ -19,15 +19,18 @@ using data::GameMode;
 
 namespace {
 
-// Stage 0 of Classic with six cards of 10 chips; the settings end with the returned scope.
-std::unique_ptr<RoundSettingsScope> SetUpSixCardRound() {
+// Stage 0 of Classic with six cards of 10 chips, in an engine of its own (the round settings and
+// the tutorial the rules ask end with it) whose preference store is bound to no file.
+std::unique_ptr<engine::Engine> SetUpSixCardRound() {
+    engine::EngineOptions options;
+    options.openPreferences = false;
+    options.dataDir = std::filesystem::temp_directory_path() / "quindle-bench";
+    options.seed = 7;
+    auto engine = std::make_unique<engine::Engine>(options);
     app::RegisterLayers();
-    engine::PlayerPrefs::Close();
-    engine::Random::InitState(7);
-    auto scope = std::make_unique<RoundSettingsScope>();
-    GameCore::PlayCardNum = 6;
-    GameCore::BetPerCard = 10;
-    return scope;
+    GameCore::PlayCardNum() = 6;
+    GameCore::BetPerCard() = 10;
+    return engine;
 }
 
 void ReportAllocations(benchmark::State& state, uint64_t before) {

@@ -11,7 +11,6 @@
 #include <memory>
 
 #include "app/Layers.h"
-#include "core/rules/RoundSettingsScope.h"
 #include "data/RecordManager.h"
 #include "engine/Engine.h"
 #include "framework/startup/AppStart.h"
@@ -36,8 +35,6 @@ void BM_StartUpToInteractiveLobby(benchmark::State& state) {
         options.dataDir = dir;
         options.seed = 7;
         auto engine = std::make_unique<engine::Engine>(options);
-        auto settings = std::make_unique<core::RoundSettingsScope>();
-        data::RecordManager::ResetForTest();
         app::RegisterLayers();
         framework::AppStart::StartManagersNow();
         screens::PlayEntry::BuildUiRoot();
@@ -48,8 +45,6 @@ void BM_StartUpToInteractiveLobby(benchmark::State& state) {
         cards = lobby ? lobby->stageCardItems.size() : 0;
         benchmark::DoNotOptimize(cards);
         engine.reset();
-        settings.reset();
-        data::RecordManager::ResetForTest();
     }
     state.counters["cards"] = static_cast<double>(cards);
     state.counters["peak_rss_mb"] = PeakRssMegabytes();

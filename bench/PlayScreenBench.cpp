@@ -9,7 +9,6 @@
 
 #include "app/Layers.h"
 #include "bench/AllocationCounter.h"
-#include "core/rules/RoundSettingsScope.h"
 #include "data/RecordManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -30,7 +29,6 @@ namespace {
 struct PlayWorld {
     std::filesystem::path dir;
     std::unique_ptr<engine::Engine> engine;
-    std::unique_ptr<core::RoundSettingsScope> settings;
 
     explicit PlayWorld(double frameStep) {
         dir = std::filesystem::temp_directory_path() / ("quindle-bench-" + std::to_string(::getpid()));
@@ -41,9 +39,6 @@ struct PlayWorld {
         options.seed = 7;
         options.frameStep = frameStep;
         engine = std::make_unique<engine::Engine>(options);
-        settings = std::make_unique<core::RoundSettingsScope>();
-        data::RecordManager::ResetForTest();
-        screens::DevRoundStarter::ResetForTest();
         app::RegisterLayers();
         framework::AppStart::StartManagersNow();
         screens::PlayEntry::BuildUiRoot();
@@ -51,9 +46,6 @@ struct PlayWorld {
     }
     ~PlayWorld() {
         engine.reset();
-        settings.reset();
-        data::RecordManager::ResetForTest();
-        screens::AutoPlayBot::ResetForTest();
         std::filesystem::remove_all(dir);
     }
     screens::GameTopBar* Bar() const {
@@ -70,7 +62,7 @@ struct PlayWorld {
 void StartSixCardRoundAndCallSixBalls(PlayWorld& world) {
     screens::DevRoundStarter::StartRound({0, 6, {}});
     for (int i = 0; i < 60 * 40 && !(world.Bar() && world.Bar()->currentState == screens::GameTopBar::FSM_State::Game_CallBall &&
-                                        core::GameCore::Instance->calledBallList.size() >= 6);
+                                        core::GameCore::Instance()->calledBallList.size() >= 6);
          ++i)
         world.Frame();
 }

@@ -5,6 +5,7 @@
 
 #include "data/ClientServerLib/StringHelper.h"
 #include "data/ExcelReader/TableDataMannager.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -32,10 +33,7 @@ bool LoadTable(std::optional<std::vector<T>>& list, std::function<bool(const T&)
 }
 }  // namespace
 
-CSVManager& CSVManager::Instance() {
-    static CSVManager instance;
-    return instance;
-}
+CSVManager& CSVManager::Instance() { return engine::Engine::Local<CSVManager>(); }
 
 bool CSVManager::Init() {
     bool ok = InitLoadConfig();

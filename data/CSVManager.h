@@ -1,7 +1,8 @@
 #pragma once
 // Owner of the static game data: the five exported tables (read through the workbook reader
 // from "GameData/ExcleTable/"), the stage table built from the stage rows, and the tables
-// compiled into the code. Loaded once at start-up; read-only afterwards.
+// compiled into the code. Held per engine (a new run loads its own); loaded once at start-up,
+// read-only afterwards.
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@ namespace data {
 
 class CSVManager {
 public:
+    // The running engine's tables (none until Init).
     static CSVManager& Instance();
 
     static constexpr const char* configXML = "GameData/ExcleTable/Config";
@@ -26,11 +28,11 @@ public:
     static inline const std::vector<int> PlayCardAmount = {1, 2, 4, 6};
 
     // The exported tables; none until loaded (and none when a table could not be read).
-    static inline std::optional<std::vector<ClientServerCodes::PlayerLevelConfig>> playerLevelConfigs;
-    static inline std::optional<std::vector<ClientServerCodes::StageConfig>> stageConfigs;
-    static inline std::optional<std::vector<ClientServerCodes::GooseryConfig>> gooseryConfigs;
-    static inline std::optional<std::vector<ClientServerCodes::PurchaseConfig>> purchaseConfigs;
-    static inline std::optional<std::vector<ClientServerCodes::TipsConfig>> tipsConfigs;
+    std::optional<std::vector<ClientServerCodes::PlayerLevelConfig>> playerLevelConfigs;
+    std::optional<std::vector<ClientServerCodes::StageConfig>> stageConfigs;
+    std::optional<std::vector<ClientServerCodes::GooseryConfig>> gooseryConfigs;
+    std::optional<std::vector<ClientServerCodes::PurchaseConfig>> purchaseConfigs;
+    std::optional<std::vector<ClientServerCodes::TipsConfig>> tipsConfigs;
 
     CF_StageConfig CSVStageConfig;
     CF_Achievements CSVAchievement;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/FileUtil.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -107,7 +108,11 @@ void IOHelper::DeleteFile(const fs::path& file) {
 }
 
 std::optional<std::string> IOHelper::SecretKey() {
-    static bool reported = false;
+    // Reported once per run (per engine), however often the record asks.
+    struct KeyReport {
+        bool reported = false;
+    };
+    bool& reported = engine::Engine::Local<KeyReport>().reported;
     std::optional<std::string> key;
     const char* source = "the settings member saveKeyText";
     if (const char* env = std::getenv("QUINDLE_SAVE_KEY"); env && *env) {

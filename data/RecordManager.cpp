@@ -79,20 +79,19 @@ std::optional<int64_t> ParseInt64(const std::string& text) {
 }
 }  // namespace
 
-std::unique_ptr<RecordManager>& RecordManager::Slot() {
-    static std::unique_ptr<RecordManager> instance;
-    return instance;
-}
+namespace {
+struct RecordSlot {
+    std::unique_ptr<RecordManager> record;
+};
+}  // namespace
 
 RecordManager& RecordManager::Instance() {
-    auto& slot = Slot();
+    auto& slot = engine::Engine::Local<RecordSlot>().record;
     if (!slot) slot.reset(new RecordManager());
     return *slot;
 }
 
-const RecordManager* RecordManager::TryInstance() { return Slot().get(); }
-
-void RecordManager::ResetForTest() { Slot().reset(); }
+const RecordManager* RecordManager::TryInstance() { return engine::Engine::Local<RecordSlot>().record.get(); }
 
 RecordManager::RecordManager() : hatchIntervalTime_(framework::SysDefine::HatchIntervalTimeDefault) {
     recordDir_ = engine::Application::PersistentDataPath() / kRecordFolder;
@@ -229,7 +228,7 @@ bool RecordManager::AddDiamodPoints(int changeValue, bool /*setMsg*/) {
 void RecordManager::AddExp(int expPoints) { m_kCashAsset.PlayerExp = SaturatingAdd(m_kCashAsset.PlayerExp, expPoints); }
 
 float RecordManager::GetLevelProgess() const {
-    const auto& levels = CSVManager::playerLevelConfigs;
+    const auto& levels = CSVManager::Instance().playerLevelConfigs;
     if (!levels || levels->empty()) return 0.0f;
     const size_t row = static_cast<size_t>(
         std::clamp<int64_t>(static_cast<int64_t>(m_kCashAsset.PlayerLevel) + 1, 0, static_cast<int64_t>(levels->size() - 1)));

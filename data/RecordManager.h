@@ -24,11 +24,10 @@ namespace data {
 
 class RecordManager {
 public:
+    // The running engine's record, made on first use: a new engine (a new run) starts a new one.
     static RecordManager& Instance();
-    // The instance when one was made, else null (never makes one).
+    // The running engine's record when one was made, else null (never makes one).
     static const RecordManager* TryInstance();
-    // Forgets the instance so the next Instance() starts a new run (tests).
-    static void ResetForTest();
     ~RecordManager();
 
     CashAsset m_kCashAsset;
@@ -168,8 +167,6 @@ private:
     std::string userId_, userName_;
     PuzzleItem scratchPuzzle_;
     mutable bool reportedZeroRequirement_ = false;
-
-    static std::unique_ptr<RecordManager>& Slot();
 };
 
 }  // namespace data

@@ -32,8 +32,8 @@ void ProvideGameFacts() {
     facts.PlayerLevel = [] { return RecordManager::Instance().m_kCashAsset.PlayerLevel; };
     facts.LevelConditions = [] {
         std::vector<std::pair<float, float>> rows;
-        if (CSVManager::playerLevelConfigs)
-            for (const auto& row : *CSVManager::playerLevelConfigs)
+        if (CSVManager::Instance().playerLevelConfigs)
+            for (const auto& row : *CSVManager::Instance().playerLevelConfigs)
                 rows.emplace_back(static_cast<float>(row.condition_Round), static_cast<float>(row.condition_xp));
         return rows;
     };

@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/FileUtil.h"
 #include "engine/Log.h"
+#include "engine/Seams.h"
 
 extern char** environ;
 
@@ -22,12 +23,10 @@ struct AppState {
     bool headless = true;
     bool keepScreenOn = false;
     bool configured = false;
-    Application::UrlOpener opener;
 };
-AppState& State() {
-    static AppState state;
-    return state;
-}
+// Held per engine (each engine configures it with its data folder); a new engine starts with the
+// screen allowed to sleep.
+AppState& State() { return Engine::Local<AppState>(); }
 
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
@@ -103,8 +102,8 @@ bool Application::OpenURL(const std::string& url) {
         return false;
     }
     auto& s = State();
-    if (s.opener) {
-        s.opener(url);
+    if (const auto& opener = Seams::Current().urlOpener) {
+        opener(url);
     } else if (s.headless) {
         Log::Info("Open link: " + url);
     } else {
@@ -112,8 +111,6 @@ bool Application::OpenURL(const std::string& url) {
     }
     return true;
 }
-
-void Application::SetUrlOpenerForTest(UrlOpener opener) { State().opener = std::move(opener); }
 
 std::string Application::DeviceModel() {
     utsname u{};

@@ -2,7 +2,6 @@
 // Application services: the data folder, quitting, keeping the screen awake, opening links,
 // and facts about the device.
 #include <filesystem>
-#include <functional>
 #include <string>
 
 namespace engine {
@@ -24,12 +23,10 @@ public:
 
     // Opens an https, mailto or store ("market:") link with the desktop's opener, passing the
     // link as one argument (never through a shell). Anything else is refused and logged.
-    // Returns whether the link was accepted. Headless runs log the link instead of opening it.
+    // Returns whether the link was accepted. Headless runs log the link instead of opening it; a
+    // test receives it through Seams::urlOpener.
     static bool OpenURL(const std::string& url);
     static bool IsSafeUrl(const std::string& url);
-    // Test seam: receives every accepted link instead of the desktop opener (empty restores it).
-    using UrlOpener = std::function<void(const std::string&)>;
-    static void SetUrlOpenerForTest(UrlOpener opener);
 
     static std::string DeviceModel();
     static std::string Version();

@@ -8,7 +8,6 @@
 // "purchase-confirmed" (Buy pressed, nothing written yet), "purchase-order-saved" (the store
 // wrote the order), "purchase-goods-saved" (the game wrote the goods and the order's token),
 // "purchase-settled" (the store removed the settled order).
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,13 +19,8 @@ public:
     static void Arm(std::string name);
     static const std::string& Armed();
 
-    // Tells the test observer, then ends the process at once when `name` is armed.
+    // Tells Seams::crashPointReached, then ends the process at once when `name` is armed.
     static void Reach(std::string_view name);
-
-    // Test seam: told of every point reached (tests copy the data folder there, which is what a
-    // crash at that point would leave behind).
-    using Observer = std::function<void(std::string_view name)>;
-    static void SetObserverForTest(Observer observer);
 };
 
 }  // namespace engine

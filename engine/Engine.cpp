@@ -15,6 +15,7 @@
 namespace engine {
 namespace {
 Engine* current = nullptr;
+uint64_t enginesMade = 0;
 
 }  // namespace
 
@@ -49,7 +50,7 @@ struct Engine::CoroutineEntry {
     ~CoroutineEntry() { DestroyFrames(); }
 };
 
-Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+Engine::Engine(EngineOptions options) : options_(std::move(options)), serial_(++enginesMade) {
     if (current) Log::Error("A second engine was created while one is running");
     current = this;
     FrameDemand::Reset();
@@ -75,8 +76,6 @@ Engine::~Engine() {
     coroutines_.clear();
     graveyard_.clear();
     stages_.clear();
-    Resources::ClearCache();
-    if (options_.openPreferences) PlayerPrefs::Close();
     if (current == this) current = nullptr;
 }
 

@@ -126,9 +126,11 @@ public:
     void Shutdown();
 
     // State that the layers above keep per engine (the hooks and providers they fill at
-    // start-up): one T per engine, made on first use, destroyed with the engine after every
-    // object is gone, so that a new engine starts with fresh state. Outside any engine (tools
-    // that run none), one detached T serves. Not for per-frame use: it is a look-up.
+    // start-up, the values a game run keeps, the seams tests replace): one T per engine, made on
+    // first use, destroyed with the engine after every object is gone, so that a new engine
+    // starts with fresh state. Outside any engine (tools that run none), one detached T serves.
+    // The first look-up of a T in an engine searches a table; later ones compare one number, so
+    // per-frame code may read it. Main thread only.
     template <typename T>
     static T& Local() {
         Engine* engine = TryCurrent();
@@ -136,9 +138,17 @@ public:
             static T detached;
             return detached;
         }
-        std::shared_ptr<void>& slot = engine->locals_[std::type_index(typeid(T))];
-        if (!slot) slot = std::make_shared<T>();
-        return *static_cast<T*>(slot.get());
+        // Keyed by the engine's serial number, not its address: a new engine may be made where a
+        // destroyed one was.
+        static uint64_t cachedSerial = 0;
+        static T* cached = nullptr;
+        if (cachedSerial != engine->serial_) {
+            std::shared_ptr<void>& slot = engine->locals_[std::type_index(typeid(T))];
+            if (!slot) slot = std::make_shared<T>();
+            cached = static_cast<T*>(slot.get());
+            cachedSerial = engine->serial_;
+        }
+        return *cached;
     }
 
     // Live components.
@@ -206,6 +216,7 @@ private:
     void Bury(std::unique_ptr<Object> object);
 
     EngineOptions options_;
+    uint64_t serial_;  // 1 for the process's first engine, then counting up
     // Declared first so that it goes last: objects destroyed with the engine may still read it.
     std::unordered_map<std::type_index, std::shared_ptr<void>> locals_;
     std::unique_ptr<Clock> clock_;

@@ -14,25 +14,11 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/Seams.h"
 
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
-FileUtil::CrashHook& Hook() {
-    static FileUtil::CrashHook hook;
-    return hook;
-}
-
-FileUtil::WriteFault& Fault() {
-    static FileUtil::WriteFault fault;
-    return fault;
-}
-
-FileUtil::FolderSyncObserver& SyncObserver() {
-    static FileUtil::FolderSyncObserver observer;
-    return observer;
-}
-
 // Creates the temporary file beside `path` under a name no other writer uses (process id, a
 // counter and random bits), exclusively and without following a link planted under that name.
 int CreateTemporary(const fs::path& path, fs::path& temp) {
@@ -74,7 +60,7 @@ void SyncFolder(const fs::path& folder) {
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
-    if (auto& observer = SyncObserver()) observer(folder);
+    if (const auto& observer = Seams::Current().folderSynced) observer(folder);
 }
 
 fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
@@ -138,14 +124,15 @@ bool FileUtil::WriteAtomically(const fs::path& path, std::string_view contents, 
         return fail("Could not create " + path.parent_path().string(), errno);
     fs::path temp;
     const int fd = CreateTemporary(path, temp);
-    const int fault = fd >= 0 && Fault() ? Fault()(path) : 0;
+    const auto& writeFault = Seams::Current().writeFault;
+    const int fault = fd >= 0 && writeFault ? writeFault(path) : 0;
     if (fault != 0) ::close(fd);
     if (fd < 0 || fault != 0 || !WriteAndSync(fd, contents)) {
         const int error = fault != 0 ? fault : errno;
         if (fd >= 0) fs::remove(temp, ec);
         return fail("Could not write " + temp.string(), error);
     }
-    if (auto& hook = Hook(); hook && !hook(temp)) return false;
+    if (const auto& hook = Seams::Current().beforeRename; hook && !hook(temp)) return false;
     if (std::rename(temp.c_str(), path.c_str()) != 0) {
         const int error = errno;
         fs::remove(temp, ec);
@@ -199,11 +186,5 @@ fs::path FileUtil::MoveAside(const fs::path& path) {
     SyncFolder(FolderOf(path));  // the move itself must survive a crash
     return target;
 }
-
-void FileUtil::SetCrashHookForTest(CrashHook hook) { Hook() = std::move(hook); }
-
-void FileUtil::SetWriteFaultForTest(WriteFault fault) { Fault() = std::move(fault); }
-
-void FileUtil::SetFolderSyncObserverForTest(FolderSyncObserver observer) { SyncObserver() = std::move(observer); }
 
 }  // namespace engine

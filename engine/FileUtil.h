@@ -1,7 +1,8 @@
 #pragma once
-// Small file helpers shared by everything that keeps data on disk.
+// Small file helpers shared by everything that keeps data on disk. A test fails a write through
+// Seams::writeFault and sees each write before its rename and each folder flush through
+// Seams::beforeRename and Seams::folderSynced.
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,18 +36,6 @@ public:
     // Moves a file that could not be read aside as "<name>.damaged-<time>", flushes the move to
     // disk and returns the new path (empty on failure).
     static std::filesystem::path MoveAside(const std::filesystem::path& path);
-
-    // Test seam: called after the temporary file is written and before the rename; returning
-    // false simulates a crash at that point (the rename never happens).
-    using CrashHook = std::function<bool(const std::filesystem::path& tempPath)>;
-    static void SetCrashHookForTest(CrashHook hook);
-    // Test seam: asked before each WriteAtomically writes its temporary file; a non-zero error
-    // number fails that write as the system would (a full disk: ENOSPC), temporary file removed.
-    using WriteFault = std::function<int(const std::filesystem::path& path)>;
-    static void SetWriteFaultForTest(WriteFault fault);
-    // Test seam: told of every folder flushed to disk (after an entry in it was made or moved).
-    using FolderSyncObserver = std::function<void(const std::filesystem::path& folder)>;
-    static void SetFolderSyncObserverForTest(FolderSyncObserver observer);
 };
 
 }  // namespace engine

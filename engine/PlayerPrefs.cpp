@@ -8,6 +8,7 @@
 #include <map>
 #include <variant>
 
+#include "engine/Engine.h"
 #include "engine/FileUtil.h"
 #include "engine/Log.h"
 #include "engine/WrittenFiles.h"
@@ -22,16 +23,14 @@ struct Store {
     bool dirty = false;
 };
 
-Store& TheStore() {
-    static Store store;
-    return store;
-}
-
-// Open DeferredSaves scopes; kept apart from the store, which Open and Close replace.
-int& DeferDepth() {
-    static int depth = 0;
-    return depth;
-}
+// Held per engine: a new engine starts with an empty store bound to no file (until it opens
+// its data folder's) and no DeferredSaves scope open.
+struct Preferences {
+    Store store;
+    int deferDepth = 0;  // open DeferredSaves scopes; kept apart from the store, which Open and Close replace
+};
+Store& TheStore() { return Engine::Local<Preferences>().store; }
+int& DeferDepth() { return Engine::Local<Preferences>().deferDepth; }
 
 template <typename T>
 T Get(const std::string& key, T defaultValue) {

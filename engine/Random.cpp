@@ -8,27 +8,19 @@
 #include <cstring>
 #include <random>
 
+#include "engine/Seams.h"
+
 namespace engine {
 namespace {
-// The generator and its test replacement in one place, so a draw checks one static.
-struct UniformState {
-    std::mt19937 generator{std::random_device{}()};
-    Random::Source testSource;
-};
-UniformState& Uniform() {
-    static UniformState state;
-    return state;
-}
-CryptoRandom::Source& CryptoTestSource() {
-    static CryptoRandom::Source source;
-    return source;
+std::mt19937& Generator() {
+    static std::mt19937 generator{std::random_device{}()};
+    return generator;
 }
 }  // namespace
 
 uint32_t Random::Next() {
-    UniformState& state = Uniform();
-    if (state.testSource) [[unlikely]] return state.testSource();
-    return static_cast<uint32_t>(state.generator());
+    if (const auto& draws = Seams::Current().uniformDraws) [[unlikely]] return draws();
+    return static_cast<uint32_t>(Generator()());
 }
 
 int Random::Range(int min, int max) {
@@ -53,9 +45,7 @@ float Random::Value() {
     return static_cast<float>(static_cast<double>(Next()) / 4294967295.0);
 }
 
-void Random::InitState(uint32_t seed) { Uniform().generator.seed(seed); }
-
-void Random::SetSourceForTest(Source source) { Uniform().testSource = std::move(source); }
+void Random::InitState(uint32_t seed) { Generator().seed(seed); }
 
 namespace {
 // Fills `out` from the operating system's generator, OpenSSL's when that fails.
@@ -100,14 +90,12 @@ struct SystemBlock {
 }  // namespace
 
 void CryptoRandom::GetBytes(uint8_t* out, size_t count) {
-    if (auto& source = CryptoTestSource()) {
+    if (const auto& source = Seams::Current().cryptoBytes) {
         source(out, count);
         return;
     }
     thread_local SystemBlock block;
     block.Take(out, count);
 }
-
-void CryptoRandom::SetSourceForTest(Source source) { CryptoTestSource() = std::move(source); }
 
 }  // namespace engine

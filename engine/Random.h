@@ -1,8 +1,8 @@
 #pragma once
 // The engine's uniform generator: integer ranges exclude the maximum, float ranges include
-// both ends. Seedable (--seed); tests may replace the source entirely.
+// both ends. Seedable (--seed); a test replaces the draws through Seams::uniformDraws.
+#include <cstddef>
 #include <cstdint>
-#include <functional>
 
 namespace engine {
 
@@ -19,21 +19,15 @@ public:
     static float Value();
     static void InitState(uint32_t seed);
 
-    // Test seam: a source of raw 32-bit draws replacing the generator (empty restores it).
-    using Source = std::function<uint32_t()>;
-    static void SetSourceForTest(Source source);
-
 private:
     static uint32_t Next();
 };
 
-// The operating system's cryptographic generator. Never seeded by the game.
+// The operating system's cryptographic generator. Never seeded by the game; a test replaces
+// the bytes through Seams::cryptoBytes.
 class CryptoRandom {
 public:
     static void GetBytes(uint8_t* out, size_t count);
-    // Test seam: bytes come from `source` instead of the OS (empty restores the OS).
-    using Source = std::function<void(uint8_t* out, size_t count)>;
-    static void SetSourceForTest(Source source);
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "engine/Engine.h"
 #include "engine/FileUtil.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
@@ -30,12 +31,15 @@ struct State {
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> cache;      // by path
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> fileCache;  // by file
     std::set<std::pair<std::type_index, std::string>> reportedMissing;
-    std::map<std::type_index, LoaderEntry> loaders;
 };
 
-State& S() {
-    static State state;
-    return state;
+// Held per engine: a new engine reads its own resource folder and starts with nothing loaded.
+State& S() { return Engine::Local<State>(); }
+
+// The loader of each asset type, registered once for the process (like the component types).
+std::map<std::type_index, LoaderEntry>& Loaders() {
+    static std::map<std::type_index, LoaderEntry> loaders;
+    return loaders;
 }
 
 // A file's own path under the root, links left as they are ("root/" and "root" alike).
@@ -169,8 +173,8 @@ std::shared_ptr<const void> Resources::LoadAny(std::type_index type, std::string
     auto& s = S();
     const std::string key = Normalise(path);
     if (auto it = s.cache.find({type, key}); it != s.cache.end()) return it->second;
-    auto loaderIt = s.loaders.find(type);
-    if (loaderIt == s.loaders.end()) {
+    auto loaderIt = Loaders().find(type);
+    if (loaderIt == Loaders().end()) {
         Log::Error("No loader for the resource type of " + std::string(path));
         return nullptr;
     }
@@ -188,7 +192,7 @@ std::shared_ptr<const void> Resources::LoadAny(std::type_index type, std::string
 }
 
 void Resources::RegisterLoaderAny(std::type_index type, std::vector<std::string> extensions, Loader loader) {
-    S().loaders[type] = LoaderEntry{std::move(extensions), std::move(loader)};
+    Loaders()[type] = LoaderEntry{std::move(extensions), std::move(loader)};
 }
 
 std::shared_ptr<const TextAsset> Resources::LoadText(std::string_view path) { return Load<TextAsset>(path); }

@@ -5,6 +5,8 @@
 #include <map>
 #include <optional>
 
+#include "engine/Engine.h"
+
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
@@ -24,10 +26,11 @@ struct Known {
     Stamp stamp;
 };
 
-std::map<fs::path, Known>& Files() {
-    static std::map<fs::path, Known> files;
-    return files;
-}
+// Held per engine: a new run writes every file once before it trusts what it remembers.
+struct Remembered {
+    std::map<fs::path, Known> files;
+};
+std::map<fs::path, Known>& Files() { return Engine::Local<Remembered>().files; }
 
 std::optional<Stamp> StampOf(const fs::path& file) {
     struct stat info {};

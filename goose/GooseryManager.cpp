@@ -68,11 +68,11 @@ void GooseryManager::Init() {
 
 void GooseryManager::BuildRunConfigs() {
     gooseRunConfigs.clear();
-    if (!data::CSVManager::gooseryConfigs) {
+    if (!data::CSVManager::Instance().gooseryConfigs) {
         engine::Log::Error("GooseryManager: the GooseryConfig table is not loaded; the goose has no stage goals");
         return;
     }
-    for (const auto& row : *data::CSVManager::gooseryConfigs) {
+    for (const auto& row : *data::CSVManager::Instance().gooseryConfigs) {
         GooseRunConfig config;
         config.ID = row.ID;
         const auto stage = ParseGooseLifeType(row.GooseLifeType);
@@ -355,7 +355,7 @@ void GooseryManager::AddFood() {
 }
 
 void GooseryManager::Update() {
-    if (framework::AppConst::DeveloperTools) ReadDeveloperKeys();
+    if (framework::AppConst::DeveloperTools()) ReadDeveloperKeys();
 }
 
 void GooseryManager::ReadDeveloperKeys() {

@@ -1,6 +1,7 @@
 #include "goose/HatchFeedPanel.h"
 
 #include "data/RecordManager.h"
+#include "engine/Engine.h"
 #include "engine/FrameDemand.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -76,8 +77,8 @@ bool HatchFeedPanel::CheckCanHatchAutoOpenPanel() {
 
 bool HatchFeedPanel::CheckOpenPanel(bool justo, bool intervalOpenPanelOfSummaryShowedFrom) {
     const bool can = CheckCanHatchAutoOpenPanel();
-    if (intervalOpenPanelOfSummaryShowed) {
-        intervalOpenPanelOfSummaryShowed = false;
+    if (intervalOpenPanelOfSummaryShowed()) {
+        intervalOpenPanelOfSummaryShowed() = false;
         return false;
     }
     bool asked = justo || can;
@@ -90,14 +91,23 @@ bool HatchFeedPanel::CheckOpenPanel(bool justo, bool intervalOpenPanelOfSummaryS
             UIManager::Instance()->OpenUI(UIPanelType::HatchFeedPanel, UIManager::EnsureComponent<HatchFeedPanel>());
         }
     }
-    intervalOpenPanelOfSummaryShowed = intervalOpenPanelOfSummaryShowedFrom;
+    intervalOpenPanelOfSummaryShowed() = intervalOpenPanelOfSummaryShowedFrom;
     return asked;
 }
 
-void HatchFeedPanel::ResetForTest() {
-    intervalOpenPanelOfSummaryShowed = false;
-    onClosePane = {};
+namespace {
+// What the screen remembers between its openings, for the life of the engine.
+struct HatchFeedPanelState {
+    bool intervalOpenPanelOfSummaryShowed = false;
+    std::function<void()> onClosePane;
+};
+}  // namespace
+
+bool& HatchFeedPanel::intervalOpenPanelOfSummaryShowed() {
+    return engine::Engine::Local<HatchFeedPanelState>().intervalOpenPanelOfSummaryShowed;
 }
+
+std::function<void()>& HatchFeedPanel::onClosePane() { return engine::Engine::Local<HatchFeedPanelState>().onClosePane; }
 
 // ---- life -------------------------------------------------------------------------------
 
@@ -145,8 +155,8 @@ void HatchFeedPanel::Update() {
 
 void HatchFeedPanel::OnCloseBtnClick() {
     framework::SoundManager::Instance()->TryPlayClickEffect();
-    auto closed = std::move(onClosePane);
-    onClosePane = {};
+    auto closed = std::move(onClosePane());
+    onClosePane() = {};
     SomeExtend::MyInvoke(closed);
     if (closeRoutine_) {
         StopCoroutine(closeRoutine_);
@@ -283,7 +293,7 @@ void HatchFeedPanel::OnClickHatchAllBtn() {
             Show(_hatchEggContent, false);
             EnterGoslingStage();
             OpenPanelRaycast(true);
-            SomeExtend::MyInvoke(onClosePane);
+            SomeExtend::MyInvoke(onClosePane());
             delay = kAutoCloseAfterStageSeconds;
         } else {
             OpenPanelRaycast(true);
@@ -366,7 +376,7 @@ void HatchFeedPanel::DoHatchCheckUpLoad() {
 void HatchFeedPanel::ShowGeeseAfterGrowth() {
     Show(_hatchGoslingContent, false);
     EnterGeeseStage();
-    SomeExtend::MyInvoke(onClosePane);
+    SomeExtend::MyInvoke(onClosePane());
 }
 
 // ---- geese ------------------------------------------------------------------------------
@@ -470,7 +480,7 @@ void HatchFeedPanel::OnClickResuceCost() {
 
 // ---- developer buttons ------------------------------------------------------------------
 
-bool HatchFeedPanel::DeveloperToolsOn() const { return framework::AppConst::DeveloperTools; }
+bool HatchFeedPanel::DeveloperToolsOn() const { return framework::AppConst::DeveloperTools(); }
 
 void HatchFeedPanel::CloseAndReopen() {
     OnCloseBtnClick();
@@ -502,7 +512,7 @@ void HatchFeedPanel::OnHatchSuccessDebugClick() {
         Show(_hatchEggContent, false);
         EnterGoslingStage();
         OpenPanelRaycast(true);
-        SomeExtend::MyInvoke(onClosePane);
+        SomeExtend::MyInvoke(onClosePane());
         Later(kAutoCloseSeconds, [this] { CloseAndReopen(); });
     } else {
         Later(kAutoCloseSeconds, [this] { DoHatchCheckUpLoad(); });

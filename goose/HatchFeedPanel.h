@@ -35,10 +35,8 @@ public:
     // asked for the screen. Nothing opens without a goose.
     static bool CheckOpenPanel(bool justo, bool intervalOpenPanelOfSummaryShowedFrom);
     // Run when the screen closes and when the stage changes in the open screen (the caller's
-    // refresh); cleared by the close.
-    static inline std::function<void()> onClosePane;
-    // Forgets the open rule's state (tests).
-    static void ResetForTest();
+    // refresh); cleared by the close. Held per engine.
+    static std::function<void()>& onClosePane();
 
     static inline const std::string kSunText = "You have {0} sun source.";
     static inline const std::string kFrozenEggText = "The goose egg had been frozen";
@@ -119,7 +117,9 @@ private:
     // The day roll, then whether today's care actions are all done (nothing may be taken then).
     bool DayAlreadyComplete();
 
-    static inline bool intervalOpenPanelOfSummaryShowed = false;
+    // Whether the last check asked for the next one to be swallowed; held per engine, so a new
+    // run starts without.
+    static bool& intervalOpenPanelOfSummaryShowed();
     engine::CoroutineHandle closeRoutine_;
     bool pendingCare_ = false;
 };

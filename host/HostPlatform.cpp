@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/Engine.h"
 #include "host/HttpClient.h"
 #include "host/MobileAds.h"
 #include "host/TapjoyClient.h"
@@ -15,10 +16,7 @@ struct Provided {
     std::shared_ptr<TapjoyClient> tapjoy;
     std::shared_ptr<HttpClient> http;
 };
-Provided& State() {
-    static Provided provided;
-    return provided;
-}
+Provided& State() { return engine::Engine::Local<Provided>(); }
 }  // namespace
 
 std::shared_ptr<HostObject> HostPlatform::BindClass(const std::string& className) {
@@ -43,6 +41,5 @@ void HostPlatform::ProvideActivity(std::shared_ptr<HostObject> activity) { State
 void HostPlatform::ProvideMobileAds(std::shared_ptr<MobileAdsClient> client) { State().mobileAds = std::move(client); }
 void HostPlatform::ProvideTapjoy(std::shared_ptr<TapjoyClient> client) { State().tapjoy = std::move(client); }
 void HostPlatform::ProvideHttp(std::shared_ptr<HttpClient> client) { State().http = std::move(client); }
-void HostPlatform::Clear() { State() = Provided{}; }
 
 }  // namespace host

@@ -1,8 +1,9 @@
 #pragma once
 // What the host platform offers the game: the bridge classes by their class name, the current
 // activity, the mobile ads client and the Tapjoy client. The program's start (the desktop host)
-// or a test (the scriptable fakes) provides them; the game only looks them up. Binding a class
-// that nobody provided throws HostError, as binding a missing class does on a device.
+// or a test (the scriptable fakes) provides them; the game only looks them up. What is provided
+// is held per engine: a new engine starts with nothing provided. Binding a class that nobody
+// provided throws HostError, as binding a missing class does on a device.
 #include <memory>
 #include <string>
 
@@ -28,8 +29,6 @@ public:
     static void ProvideMobileAds(std::shared_ptr<MobileAdsClient> client);
     static void ProvideTapjoy(std::shared_ptr<TapjoyClient> client);
     static void ProvideHttp(std::shared_ptr<HttpClient> client);
-    // Forgets everything provided.
-    static void Clear();
 };
 
 // The host class names the game binds.

@@ -1,6 +1,7 @@
 #include "services/AdsSuperManager.h"
 
 #include "data/RecordManager.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "framework/helpers/SomeExtend.h"
 #include "framework/startup/AppConst.h"
@@ -13,16 +14,16 @@ namespace {
 using framework::AppConst;
 using framework::SomeExtend;
 
-bool AdsForbidden() { return AppConst::IsCloseAds || data::RecordManager::Instance().ForbiddenAds(); }
+bool AdsForbidden() { return AppConst::IsCloseAds() || data::RecordManager::Instance().ForbiddenAds(); }
 }  // namespace
 
 void AdsSuperManager::Init() {
-    if (isInit) return;
-    isInit = true;
-    if (AppConst::Channel == framework::GameChannel::Google) m_IAdsStrategy = std::make_unique<GoogleAdsStrategy>();
+    if (isInit()) return;
+    isInit() = true;
+    if (AppConst::Channel() == framework::GameChannel::Google) m_IAdsStrategy = std::make_unique<GoogleAdsStrategy>();
     else m_IAdsStrategy = std::make_unique<IdleAdsStrategy>();
     // A build with ads closed never shows one, so its ad clients are not started at all.
-    if (AppConst::IsCloseAds) return;
+    if (AppConst::IsCloseAds()) return;
     m_IAdsStrategy->Init();
 }
 
@@ -65,12 +66,12 @@ bool AdsSuperManager::VideoAdIsLoadOk() {
 }
 
 void AdsSuperManager::LoadVideoAD(std::function<void()> callback) {
-    if (AppConst::IsCloseAds || !m_IAdsStrategy) return;
+    if (AppConst::IsCloseAds() || !m_IAdsStrategy) return;
     m_IAdsStrategy->LoadVideoAD(std::move(callback));
 }
 
 void AdsSuperManager::PlayVideoAD(VideoCallback callBack) {
-    if (AppConst::IsCloseAds) return;
+    if (AppConst::IsCloseAds()) return;
     // Free rewards (development editor, debug mode) only with the developer switch on.
     if (ServiceSettings::InDevelopmentEditor()) {
         engine::Log::Warning("Developer shortcut: rewarded video granted without an ad");
@@ -89,12 +90,12 @@ void AdsSuperManager::LoadVideoAddCallback(bool isOk) {
     if (m_IAdsStrategy) m_IAdsStrategy->LoadVideoAddCallback(isOk);
 }
 
-void AdsSuperManager::ResetForTest() {
-    isInit = false;
-    if (AdsSuperManager* live = Existing()) {
-        live->m_IAdsStrategy.reset();
-        live->continueBingoTimer = 0;
-    }
-}
+namespace {
+struct AdsRun {
+    bool isInit = false;
+};
+}  // namespace
+
+bool& AdsSuperManager::isInit() { return engine::Engine::Local<AdsRun>().isInit; }
 
 }  // namespace services

@@ -3,7 +3,7 @@
 // rewarded videos through it; it holds one strategy, chosen once by Init from the store channel
 // (Google: GoogleAdsStrategy, any other channel: IdleAdsStrategy), and adds the game's rules:
 //   - no interstitials once anything was bought (RecordManager ForbiddenAds) or when the build
-//     closes ads (AppConst::IsCloseAds; then the ad clients are not started either);
+//     closes ads (AppConst::IsCloseAds(); then the ad clients are not started either);
 //   - the continue rule: an interstitial on every second continue at which one is loaded;
 //   - the action handed to ShowInterAd / OnBingoClickContinue runs inside the call, exactly
 //     once, whether or not an ad is shown (the ad covers whatever that action opens).
@@ -42,12 +42,11 @@ public:
     void OnShowAnyAdsSuccessAddVipLevel() {}
 
     int continueBingoTimer = 0;
-    static inline bool isInit = false;
+    // Whether Init ran in this run (held per engine).
+    static bool& isInit();
 
     // The strategy in use (null before Init).
     IAdsStrategy* Strategy() const { return m_IAdsStrategy.get(); }
-    // Tests: forget the run (strategy, counter, isInit).
-    static void ResetForTest();
 
 private:
     std::unique_ptr<IAdsStrategy> m_IAdsStrategy;

@@ -21,7 +21,7 @@ std::function<void(int goodsId)>& InAppPurchManager::RestoreHandler() {
 
 void InAppPurchManager::Init() {
     if (purchManager) return;
-    if (framework::AppConst::Channel == framework::GameChannel::Google)
+    if (framework::AppConst::Channel() == framework::GameChannel::Google)
         purchManager = std::make_unique<GoogleInAppPurchManager>(engine::MakeRef(this));
     if (purchManager) purchManager->Init();
 }
@@ -48,10 +48,6 @@ bool InAppPurchManager::PurchaseSuccessBack(int skuId) {
     data::RecordManager::Instance().SetForbiddenAds(true);
     RestoreHandler()(skuId);
     return true;
-}
-
-void InAppPurchManager::ResetForTest() {
-    if (InAppPurchManager* live = Existing()) live->purchManager.reset();
 }
 
 }  // namespace services

@@ -36,8 +36,6 @@ public:
     static std::function<void(int goodsId)>& RestoreHandler();
 
     std::unique_ptr<IPurchManager> purchManager;
-
-    static void ResetForTest();
 };
 
 }  // namespace services

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -11,10 +12,10 @@ namespace services {
 namespace {
 constexpr size_t kMaxValueLength = 4096;
 
-std::optional<ServiceSettings>& Current() {
-    static std::optional<ServiceSettings> settings;
-    return settings;
-}
+struct RunSettings {
+    std::optional<ServiceSettings> settings;
+};
+std::optional<ServiceSettings>& Current() { return engine::Engine::Local<RunSettings>().settings; }
 
 void ReadText(const nlohmann::json& section, const char* key, std::string& field) {
     const auto it = section.find(key);
@@ -58,8 +59,6 @@ const ServiceSettings& ServiceSettings::Get() {
     return *Current();
 }
 
-void ServiceSettings::SetForTest(const ServiceSettings& settings) { Current() = settings; }
-
-void ServiceSettings::Reload() { Current() = Read(); }
+void ServiceSettings::Use(const ServiceSettings& settings) { Current() = settings; }
 
 }  // namespace services

@@ -18,11 +18,11 @@ struct ServiceSettings {
     std::string feedbackMail;
     bool developerShortcuts = false;
 
-    // The settings of this run (read on first use).
+    // The settings of this run (read on first use; held per engine, so a new engine reads the
+    // resource again).
     static const ServiceSettings& Get();
-    // Replaces the settings (tests); Reload() reads the resource again.
-    static void SetForTest(const ServiceSettings& settings);
-    static void Reload();
+    // Replaces this run's settings (a test's own values).
+    static void Use(const ServiceSettings& settings);
 
     // Whether the development-editor paths are on (developerShortcuts).
     static bool InDevelopmentEditor() { return Get().developerShortcuts; }

@@ -39,8 +39,8 @@ void Card::ForEachCellByColumn(F&& f) {
 
 void Card::PrepareCellDataMode(const std::vector<int>& cellData, const std::vector<int>* isLightenList,
                                const std::vector<int>* banPushObjItem) {
-    const int cols = GameCore::BoardColNum;
-    const int rows = GameCore::BoardRowNum;
+    const int cols = GameCore::BoardColNum();
+    const int rows = GameCore::BoardRowNum();
     cellsData.assign(static_cast<size_t>(rows), std::vector<Cell>(static_cast<size_t>(cols)));
 
     thread_local std::vector<int> candidates;  // reused from card to card
@@ -64,22 +64,22 @@ void Card::PrepareCellDataMode(const std::vector<int>& cellData, const std::vect
 
     // The free centre: daubed, counted for the fly-in and worth its EXP.
     const int centre = cols * 2 + 2;
-    for (int i = 0; i < GameCore::DefaultLightedNum && !candidates.empty(); ++i) {
+    for (int i = 0; i < GameCore::DefaultLightedNum() && !candidates.empty(); ++i) {
         std::erase(candidates, centre);
         cellsData[2][2].Lighten = true;
         ++m_waitFlyCellCount;
-        if (GameCore::Instance && GameCore::Instance->gameGotItem)
-            GameCore::Instance->gameGotItem->GotExp += GameCore::ExpOfNormalCell;
+        if (GameCore::Instance() && GameCore::Instance()->gameGotItem)
+            GameCore::Instance()->gameGotItem->GotExp += GameCore::ExpOfNormalCell;
     }
 
-    const int puzzles = EntryFor(GameCore::puzzlePerCardAmountList, cardIndex);
+    const int puzzles = EntryFor(GameCore::puzzlePerCardAmountList(), cardIndex);
     if (puzzles > 0) {
-        if (!RecordManager::Instance().GetPuzzleCardData(GameCore::currentThemeId).allComplete)
+        if (!RecordManager::Instance().GetPuzzleCardData(GameCore::currentThemeId()).allComplete)
             PlaceItems(candidates, ObjectType::Puzzles, puzzles);
     }
-    if (!GameCore::FodderPerForGooseList.empty()) {
+    if (!GameCore::FodderPerForGooseList().empty()) {
         const ObjectType fodder = CoreServices::GetFodderType();
-        const int food = EntryFor(GameCore::FodderPerForGooseList, cardIndex);
+        const int food = EntryFor(GameCore::FodderPerForGooseList(), cardIndex);
         if (fodder != ObjectType::None && food > 0) PlaceItems(candidates, fodder, food);
     }
 
@@ -93,7 +93,7 @@ void Card::PrepareCellDataMode(const std::vector<int>& cellData, const std::vect
 }
 
 void Card::PlaceItems(std::vector<int>& candidates, ObjectType type, int count) {
-    const int cols = GameCore::BoardColNum;
+    const int cols = GameCore::BoardColNum();
     for (int i = 0; i < count && !candidates.empty(); ++i) {
         const int pick = RandTools::GetRandowInt32WithMax(static_cast<int>(candidates.size()), false);
         const int position = candidates[static_cast<size_t>(pick)];
@@ -146,8 +146,8 @@ std::vector<Cell*> Card::GetCellNoneLighten() {
 }
 
 Cell* Card::GetRandomCell() {
-    const int col = engine::Random::Range(0, GameCore::BoardColNum);
-    const int row = engine::Random::Range(0, GameCore::BoardRowNum);
+    const int col = engine::Random::Range(0, GameCore::BoardColNum());
+    const int row = engine::Random::Range(0, GameCore::BoardRowNum());
     return GetCell(col, row);
 }
 

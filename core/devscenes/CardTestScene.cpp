@@ -126,18 +126,18 @@ void CardTestScene::BuildLiveRound() {
     CardBingoTest* panel = panel_.Get();
     const int stage = panel ? CardBingoTest::FieldInteger(panel->_stageInputField).value_or(0) : 0;
     int cards = panel ? CardBingoTest::FieldInteger(panel->_cardInputField).value_or(options_.cards) : options_.cards;
-    if (cards < 1 || cards > GameCore::PlayCardNumMax) {
+    if (cards < 1 || cards > GameCore::PlayCardNumMax()) {
         framework::Debuger::LogError("card-test: " + std::to_string(cards) + " cards cannot be shown; showing " +
-                                     std::to_string(GameCore::PlayCardNumMax));
-        cards = cards < 1 ? 1 : GameCore::PlayCardNumMax;
+                                     std::to_string(GameCore::PlayCardNumMax()));
+        cards = cards < 1 ? 1 : GameCore::PlayCardNumMax();
     }
     GameCore::ResetStaticData();
-    GameCore::PlayCardNum = cards;
+    GameCore::PlayCardNum() = cards;
     // The views shown here are the classic ones; the mode of the stage field only drives the
     // planner test.
-    GameCore::currentThemeType = data::GameMode::Classic;
-    GameCore::currentThemeId = stage;
-    std::shared_ptr<GameCore> core = CardBingoTest::GetGameCore(GameCore::currentThemeType);
+    GameCore::currentThemeType() = data::GameMode::Classic;
+    GameCore::currentThemeId() = stage;
+    std::shared_ptr<GameCore> core = CardBingoTest::GetGameCore(GameCore::currentThemeType());
     if (!core) return;
     core->PrepareCellBoard_Mode();
     core->CreatCardCallBallData();
@@ -151,7 +151,7 @@ void CardTestScene::BuildLiveRound() {
     builder->RefenCardPos();
     for (size_t i = 0; i < cards_.size(); ++i)
         if (LC_CardBase* card = cards_[i].Get(); card && card->gameObject()->ActiveInHierarchy())
-            card->InitFreshWithData(GameCore::currentThemeId, static_cast<int>(i), LC_CardBase::LiveCellData());
+            card->InitFreshWithData(GameCore::currentThemeId(), static_cast<int>(i), LC_CardBase::LiveCellData());
     const engine::Vector2 flyFrom = ballColumn_ ? ballColumn_->Rect().Position() : engine::Vector2{};
     for (const auto& ref : cards_)
         if (LC_CardBase* card = ref.Get()) card->StartFly(flyFrom, {});
@@ -169,7 +169,7 @@ void CardTestScene::Update() {
 }
 
 void CardTestScene::CallNextBall() {
-    GameCore* core = GameCore::Instance.get();
+    GameCore* core = GameCore::Instance().get();
     if (!core || core->HatchBallLeftNum() <= 0) {
         calling_ = false;
         return;

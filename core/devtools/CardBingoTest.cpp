@@ -73,16 +73,16 @@ std::string CardBingoTest::GetRoomType(const std::string& stageField) {
 }
 
 std::shared_ptr<GameCore> CardBingoTest::GetGameCore(GameMode) {
-    auto core = GameCoreFactory::CreateForMode(GameCore::currentThemeType);
+    auto core = GameCoreFactory::CreateForMode(GameCore::currentThemeType());
     if (core) core->InitCore();
     return core;
 }
 
 void CardBingoTest::SetUpRound(int stageId, GameMode mode, int cards) {
     GameCore::ResetStaticData();
-    GameCore::PlayCardNum = cards;
-    GameCore::currentThemeType = mode;
-    GameCore::currentThemeId = stageId;
+    GameCore::PlayCardNum() = cards;
+    GameCore::currentThemeType() = mode;
+    GameCore::currentThemeId() = stageId;
 }
 
 CardBingoTest::SimulationResult CardBingoTest::RunSimulation(int stageId, GameMode mode, int cards, int rounds,
@@ -90,7 +90,7 @@ CardBingoTest::SimulationResult CardBingoTest::RunSimulation(int stageId, GameMo
     SimulationResult result;
     const RoundSettingsScope roundSettings;  // this simulation's settings end with it
     SetUpRound(stageId, mode, cards);
-    if (!GetGameCore(GameCore::currentThemeType)) return result;
+    if (!GetGameCore(GameCore::currentThemeType())) return result;
     result.created = true;
 
     std::string text;
@@ -98,10 +98,10 @@ CardBingoTest::SimulationResult CardBingoTest::RunSimulation(int stageId, GameMo
         if (sink) sink(piece);
         else text += piece;
     };
-    const std::string modeName = GameModeName(GameCore::currentThemeType);
+    const std::string modeName = GameModeName(GameCore::currentThemeType());
     emit(Fill("测试总局数:{0} 单局卡牌数量: {1} 主题:{2}\r\n", {std::to_string(rounds), std::to_string(cards), modeName}));
     for (int i = 0; i < rounds && !(stop && stop()); ++i) {
-        auto core = GameCoreFactory::CreateForMode(GameCore::currentThemeType);
+        auto core = GameCoreFactory::CreateForMode(GameCore::currentThemeType());
         const std::vector<int> bingoWithCard = core ? core->DebugBingoCreatInfo() : std::vector<int>{};
         if (bingoWithCard.empty()) {
             result.errorText = "Error  bingoWithCard==null do break ";
@@ -127,7 +127,7 @@ CardBingoTest::SimulationResult CardBingoTest::RunSimulation(int stageId, GameMo
 bool CardBingoTest::RunCardBuildingCheck(int stage, int cards, int rounds) {
     SetUpRound(stage, static_cast<GameMode>(stage), cards);
     for (int i = 0; i < rounds; ++i) {
-        auto core = GameCoreFactory::CreateForMode(GameCore::currentThemeType);
+        auto core = GameCoreFactory::CreateForMode(GameCore::currentThemeType());
         if (!core) return false;
         core->PrepareCellBoard_Mode();
         core->CreatCardCallBallData();

@@ -52,7 +52,7 @@ public:
     // The data::GameMode name of the stage field's integer (its digits when no mode has it), or
     // "None" when the field holds no integer.
     static std::string GetRoomType(const std::string& stageField);
-    // A new rules object for GameCore::currentThemeType, initialised (it becomes Instance);
+    // A new rules object for GameCore::currentThemeType(), initialised (it becomes Instance);
     // nothing, with the "CreatFaild" error line, when its class is unknown.
     static std::shared_ptr<GameCore> GetGameCore(data::GameMode gameMode);
 

@@ -17,7 +17,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
-#include "engine/Random.h"
+#include "engine/Seams.h"
 
 namespace core {
 
@@ -91,13 +91,13 @@ public:
         const engine::Engine* current = engine::Engine::TryCurrent();
         if (!current || !current->Options().seed) return;
         auto stream = std::make_shared<std::mt19937>(*current->Options().seed ^ 0x5bd1e995u);
-        engine::CryptoRandom::SetSourceForTest([stream](uint8_t* out, size_t count) {
+        engine::Seams::Current().cryptoBytes = [stream](uint8_t* out, size_t count) {
             for (size_t i = 0; i < count; ++i) out[i] = static_cast<uint8_t>((*stream)() & 0xff);
-        });
+        };
         active_ = true;
     }
     ~SeededCryptoForRun() {
-        if (active_) engine::CryptoRandom::SetSourceForTest({});
+        if (active_) engine::Seams::Current().cryptoBytes = {};
     }
     SeededCryptoForRun(const SeededCryptoForRun&) = delete;
     SeededCryptoForRun& operator=(const SeededCryptoForRun&) = delete;
@@ -193,11 +193,11 @@ int CoreCommands::RunRoundSim(const std::vector<std::string>& args, std::ostream
         return 1;
     }
     const RoundSettingsScope roundSettings;  // this command's settings end with it
-    GameCore::currentThemeId = stage->id;
-    GameCore::currentThemeType = stage->gametype;
-    GameCore::PlayCardNum = run->cards;
-    GameCore::BetPerCard = stage->betRange.empty() ? 0 : stage->betRange.front();
-    GameCore::CostBets = static_cast<int64_t>(GameCore::BetPerCard) * run->cards;
+    GameCore::currentThemeId() = stage->id;
+    GameCore::currentThemeType() = stage->gametype;
+    GameCore::PlayCardNum() = run->cards;
+    GameCore::BetPerCard() = stage->betRange.empty() ? 0 : stage->betRange.front();
+    GameCore::CostBets() = static_cast<int64_t>(GameCore::BetPerCard()) * run->cards;
 
     const SimulationStore store;
     const SeededCryptoForRun seeded;
@@ -214,7 +214,7 @@ int CoreCommands::RunRoundSim(const std::vector<std::string>& args, std::ostream
             {"stage", stage->id},
             {"mode", GameModeName(stage->gametype)},
             {"cards", run->cards},
-            {"betPerCard", GameCore::BetPerCard},
+            {"betPerCard", GameCore::BetPerCard()},
             {"plannedBingos", outcome->planned},
             {"bingos", outcome->bingos},
             {"ballsCalled", outcome->ballsCalled},

@@ -52,14 +52,14 @@ void CardData::FillCell(ChannelCell& cellBuff, ChannelBall& ballBuff, ChannelBal
 }
 
 void CardData::CheckSelf() {
-    if (!GameCore::Instance) {
+    if (!GameCore::Instance()) {
         engine::Log::Error("CardData::CheckSelf needs a live rules object");
         return;
     }
     ball_List_NotOnCard = ChannelBall{};
     ball_List_NotOnCard.ResetWithBoardModel();
     for (const auto& [position, ball] : CellBallDictionary) ball_List_NotOnCard.RemoveItem(ball);
-    for (int position : GameCore::Instance->CheckDictStates(CellBallDictionary, kCardCells)) {
+    for (int position : GameCore::Instance()->CheckDictStates(CellBallDictionary, kCardCells)) {
         std::vector<int>& balls = ball_List_NotOnCard.GetBallList(position % 5);
         if (!balls.empty()) CellBallDictionary[position] = TakeRandom(balls);
     }

@@ -4,22 +4,29 @@
 
 #include "core/cards/BoardNumbers.h"
 #include "core/rules/GameCore.h"
+#include "engine/Engine.h"
 #include "framework/helpers/SomeExtend.h"
 
 namespace core {
 
 using framework::SomeExtend;
 
-std::vector<int> CreateBallController::canUseNumbers;
+namespace {
+struct NumberPool {
+    std::vector<int> canUseNumbers;
+};
+}  // namespace
+
+std::vector<int>& CreateBallController::canUseNumbers() { return engine::Engine::Local<NumberPool>().canUseNumbers; }
 
 ChannelBall CreateBallController::CrateBalls() {
     ChannelBall balls;
-    balls.CreatBalls(CreateSystemCallNumber(GameCore::HatchBallDefaultNum));
+    balls.CreatBalls(CreateSystemCallNumber(GameCore::HatchBallDefaultNum()));
     return balls;
 }
 
 void CreateBallController::CrateBalls(ChannelBall& balls) {
-    balls.RefillBalls(CreateSystemCallNumber(GameCore::HatchBallDefaultNum));
+    balls.RefillBalls(CreateSystemCallNumber(GameCore::HatchBallDefaultNum()));
 }
 
 namespace {
@@ -57,6 +64,7 @@ std::vector<int> CreateBallController::CreateNumbersForRange(int min, int max, i
 void CreateBallController::AppendNumbersForRange(int min, int max, int count, bool isfrehCanuseNuber,
                                                  std::vector<int>& out) {
     if (max <= min) return;
+    std::vector<int>& canUseNumbers = CreateBallController::canUseNumbers();
     if (isfrehCanuseNuber) canUseNumbers.clear();
     const size_t first = out.size();
     auto drawnSoFar = [&] { return static_cast<int>(out.size() - first); };

@@ -21,7 +21,8 @@ public:
     // The same numbers appended to `out`.
     static void AppendNumbersForRange(int min, int max, int count, bool isfrehCanuseNuber, std::vector<int>& out);
 
-    static std::vector<int> canUseNumbers;
+    // The numbers not drawn since the pool was last refreshed (held per engine).
+    static std::vector<int>& canUseNumbers();
 };
 
 }  // namespace core

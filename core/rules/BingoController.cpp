@@ -97,7 +97,7 @@ int BingoController::PlanRoundTotal(int cardCount, float& rate, bool classicLog)
     }
     if (cardCount == 6 && total == 0) total = 1;
 
-    if (classicLog && !Debuger::debugEnable) return total;
+    if (classicLog && !Debuger::debugEnable()) return total;
     const std::string line = "planBingoCount: " + std::to_string(total) + "  accmulauteRate:" +
                              CardBingoTest::FloatText(avg) + " rateRange: " + CardBingoTest::FloatText(rate) +
                              " canOverflow: " + framework::TextOf(canOverflow);

@@ -71,8 +71,8 @@ const std::vector<int>& ClassicBingoType::CellIndexOf(const std::string& keyStr)
 }
 
 std::vector<int> ClassicBingoType::GetClassicBingoCellIndexInfo(const std::string& keyStr) {
-    const int cols = GameCore::BoardColNum;
-    const int rows = GameCore::BoardRowNum;
+    const int cols = GameCore::BoardColNum();
+    const int rows = GameCore::BoardRowNum();
     if (keyStr == BingoKeyStr_corner) return {4, 24, 0, 20};
     if (keyStr == BingoKeyStr_diagonal1) return {24, 18, 12, 6, 0};
     if (keyStr == BingoKeyStr_diagonal2) return {4, 8, 12, 16, 20};

@@ -10,6 +10,7 @@
 #include "core/rules/ClassicBingoType.h"
 #include "core/planning/CreatBallCardsInfo.h"
 #include "data/RecordManager.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
@@ -39,33 +40,33 @@ constexpr int kPlannedCellsPerCard = 15;
 // ---------------------------------------------------------------- set-up and round build
 
 void GameCore::InitCore() {
-    if (auto self = weak_from_this().lock()) Instance = std::move(self);
+    if (auto self = weak_from_this().lock()) Instance() = std::move(self);
     else engine::Log::Error("GameCore::InitCore: a rules object must be made by GameCoreFactory");
     onHatchBallEvent.Clear();
 }
 
 void GameCore::PrepareCellBoard_Mode() {
-    DefaultLightedNum = 1;
-    currentBingoLimitCount = 4;
+    DefaultLightedNum() = 1;
+    currentBingoLimitCount() = 4;
     cardBingoPosRecor.emplace();
-    for (int i = 0; i < PlayCardNum; ++i) (*cardBingoPosRecor)[i] = {};
+    for (int i = 0; i < PlayCardNum(); ++i) (*cardBingoPosRecor)[i] = {};
 }
 
 void GameCore::CreatCardCallBallData() {
     gameGotItem = std::make_shared<GameGotItem>();
-    const auto cards = static_cast<size_t>(std::max(0, PlayCardNum));
+    const auto cards = static_cast<size_t>(std::max(0, PlayCardNum()));
     HitBingoLimit.emplace(cards, false);
     shortBingoLimit.emplace(cards, false);
     cardsBingoCount.emplace(cards, 0);
     calledBallList.clear();
-    RecordManager::Instance().SetPlayCards(RecordManager::Instance().PlayCards() + PlayCardNum);
+    RecordManager::Instance().SetPlayCards(RecordManager::Instance().PlayCards() + PlayCardNum());
     bingoNumber.clear();
     CalulateCardAndBallInfo();
     RebuildCardData();
 }
 
 void GameCore::CalulateCardAndBallInfo() {
-    const int n = std::max(0, PlayCardNum);
+    const int n = std::max(0, PlayCardNum());
     // One generator serves round after round, so its lists keep their storage.
     thread_local CreatBallCardsInfo info;
     info.Reset(n);
@@ -84,7 +85,7 @@ void GameCore::BuildCardForPlan(CreatBallCardsInfo& info, int cardIndex, int bin
     std::vector<std::string> forbidden;
     std::vector<int> patternCells = CaluateBingoTypeWithClassic(bingoCount, forbidden);
     const std::vector<int> banned = CaluateForbiddenBingoPos(patternCells, forbidden, 1);
-    if (Debuger::debugEnable)
+    if (Debuger::debugEnable())
         Debuger::Log("bingoNum: " + std::to_string(bingoCount) + "  bingoLineClickPos: " +
                      std::to_string(patternCells.size()) + "  forbiddenBingoPos:" + std::to_string(banned.size()));
     std::vector<int> canClick = patternCells;
@@ -96,12 +97,12 @@ void GameCore::BuildCardForPlan(CreatBallCardsInfo& info, int cardIndex, int bin
 }
 
 std::vector<int> GameCore::SelectBingoAmount(int cardCount, const std::vector<int>*) {
-    plannedBingoAmount = BingoController::SelectBingoAmount(cardCount, currentThemeType, currentThemeId);
+    plannedBingoAmount = BingoController::SelectBingoAmount(cardCount, currentThemeType(), currentThemeId());
     return plannedBingoAmount;
 }
 
 std::vector<int> GameCore::DebugBingoCreatInfo() {
-    std::vector<int> perCard = SelectBingoAmount(PlayCardNum);
+    std::vector<int> perCard = SelectBingoAmount(PlayCardNum());
     for (int& v : perCard) v = v != 0 ? 1 : 0;
     return perCard;
 }
@@ -206,11 +207,11 @@ int GameCore::DrawOutsidePlan(const std::vector<int>& exclude, bool allowZero) c
 }
 
 int GameCore::GetRandBallNumber(bool banbSpecial) {
-    if (!banbSpecial && RandTools::GetRandomPercent() < static_cast<int64_t>(PlayCardNum) * 5 + 60) {
+    if (!banbSpecial && RandTools::GetRandomPercent() < static_cast<int64_t>(PlayCardNum()) * 5 + 60) {
         std::vector<int> onCards;
         for (const Card& card : cardDataList)
-            for (int c = 0; c < BoardColNum; ++c)
-                for (int r = 0; r < BoardRowNum; ++r) {
+            for (int c = 0; c < BoardColNum(); ++c)
+                for (int r = 0; r < BoardRowNum(); ++r) {
                     const Cell* cell = card.GetCell(c, r);
                     if (cell && !cell->Lighten && !IsExistBall(cell->CellId)) onCards.push_back(cell->CellId);
                 }
@@ -232,8 +233,8 @@ std::vector<int> GameCore::BoughtBallCandidates() const {
     std::vector<int> candidates;
     for (const Card& card : cardDataList) {
         if (IsHitBingoCardLimit(card.cardIndex)) continue;
-        for (int c = 0; c < BoardColNum; ++c)
-            for (int r = 0; r < BoardRowNum; ++r) {
+        for (int c = 0; c < BoardColNum(); ++c)
+            for (int r = 0; r < BoardRowNum(); ++r) {
                 const Cell* cell = card.GetCell(c, r);
                 if (!cell || cell->Lighten || cell->CellId <= 0 || IsExistBall(cell->CellId)) continue;
                 if (!Contains(candidates, cell->CellId)) candidates.push_back(cell->CellId);
@@ -299,7 +300,7 @@ bool GameCore::CheckHitBingoLimit(int cardIndex, bool forceLock, bool addBingo) 
     if (!ValidCard(cardIndex) || !cardsBingoCount || cardIndex >= static_cast<int>(cardsBingoCount->size()))
         return IsHitBingoCardLimit(cardIndex);
     if (addBingo) ++(*cardsBingoCount)[static_cast<size_t>(cardIndex)];
-    const bool locked = forceLock || GetBingoCount(cardIndex) >= currentBingoLimitCount;
+    const bool locked = forceLock || GetBingoCount(cardIndex) >= currentBingoLimitCount();
     (*HitBingoLimit)[static_cast<size_t>(cardIndex)] = locked;
     return IsHitBingoCardLimit(cardIndex);
 }
@@ -333,8 +334,8 @@ bool GameCore::CanShortQuickGame() const {
 void GameCore::SummaryTheRound() {
     if (!gameGotItem) return;
     for (int i = 0; i < CardCount(); ++i) {
-        const int bingos = std::min(GetBingoCount(i), currentBingoLimitCount);
-        gameGotItem->GotChips += UT_Helper::GetBingoAwardChips(bingos, BetPerCard);
+        const int bingos = std::min(GetBingoCount(i), currentBingoLimitCount());
+        gameGotItem->GotChips += UT_Helper::GetBingoAwardChips(bingos, BetPerCard());
         gameGotItem->GotBingoAmount += bingos;
     }
 }
@@ -397,9 +398,11 @@ std::vector<int> GameCore::RebuildForTipsData(int) { return {}; }
 
 std::vector<Cell*> GameCore::GetAllCanMatchCallNumberCell(Card&, const std::vector<int>&) { return {}; }
 
+GameCore::RoundSettings& GameCore::Settings() { return engine::Engine::Local<RoundSettings>(); }
+
 void GameCore::ResetStaticData() {
-    puzzlePerCardAmountList.clear();
-    FodderPerForGooseList.clear();
+    puzzlePerCardAmountList().clear();
+    FodderPerForGooseList().clear();
 }
 
 namespace {
@@ -448,7 +451,7 @@ void GameCore::FillPlanBall(std::vector<int>& planBallList_Result, std::vector<C
     for (int ball : ballBuff_Ban.GetTotalAmount()) offCards.RemoveItem(ball);
     for (int ball : plan.GetTotalAmount()) offCards.RemoveItem(ball);
 
-    const std::vector<int> deal = plan.DealColBalance(HatchBallDefaultNum);
+    const std::vector<int> deal = plan.DealColBalance(HatchBallDefaultNum());
     for (int ch = 0; ch < 5; ++ch) {
         for (int k = 0; k < deal[static_cast<size_t>(ch)]; ++k) {
             std::vector<int>* first = &onCards.GetBallList(ch);
@@ -460,12 +463,12 @@ void GameCore::FillPlanBall(std::vector<int>& planBallList_Result, std::vector<C
         }
     }
     std::vector<int> total = plan.GetTotalAmount();
-    if (static_cast<int>(total.size()) > HatchBallDefaultNum) engine::Log::Warning("plan ball overflow");
+    if (static_cast<int>(total.size()) > HatchBallDefaultNum()) engine::Log::Warning("plan ball overflow");
 
     std::vector<int> rest = onCards.GetTotalAmount();
     const std::vector<int> off = offCards.GetTotalAmount();
     rest.insert(rest.end(), off.begin(), off.end());
-    while (static_cast<int>(total.size()) < HatchBallDefaultNum && !rest.empty()) total.push_back(TakeFrom(rest));
+    while (static_cast<int>(total.size()) < HatchBallDefaultNum() && !rest.empty()) total.push_back(TakeFrom(rest));
 
     for (int ball : total)
         if (!Contains(planBallList_Result, ball)) planBallList_Result.push_back(ball);

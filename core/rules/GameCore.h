@@ -1,8 +1,8 @@
 #pragma once
-// The rules object of one bingo round, and the static round settings that the lobby and the bet
-// screen write before a round. An instance holds the round in progress: its cards, the balls
-// still to call (front first), the balls called, per-card bingo counts and locks, the power-up
-// queue and the round's rewards. It is the base of the rules classes of all modes, which change
+// The rules object of one bingo round, and the round settings (held per engine) that the lobby
+// and the bet screen write before a round. An instance holds the round in progress: its cards,
+// the balls still to call (front first), the balls called, per-card bingo counts and locks, the
+// power-up queue and the round's rewards. It is the base of the rules classes of all modes, which change
 // it only through the virtual operations below; every rules class is made by name through
 // GameCoreFactory, and InitCore publishes it as Instance (which keeps it alive until the next
 // rules object takes over).
@@ -26,30 +26,56 @@ class CardData;
 
 class GameCore : public std::enable_shared_from_this<GameCore> {
 public:
-    // Round settings (one set for the program; they keep their values from round to round).
-    static inline std::shared_ptr<GameCore> Instance;
-    static inline int currentThemeId = 0;
-    static inline data::GameMode currentThemeType = data::GameMode::Classic;
-    static inline int DefaultLightedNum = 0;
-    static inline std::vector<int> puzzlePerCardAmountList;
-    static inline std::vector<int> FodderPerForGooseList;
-    static inline int BetPerCard = 0;
-    static inline int64_t CostBets = 0;  // 64 bits: bet x cards can pass the 32-bit range
-    static inline int PlayCardNum = 0;
-    static inline int currentBingoLimitCount = kBingoCap;
-    static inline int PlayCardNumMax = 6;
-    static inline int LimitBingoNum = kBingoCap;
-    static inline int DepotColNum = kCardSide;
-    static inline int DepotRowNum = kBallsPerColumn;
-    static inline int BoardColNum = kCardSide;
-    static inline int BoardRowNum = kCardSide;
-    static inline int HatchBallDefaultNum = 29;
-    static inline int HatchExtraBallNum = 3;
-    static inline int HatchPowerupsAddBallNum = 1;
+    // Round settings, held per engine: a new engine (a new run) starts from the values below,
+    // and within a run they keep their values from round to round.
+    struct RoundSettings {
+        std::shared_ptr<GameCore> Instance;
+        int currentThemeId = 0;
+        data::GameMode currentThemeType = data::GameMode::Classic;
+        int DefaultLightedNum = 0;
+        std::vector<int> puzzlePerCardAmountList;
+        std::vector<int> FodderPerForGooseList;
+        int BetPerCard = 0;
+        int64_t CostBets = 0;  // 64 bits: bet x cards can pass the 32-bit range
+        int PlayCardNum = 0;
+        int currentBingoLimitCount = kBingoCap;
+        int PlayCardNumMax = 6;
+        int LimitBingoNum = kBingoCap;
+        int DepotColNum = kCardSide;
+        int DepotRowNum = kBallsPerColumn;
+        int BoardColNum = kCardSide;
+        int BoardRowNum = kCardSide;
+        int HatchBallDefaultNum = 29;
+        int HatchExtraBallNum = 3;
+        int HatchPowerupsAddBallNum = 1;
+        int BoxPerCell = 1;
+        int PuzzlesPerCell = 1;
+        int ChipsPerCell = 1;
+    };
+    static RoundSettings& Settings();
+    static std::shared_ptr<GameCore>& Instance() { return Settings().Instance; }
+    static int& currentThemeId() { return Settings().currentThemeId; }
+    static data::GameMode& currentThemeType() { return Settings().currentThemeType; }
+    static int& DefaultLightedNum() { return Settings().DefaultLightedNum; }
+    static std::vector<int>& puzzlePerCardAmountList() { return Settings().puzzlePerCardAmountList; }
+    static std::vector<int>& FodderPerForGooseList() { return Settings().FodderPerForGooseList; }
+    static int& BetPerCard() { return Settings().BetPerCard; }
+    static int64_t& CostBets() { return Settings().CostBets; }
+    static int& PlayCardNum() { return Settings().PlayCardNum; }
+    static int& currentBingoLimitCount() { return Settings().currentBingoLimitCount; }
+    static int& PlayCardNumMax() { return Settings().PlayCardNumMax; }
+    static int& LimitBingoNum() { return Settings().LimitBingoNum; }
+    static int& DepotColNum() { return Settings().DepotColNum; }
+    static int& DepotRowNum() { return Settings().DepotRowNum; }
+    static int& BoardColNum() { return Settings().BoardColNum; }
+    static int& BoardRowNum() { return Settings().BoardRowNum; }
+    static int& HatchBallDefaultNum() { return Settings().HatchBallDefaultNum; }
+    static int& HatchExtraBallNum() { return Settings().HatchExtraBallNum; }
+    static int& HatchPowerupsAddBallNum() { return Settings().HatchPowerupsAddBallNum; }
+    static int& BoxPerCell() { return Settings().BoxPerCell; }
+    static int& PuzzlesPerCell() { return Settings().PuzzlesPerCell; }
+    static int& ChipsPerCell() { return Settings().ChipsPerCell; }
     static constexpr int RemedyTime = 20;
-    static inline int BoxPerCell = 1;
-    static inline int PuzzlesPerCell = 1;
-    static inline int ChipsPerCell = 1;
     static constexpr int ExpOfNormalCell = 1;
     static constexpr int ExpPowerupsPerCell = 5;
 

@@ -26,7 +26,7 @@ void GameCoreClassic::RebuildCardData() {
     planCallBallList = std::move(plan);
 }
 
-std::vector<int> GameCoreClassic::DebugBingoCreatInfo() { return SelectBingoAmount(PlayCardNum); }
+std::vector<int> GameCoreClassic::DebugBingoCreatInfo() { return SelectBingoAmount(PlayCardNum()); }
 
 std::optional<std::string> GameCoreClassic::GetCurrentNotBingoStringWithClassic(int cardIndex) {
     Card* card = GetCardData(cardIndex);

@@ -1,8 +1,9 @@
 #pragma once
-// Saves the round's static settings (GameCore::Instance and every static of GameCore) when it is
-// made and puts them back when it goes, so that a test, a benchmark or a developer command can
-// set up rounds of its own without leaving its settings to whatever runs next. It starts from
-// the settings' initial values: no rules object, stage 0 of Classic, no cards, no bet, no lists.
+// Saves the engine's round settings (GameCore::Settings(): the rules object and every value the
+// lobby and the bet screen set) when it is made and puts them back when it goes, so that a
+// developer scene or command can play rounds of its own inside a running game without leaving
+// its settings to the game. It starts from the settings' initial values: no rules object, stage
+// 0 of Classic, no cards, no bet, no lists. (A new engine starts from those values anyway.)
 #include <memory>
 
 namespace core {

@@ -6,15 +6,26 @@
 #include "core/rules/GameCore.h"
 #include "core/views/LC_CardBase.h"
 #include "data/RecordManager.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "framework/managers/Debuger.h"
 #include "framework/helpers/TextOf.h"
 
 namespace core {
 
+namespace {
+// What CardPageBuildPos keeps for the life of the engine.
+struct CardPageBuildPosState {
+    float startY = -50.0f;
+};
+CardPageBuildPosState& Kept() { return engine::Engine::Local<CardPageBuildPosState>(); }
+}  // namespace
+
+float& CardPageBuildPos::startY() { return Kept().startY; }
+
 using framework::Debuger;
 
-CardPageBuildPos::CardPageBuildPos() : cardMoreThanOneLocalPos{{-255.0f, startY}, {255.0f, startY}} {}
+CardPageBuildPos::CardPageBuildPos() : cardMoreThanOneLocalPos{{-255.0f, startY()}, {255.0f, startY()}} {}
 
 std::vector<engine::Ref<LC_CardBase>> CardPageBuildPos::Init() {
     std::vector<engine::Ref<LC_CardBase>> cards;
@@ -27,17 +38,17 @@ std::vector<engine::Ref<LC_CardBase>> CardPageBuildPos::Init() {
     cardStartLocalPos = templateCard->transform().LocalPosition();
     cards.emplace_back(templateCard);
 
-    int wanted = GameCore::PlayCardNum;
-    if (wanted > GameCore::PlayCardNumMax) {
+    int wanted = GameCore::PlayCardNum();
+    if (wanted > GameCore::PlayCardNumMax()) {
         Debuger::LogError("CardPageBuildPos: " + std::to_string(wanted) + " cards asked, the page holds at most " +
-                          std::to_string(GameCore::PlayCardNumMax));
-        wanted = GameCore::PlayCardNumMax;
+                          std::to_string(GameCore::PlayCardNumMax()));
+        wanted = GameCore::PlayCardNumMax();
     }
     for (int i = 1; i < wanted; ++i) {
         engine::GameObject* copy = engine::GameObject::Instantiate(*templateCard->gameObject(), page, false);
         cards.emplace_back(copy->GetComponent<LC_CardBase>());
     }
-    if (cards.size() == 2) startY = cardStartLocalPos.y;
+    if (cards.size() == 2) startY() = cardStartLocalPos.y;
     return cards;
 }
 

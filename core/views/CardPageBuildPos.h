@@ -18,7 +18,7 @@ class CardPageBuildPos : public engine::Component {
 public:
     // y of two small cards; shared by all pages, it takes the template's y after the first page
     // that built exactly two cards.
-    static inline float startY = -50.0f;
+    static float& startY();
 
     std::vector<engine::Ref<engine::RectTransform>> cardRtf;
     std::vector<int> cardLoaclYMulti{0, 0, 1, 1, 2, 2};

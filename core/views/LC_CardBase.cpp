@@ -24,7 +24,7 @@ using framework::UT_Helper;
 
 CellData<Cell*> LC_CardBase::LiveCellData() {
     return [](int card, int col, int row) -> Cell* {
-        return GameCore::Instance ? GameCore::Instance->GetCellData(card, col, row) : nullptr;
+        return GameCore::Instance() ? GameCore::Instance()->GetCellData(card, col, row) : nullptr;
     };
 }
 
@@ -90,7 +90,7 @@ void LC_CardBase::ForceClickCellToRandBingo() { CheckBingo(true); }
 
 // 7. The bingo check.
 void LC_CardBase::CheckBingo(bool forceBingo) {
-    GameCore* core = GameCore::Instance.get();
+    GameCore* core = GameCore::Instance().get();
     if (!core) return;
     if (core->IsHitBingoCardLimit(cardIndex)) {
         Debuger::Log("Full bingo");
@@ -265,7 +265,7 @@ void LC_CardBase::PlayBingoAnim(int bingoType, BingoAnim::BingoAnimPlayMode play
 void LC_CardBase::OnBingoOverlayEnded(engine::Ref<engine::GameObject> copy, BingoAnim::BingoAnimPlayMode playMode) {
     if (playMode != BingoAnim::BingoAnimPlayMode::justStop)
         if (engine::GameObject* go = copy.Get()) engine::Object::Destroy(go);
-    if (GameCore::Instance) GameCore::Instance->UpdateShortEndWithBingoOver(cardIndex);
+    if (GameCore::Instance()) GameCore::Instance()->UpdateShortEndWithBingoOver(cardIndex);
 }
 
 }  // namespace core

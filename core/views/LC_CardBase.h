@@ -45,7 +45,7 @@ public:
 
     int cardIndex = 0;
 
-    // A CellData reading the live rules object (GameCore::Instance) on every call.
+    // A CellData reading the live rules object (GameCore::Instance()) on every call.
     static CellData<Cell*> LiveCellData();
 
     // 1. Binds the card to the round's model (run by the play screen once per card per round).

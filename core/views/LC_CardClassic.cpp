@@ -24,7 +24,7 @@ void LC_CardClassic::ApplyProperties(const nlohmann::json& properties) {
 }
 
 void LC_CardClassic::InitFreshWithData(int SkinIndex, int cardIndexIn, CellData<Cell*> getCellData) {
-    gameCoreClassic = std::dynamic_pointer_cast<GameCoreClassic>(GameCore::Instance);
+    gameCoreClassic = std::dynamic_pointer_cast<GameCoreClassic>(GameCore::Instance());
     LC_CardBase::InitFreshWithData(SkinIndex, cardIndexIn, std::move(getCellData));
     ShowCardNumber();
 }

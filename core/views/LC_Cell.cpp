@@ -41,7 +41,7 @@ void SetShown(engine::Component* widget, bool shown) {
 bool ShownInHierarchy(const engine::Component* widget) { return widget && widget->gameObject()->ActiveInHierarchy(); }
 
 GameGotItem* RoundRewards() {
-    return GameCore::Instance && GameCore::Instance->gameGotItem ? GameCore::Instance->gameGotItem.get() : nullptr;
+    return GameCore::Instance() && GameCore::Instance()->gameGotItem ? GameCore::Instance()->gameGotItem.get() : nullptr;
 }
 
 void PlayEffect(const std::string& name) {
@@ -101,15 +101,15 @@ void LC_Cell::FillWithData(int cardIndex, int, LC_CardBase* LC_Card, CellData<Ce
 // --- Taps ---
 
 bool LC_Cell::CellCanClick() const {
-    if (!GameCore::Instance || GameCore::Instance->IsHitBingoCardLimit(m_cardIndex)) return false;
+    if (!GameCore::Instance() || GameCore::Instance()->IsHitBingoCardLimit(m_cardIndex)) return false;
     if (!gameObject()->ActiveInHierarchy()) return false;
     const Cell* cell = GetCellData();
-    return cell && !cell->Lighten && !cell->banSelectInMode && GameCore::Instance->IsCalledBall(cell->CellId);
+    return cell && !cell->Lighten && !cell->banSelectInMode && GameCore::Instance()->IsCalledBall(cell->CellId);
 }
 
 void LC_Cell::OnClick() {
     Cell* cell = GetCellData();
-    if (CellCanClick() || (framework::AppConst::CanClickCell && cell)) {
+    if (CellCanClick() || (framework::AppConst::CanClickCell() && cell)) {
         AreRightCell(cell);
         return;
     }
@@ -225,7 +225,7 @@ engine::Sequence LC_Cell::Sequence_Lighten(engine::Graphic* graphic, std::functi
 // --- Marks ---
 
 void LC_Cell::SetSkinShow(bool bShow, bool) {
-    const data::GameMode mode = GameCore::currentThemeType;
+    const data::GameMode mode = GameCore::currentThemeType();
     if (mode == data::GameMode::Classic || mode == data::GameMode::YosemitePark) {
         SetShown(m_skin, bShow);
         if (bShow && gameObject()->ActiveInHierarchy())
@@ -294,7 +294,7 @@ void LC_Cell::GotClickAward(ObjectType objType) {
                 }, 0.5f);
             break;
         case ObjectType::Chips:
-            if (got) got->GotChips += GameCore::ChipsPerCell;
+            if (got) got->GotChips += GameCore::ChipsPerCell();
             ++data::RecordManager::Instance().m_kCashAsset.GoldenEggChips;
             break;
         case ObjectType::DoubleXp:
@@ -305,13 +305,13 @@ void LC_Cell::GotClickAward(ObjectType objType) {
             if (got) ++got->Got2xPayout;
             break;
         case ObjectType::NumberMore:
-            if (GameCore::Instance) GameCore::Instance->AddExtraBall(GameCore::HatchPowerupsAddBallNum, false);
+            if (GameCore::Instance()) GameCore::Instance()->AddExtraBall(GameCore::HatchPowerupsAddBallNum(), false);
             break;
         case ObjectType::Puzzles:
-            if (got) got->GotPuzzles += GameCore::PuzzlesPerCell;
+            if (got) got->GotPuzzles += GameCore::PuzzlesPerCell();
             break;
         case ObjectType::Box:
-            if (got) got->GotBox += GameCore::BoxPerCell;
+            if (got) got->GotBox += GameCore::BoxPerCell();
             break;
         case ObjectType::DiamodItem:
             if (got) ++got->GotDiamondAmount;

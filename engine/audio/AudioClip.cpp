@@ -6,15 +6,11 @@
 #include <fstream>
 
 #include "engine/Resources.h"
+#include "engine/Seams.h"
 #include "engine/audio/AudioSynth.h"
 
 namespace engine {
 namespace {
-
-AudioClip::SynthesisFilter& Filter() {
-    static AudioClip::SynthesisFilter filter;
-    return filter;
-}
 
 std::string LastPart(std::string_view path) {
     const size_t slash = path.find_last_of("/\\");
@@ -89,8 +85,6 @@ AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, bool loops)
     length_ = static_cast<float>(samples_.size()) / kSampleRate;
 }
 
-void AudioClip::SetSynthesisFilter(SynthesisFilter filter) { Filter() = std::move(filter); }
-
 void AudioClip::RegisterLoader() {
     static bool done = false;
     if (done) return;
@@ -104,7 +98,7 @@ void AudioClip::RegisterLoader() {
                 const float length = ext == ".wav" ? WavLength(*file) : ext == ".ogg" ? OggLength(*file) : 0.0f;
                 return std::make_shared<const AudioClip>(name, *file, length);
             }
-            if (Filter() && !Filter()(path)) return nullptr;
+            if (const auto& filter = Seams::Current().synthesisFilter; filter && !filter(path)) return nullptr;
             AudioSynth::Sound sound = AudioSynth::ForName(name);
             return std::make_shared<const AudioClip>(name, std::move(sound.samples), sound.loops);
         });

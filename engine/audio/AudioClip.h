@@ -33,9 +33,6 @@ public:
 
     // Registers the AudioClip resource loader (safe to call again).
     static void RegisterLoader();
-    // Which paths without a file get a synthesised stand-in; empty: every path.
-    using SynthesisFilter = std::function<bool(std::string_view path)>;
-    static void SetSynthesisFilter(SynthesisFilter filter);
 
 private:
     std::string name_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/FrameDemand.h"
 
 namespace engine {
@@ -18,10 +19,8 @@ struct State {
     std::vector<KeyPress> keys;
     std::string text;
 };
-State& S() {
-    static State state;
-    return state;
-}
+// Held per engine: a new engine starts with no pointer held, no key pressed and no text typed.
+State& S() { return Engine::Local<State>(); }
 }  // namespace
 
 void Input::SetPointerPosition(Vector2 p) { S().position = p; }
@@ -81,7 +80,5 @@ void Input::EndFrame() {
     s.keys.clear();
     s.text.clear();
 }
-
-void Input::Reset() { S() = State{}; }
 
 }  // namespace engine

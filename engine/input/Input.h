@@ -41,7 +41,6 @@ public:
 
     // Called by the engine at the end of every frame: clears the per-frame edges.
     static void EndFrame();
-    static void Reset();
 };
 
 }  // namespace engine

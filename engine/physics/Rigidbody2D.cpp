@@ -1,5 +1,6 @@
 #include "engine/physics/Rigidbody2D.h"
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/PropertyReader.h"
@@ -7,8 +8,11 @@
 namespace engine {
 namespace {
 Vector2& WorldGravity() {
-    static Vector2 gravity{0.0f, -981.0f};
-    return gravity;
+    // Held per engine: a new engine starts with the default pull.
+    struct World {
+        Vector2 gravity{0.0f, -981.0f};
+    };
+    return Engine::Local<World>().gravity;
 }
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <set>
 #include <nlohmann/json.hpp>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -21,10 +22,8 @@ struct State {
     std::map<std::string, std::string> lowered;   // lower-case name -> exact name
     bool loaded = false;
 };
-State& S() {
-    static State state;
-    return state;
-}
+// Held per engine: each engine reads the catalogue of its own resource folder.
+State& S() { return Engine::Local<State>(); }
 
 std::string Lower(std::string_view s) { return ToLowerAscii(s); }
 

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <unordered_map>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/render/SpriteCatalogue.h"
@@ -18,10 +19,8 @@ namespace {
 struct State {
     std::unordered_map<std::string, std::shared_ptr<const SpritePicture>> pictures;  // by lower-case name
 };
-State& S() {
-    static State state;
-    return state;
-}
+// Held per engine, like the catalogue the pictures are drawn from.
+State& S() { return Engine::Local<State>(); }
 
 std::string Lower(std::string_view s) { return ToLowerAscii(s); }
 

@@ -1,17 +1,20 @@
 #include "engine/FrameDemand.h"
 #include "engine/ui/Image.h"
 
+#include "engine/Engine.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/PropertyReader.h"
 
 namespace engine {
 namespace {
-Image::NativeSizeProvider& Provider() {
-    static Image::NativeSizeProvider provider;
-    return provider;
-}
+// The provider, held per engine: a new engine knows no sizes until its renderer installs one.
+struct SizeProvider {
+    Image::NativeSizeProvider provider;
+};
+Image::NativeSizeProvider& Provider() { return Engine::Local<SizeProvider>().provider; }
 
-// Bumped whenever the sizes images keep may be stale.
+// Bumped whenever the sizes images keep may be stale (one count for the process: it only grows,
+// so a size kept under an earlier provider is never taken for a current one).
 uint64_t& NativeSizeGeneration() {
     static uint64_t generation = 1;
     return generation;

@@ -2,12 +2,16 @@
 
 #include <vector>
 
+#include "engine/Engine.h"
+
 namespace engine {
 namespace {
-std::shared_ptr<const TextMeasurer>& Installed() {
-    static std::shared_ptr<const TextMeasurer> measurer;
-    return measurer;
-}
+// The installed measurer, held per engine: a new engine measures approximately until its
+// renderer installs one.
+struct InstalledMeasurer {
+    std::shared_ptr<const TextMeasurer> measurer;
+};
+std::shared_ptr<const TextMeasurer>& Installed() { return Engine::Local<InstalledMeasurer>().measurer; }
 
 // Decodes one UTF-8 code point at `i` (advancing it); bad bytes count as one character.
 uint32_t NextCodePoint(std::string_view s, size_t& i) {

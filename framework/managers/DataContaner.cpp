@@ -1,13 +1,18 @@
 #include "framework/managers/DataContaner.h"
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 
 namespace framework::CFramework {
 
-std::map<uint64_t, engine::Ref<DataContaner>>& DataContaner::allContaner() {
-    static std::map<uint64_t, engine::Ref<DataContaner>> cache;
-    return cache;
-}
+namespace {
+// The look-up cache, held per engine: the objects it names live in that engine only.
+struct Lookups {
+    std::map<uint64_t, engine::Ref<DataContaner>> cache;
+};
+}  // namespace
+
+std::map<uint64_t, engine::Ref<DataContaner>>& DataContaner::allContaner() { return engine::Engine::Local<Lookups>().cache; }
 
 DataContaner::ObjectMaps* DataContaner::GetContaner(engine::GameObject* obj, bool isForce) {
     if (!engine::IsAlive(obj)) return nullptr;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 
 namespace framework {
@@ -11,7 +12,12 @@ bool SameColour(engine::Color a, engine::Color b) {
     const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
     return dr * dr + dg * dg + db * db + da * da < 1e-9f;
 }
+struct DebugSwitch {
+    bool on = false;
+};
 }  // namespace
+
+bool& Debuger::debugEnable() { return engine::Engine::Local<DebugSwitch>().on; }
 
 std::string Debuger::ColourTagged(const std::string& text, engine::Color colour) {
     if (SameColour(colour, {0, 1, 0, 1})) return "<color=green>" + text + "</color>";
@@ -21,11 +27,11 @@ std::string Debuger::ColourTagged(const std::string& text, engine::Color colour)
 }
 
 void Debuger::WriteInfo(const std::string& text) {
-    if (debugEnable) engine::Log::Info(text);
+    if (debugEnable()) engine::Log::Info(text);
 }
 
 void Debuger::WriteError(const std::string& text) {
-    if (debugEnable) engine::Log::Error(text);
+    if (debugEnable()) engine::Log::Error(text);
 }
 
 }  // namespace framework

@@ -1,6 +1,7 @@
 #pragma once
-// Developer logging, written only while debugEnable is set (the start-up sequence copies the
-// entry component's developer-log switch into it). Any value is written in its text form.
+// Developer logging, written only while debugEnable() is set (the start-up sequence copies the
+// entry component's developer-log switch into it; held per engine, off in a new one). Any value
+// is written in its text form.
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,7 @@ namespace framework {
 
 class Debuger {
 public:
-    static inline bool debugEnable = false;
+    static bool& debugEnable();
 
     template <typename T>
     static void Log(const T& message) { WriteInfo(TextOf(message)); }

@@ -1,10 +1,18 @@
 #include "framework/managers/MessageCenter.h"
 
+#include "engine/Engine.h"
+
 namespace framework {
 
+namespace {
+// The listeners of a run, held per engine: a new engine starts with none.
+struct Subscriptions {
+    std::map<MessageType, engine::MulticastDelegate<void(const KeyValuesUpdate*)>> messages;
+};
+}  // namespace
+
 std::map<MessageType, MessageCenter::Listeners>& MessageCenter::dicMessages() {
-    static std::map<MessageType, Listeners> messages;
-    return messages;
+    return engine::Engine::Local<Subscriptions>().messages;
 }
 
 void MessageCenter::AddMsgListener(MessageType messageType, DelMessageDelivery handler) {

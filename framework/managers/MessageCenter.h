@@ -1,5 +1,6 @@
 #pragma once
-// The process-wide publish/subscribe bus. Delivery is synchronous, in subscription order, over
+// The game's publish/subscribe bus, held per engine (a new engine starts with no subscribers;
+// RemoveAllMsgListener empties it within a run). Delivery is synchronous, in subscription order, over
 // the list as it stood when the send began (subscriptions changed during a delivery count from
 // the next send). A subscriber is a delegate with identity: removing compares target and
 // operation and takes out the last occurrence. A subscriber bound to an engine object is

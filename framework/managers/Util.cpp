@@ -6,7 +6,7 @@
 namespace framework {
 
 void Util::LogWarning(std::string_view text) {
-    if (AppConst::IsOpenLog) engine::Log::Warning(text);
+    if (AppConst::IsOpenLog()) engine::Log::Warning(text);
 }
 
 void Util::LogException(std::string_view text) { engine::Log::Warning(text); }

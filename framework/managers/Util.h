@@ -6,7 +6,7 @@ namespace framework {
 
 class Util {
 public:
-    // A warning line, only while AppConst::IsOpenLog is set.
+    // A warning line, only while AppConst::IsOpenLog() is set.
     static void LogWarning(std::string_view text);
     // A warning line, always.
     static void LogException(std::string_view text);

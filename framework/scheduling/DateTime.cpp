@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/Engine.h"
+
 namespace framework {
 namespace {
 // Days from 0001-01-01 to a civil date (proleptic Gregorian).
@@ -38,10 +40,9 @@ int DaysInMonth(int year, int month) {
 
 constexpr int64_t kUnixEpochDays = 719162;  // 1970-01-01 counted from 0001-01-01
 
-DateTime::NowSource& NowOverride() {
-    static DateTime::NowSource source;
-    return source;
-}
+struct EngineClock {
+    DateTime::NowSource source;
+};
 
 // Local ticks of a UTC instant given in seconds since the Unix epoch.
 int64_t LocalTicksOfUtc(int64_t utcSeconds, int64_t subTicks) {
@@ -73,14 +74,14 @@ DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute,
 }
 
 DateTime DateTime::Now() {
-    if (auto& source = NowOverride()) return source();
+    if (const NowSource& source = Clock()) return source();
     const auto since = std::chrono::system_clock::now().time_since_epoch();
     const int64_t ticks100ns = std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / 100;
     const int64_t seconds = ticks100ns / TicksPerSecond;
     return FromTicks(LocalTicksOfUtc(seconds, ticks100ns % TicksPerSecond));
 }
 
-void DateTime::SetNowForTest(NowSource source) { NowOverride() = std::move(source); }
+DateTime::NowSource& DateTime::Clock() { return engine::Engine::Local<EngineClock>().source; }
 
 int DateTime::Year() const {
     int y, m, d;

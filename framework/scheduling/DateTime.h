@@ -20,10 +20,12 @@ public:
     static DateTime FromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
     static DateTime FromTicks(int64_t ticks) { DateTime d; d.ticks_ = ticks; return d; }
 
-    // The current local time (replaceable in tests).
+    // The current local time: the system clock, or Clock() when it is set.
     static DateTime Now();
+    // The clock Now() reads instead of the system clock, held per engine: a test sets one for
+    // the life of its engine; a new engine starts with none.
     using NowSource = std::function<DateTime()>;
-    static void SetNowForTest(NowSource source);
+    static NowSource& Clock();
 
     int64_t Ticks() const { return ticks_; }
     int Year() const;

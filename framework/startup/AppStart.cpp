@@ -86,8 +86,8 @@ void AppStart::StartGo() {
     if (openDebugerLog) Debuger::Log("persistentDataPath: " + engine::Application::PersistentDataPath().string());
     if (ClearData) WipeSavedData();
     engine::Application::SetKeepScreenOn(true);
-    AppConst::DebugMode = debugMode;
-    AppConst::Channel = gameChannel;
+    AppConst::DebugMode() = debugMode;
+    AppConst::Channel() = gameChannel;
     InitManager();
 }
 
@@ -95,16 +95,16 @@ AppStart* AppStart::StartManagersNow() {
     auto* start = engine::GameObject::Create("AppStart")->AddComponent<AppStart>();
     start->startedAlready_ = true;
     // The store channel decides which ad and billing back ends the managers make.
-    AppConst::Channel = start->gameChannel;
+    AppConst::Channel() = start->gameChannel;
     start->InitManager();
     return start;
 }
 
 void AppStart::CopySwitches() {
-    Debuger::debugEnable = openDebugerLog;
-    AppConst::IsOpenLog = openDebugerLog;
-    AppConst::openAllLevel = openAllLevel || AppConst::openAllLevelFlag;
-    AppConst::CanClickCell = CanClickCell;
+    Debuger::debugEnable() = openDebugerLog;
+    AppConst::IsOpenLog() = openDebugerLog;
+    AppConst::openAllLevel() = openAllLevel || AppConst::openAllLevelFlag();
+    AppConst::CanClickCell() = CanClickCell;
 }
 
 void AppStart::WipeSavedData() {

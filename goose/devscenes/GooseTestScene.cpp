@@ -22,7 +22,7 @@ constexpr float kStatusSeconds = 0.25f;
 }
 
 void GooseTestScene::Build(bool findEgg) {
-    framework::AppConst::DeveloperTools = true;
+    framework::AppConst::DeveloperTools() = true;
     framework::AppStart::StartManagersNow();
     engine::UiSystem::Install();
     engine::GameObject* canvas = engine::Layout::Instantiate(kLayout, nullptr);

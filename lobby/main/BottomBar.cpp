@@ -27,7 +27,7 @@ void BottomBar::OnGooseBtnClick() {
     if (ic.findEgg && ic.findEgg->ActiveInHierarchy()) return;
     framework::SoundManager::Instance()->TryPlayClickEffect();
     if (goose::HatchFeedPanel::CheckOpenPanel(true, false)) {
-        goose::HatchFeedPanel::onClosePane = [self = engine::MakeRef(this)] {
+        goose::HatchFeedPanel::onClosePane() = [self = engine::MakeRef(this)] {
             if (BottomBar* bar = self.Get()) bar->RefrenGooseBtnStates();
         };
     }

@@ -5,6 +5,7 @@
 #include "core/rules/GameCore.h"
 #include "data/CSVManager.h"
 #include "data/RecordManager.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/input/Input.h"
 #include "framework/managers/Debuger.h"
@@ -18,6 +19,18 @@
 #include "services/InAppPurchManager.h"
 
 namespace lobby {
+
+namespace {
+// What LobbyPanel keeps for the life of the engine.
+struct LobbyPanelState {
+    bool cutLobbyShowAds = true;
+    int StageCardItemCount = 19;
+};
+LobbyPanelState& Kept() { return engine::Engine::Local<LobbyPanelState>(); }
+}  // namespace
+
+bool& LobbyPanel::cutLobbyShowAds() { return Kept().cutLobbyShowAds; }
+int& LobbyPanel::StageCardItemCount() { return Kept().StageCardItemCount; }
 
 using framework::UIManager;
 using framework::UIPanelType;
@@ -63,9 +76,9 @@ void LobbyPanel::Update() {
 // ---------------------------------------------------------------- stage cards
 
 void LobbyPanel::InitLevelItem() {
-    const auto& rows = data::CSVManager::stageConfigs;
+    const auto& rows = data::CSVManager::Instance().stageConfigs;
     const int n = rows ? static_cast<int>(rows->size()) : 0;
-    StageCardItemCount = n;
+    StageCardItemCount() = n;
     stageCardItems.clear();
     allStageCardItem.clear();
     if (!_lobbyRoomPage) return;
@@ -95,15 +108,15 @@ data::GameMode LobbyPanel::GetGameMode(int index) {
 }
 
 void LobbyPanel::OnSelectStage(int index, StageCardItem*) {
-    if (index < 0 || index >= StageCardItemCount) {
-        framework::Debuger::Log("Out of StageCardItemCount: " + std::to_string(index));
+    if (index < 0 || index >= StageCardItemCount()) {
+        framework::Debuger::Log("Out of StageCardItemCount(): " + std::to_string(index));
         return;
     }
     framework::SoundManager::Instance()->TryPlayClickEffect();
     framework::Debuger::Log("OnSelectStage Index: " + std::to_string(index));
     if (!StageCardItem::IsStageOpen(index)) return;
-    core::GameCore::currentThemeId = index;
-    core::GameCore::currentThemeType = GetGameMode(index);
+    core::GameCore::currentThemeId() = index;
+    core::GameCore::currentThemeType() = GetGameMode(index);
     data::RecordManager::Instance().SetCenterStageItemIndex(index);
     UIManager::Instance()->PushPanel(UIPanelType::BetPanel);
 }

@@ -28,8 +28,8 @@ public:
     static constexpr int kRateLevel = 3;
     static constexpr int kRateDays = 3;
 
-    static inline bool cutLobbyShowAds = true;
-    static inline int StageCardItemCount = 19;
+    static bool& cutLobbyShowAds();
+    static int& StageCardItemCount();
     std::vector<engine::Ref<StageCardItem>> stageCardItems;
     std::unique_ptr<framework::SeqResult> seqResult;
     std::vector<engine::Ref<StageCardItem>> allStageCardItem;

@@ -40,7 +40,7 @@ void StageCardItem::DoClickStageCard() {
 bool StageCardItem::IsStageOpen(int index) {
     // Without its row a stage has no mode to play: it stays closed whatever the switches say.
     if (!data::CSVManager::Instance().CSVStageConfig.GetEntryPtr(index)) return false;
-    return UT_Helper::IsStageBeenUnlock(index) || framework::AppConst::openAllLevel;
+    return UT_Helper::IsStageBeenUnlock(index) || framework::AppConst::openAllLevel();
 }
 
 void StageCardItem::FillWithData(int index, SelectHandler callback) {
@@ -49,7 +49,7 @@ void StageCardItem::FillWithData(int index, SelectHandler callback) {
     _stageIndex = index;
     const auto* row = data::CSVManager::Instance().CSVStageConfig.GetEntryPtr(index);
     locked_ = !IsStageOpen(index);
-    if (!row || index >= LobbyPanel::StageCardItemCount) {
+    if (!row || index >= LobbyPanel::StageCardItemCount()) {
         engine::Log::Warning("StageCardItem: stage " + std::to_string(index) + " has no table row; its card stays hidden");
         locked_ = true;
         UT_Helper::SetActive(_lock, true);

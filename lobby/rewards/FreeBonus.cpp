@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/RecordManager.h"
+#include "engine/Engine.h"
 #include "engine/FrameDemand.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
@@ -18,6 +19,16 @@
 #include "framework/startup/SysDefine.h"
 
 namespace lobby {
+
+namespace {
+// What FreeBonus keeps for the life of the engine.
+struct FreeBonusState {
+    float CountDownSecounds = 0.0f;
+};
+FreeBonusState& Kept() { return engine::Engine::Local<FreeBonusState>(); }
+}  // namespace
+
+float& FreeBonus::CountDownSecounds() { return Kept().CountDownSecounds; }
 
 namespace {
 const std::string kAdyKey = "adyKEUMUS";
@@ -107,7 +118,7 @@ void FreeBonus::FlyChipsTo(const engine::RectTransform& target) {
 }
 
 void FreeBonus::Recount() {
-    CountDownSecounds = std::trunc(static_cast<float>(NextDueTime().SecondsSince(Now())));
+    CountDownSecounds() = std::trunc(static_cast<float>(NextDueTime().SecondsSince(Now())));
 }
 
 void FreeBonus::Awake() {
@@ -127,7 +138,7 @@ void FreeBonus::OnApplicationFocus(bool hasFocus) {
 }
 
 void FreeBonus::Update() {
-    if (framework::AppConst::DeveloperTools && engine::Input::LetterPressedThisFrame('f')) {
+    if (framework::AppConst::DeveloperTools() && engine::Input::LetterPressedThisFrame('f')) {
         SetAdy(ady() + 1);
         Recount();
     }
@@ -140,7 +151,7 @@ void FreeBonus::Update() {
 void FreeBonus::Tick() {
     t = 0.0f;
     Recount();
-    if (CountDownSecounds <= 0)
+    if (CountDownSecounds() <= 0)
         ShowDue();
     else
         ShowCounting();
@@ -167,11 +178,11 @@ void FreeBonus::ShowCounting() {
     }
     if (_btn_Collect && _btn_Collect->gameObject()->ActiveSelf())
         framework::UT_Helper::SetActive(_btn_Collect->gameObject(), false);
-    if (_displayTextInfo) _displayTextInfo->SetText(CountDownText(static_cast<int>(CountDownSecounds)));
+    if (_displayTextInfo) _displayTextInfo->SetText(CountDownText(static_cast<int>(CountDownSecounds())));
 }
 
 void FreeBonus::SetFill() {
-    if (_fill) _fill->SetFillAmount(FillOf(CountDownSecounds));
+    if (_fill) _fill->SetFillAmount(FillOf(CountDownSecounds()));
 }
 
 void FreeBonus::OnBtn_CollectClick() {

@@ -36,7 +36,7 @@ public:
     static inline const std::string FMT = "O";
 
     // Whole seconds until the bonus is due (0 or less: due); shared by every widget.
-    static inline float CountDownSecounds = 0.0f;
+    static float& CountDownSecounds();
 
     float t = 1.0f;                    // seconds gathered towards the next tick
     bool waitOverCollectAnim = false;  // the countdown is held while the box opens

@@ -1,6 +1,7 @@
 #include "lobby/rewards/UpgradePanel.h"
 
 #include "data/RecordManager.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "framework/helpers/SomeExtend.h"
 #include "framework/helpers/StringHelper.h"
@@ -14,6 +15,18 @@
 
 namespace lobby {
 
+namespace {
+// What UpgradePanel keeps for the life of the engine.
+struct UpgradePanelState {
+    std::function<void()> overPanelEvent;
+    int64_t chipsPaid = 0;
+};
+UpgradePanelState& Kept() { return engine::Engine::Local<UpgradePanelState>(); }
+}  // namespace
+
+std::function<void()>& UpgradePanel::overPanelEvent() { return Kept().overPanelEvent; }
+int64_t& UpgradePanel::chipsPaid() { return Kept().chipsPaid; }
+
 using framework::UIManager;
 using framework::UIPanelType;
 
@@ -22,14 +35,14 @@ bool UpgradePanel::TryOpenPanel(std::function<void()> overPanel) {
         framework::SomeExtend::MyInvoke(overPanel);
         return false;
     }
-    overPanelEvent = std::move(overPanel);
+    overPanelEvent() = std::move(overPanel);
     engine::GameObject* view = UIManager::Instance()->OpenUI(UIPanelType::UpgradePanel, UIManager::EnsureComponent<UpgradePanel>());
     auto* panel = view ? view->GetComponent<UpgradePanel>() : nullptr;
     if (!panel) {
         // The level was raised all the same; the caller's flow must not stop behind a missing popup.
         engine::Log::Error("UpgradePanel: the level-up popup could not be opened");
-        auto action = std::move(overPanelEvent);
-        overPanelEvent = {};
+        auto action = std::move(overPanelEvent());
+        overPanelEvent() = {};
         framework::SomeExtend::MyInvoke(action);
         return false;
     }
@@ -56,8 +69,8 @@ void UpgradePanel::ShowLevelUp() {
 }
 
 int64_t UpgradePanel::TakeChipsPaid() {
-    const int64_t paid = chipsPaid_;
-    chipsPaid_ = 0;
+    const int64_t paid = chipsPaid();
+    chipsPaid() = 0;
     return paid;
 }
 
@@ -67,7 +80,7 @@ void UpgradePanel::PayAndShow() {
     const std::vector<data::ObjectType> kinds = LevelUpPowerupsConfig::GetPowerups(1);
     const int64_t chips = ChipsForLevel(level);
     record.AddChips(chips, false);
-    chipsPaid_ += chips;
+    chipsPaid() += chips;
     if (_text_newLv) _text_newLv->SetText(framework::StringHelper::FormatCurrency(static_cast<int64_t>(level)));
     if (_text_chips) _text_chips->SetText(framework::StringHelper::FormatCurrency(chips));
     if (_powerUps_Icon1) framework::UT_Helper::ChangeSpriteOfImage(_powerUps_Icon1, framework::UT_Helper::GetPathOfObject(kinds.front()), false);
@@ -80,8 +93,8 @@ void UpgradePanel::OnButtonCloseClick() {
     if (inClosing) return;
     inClosing = true;
     framework::SoundManager::Instance()->TryPlayEffect(framework::SysDefine::Audio_Click);
-    auto action = std::move(overPanelEvent);
-    overPanelEvent = {};
+    auto action = std::move(overPanelEvent());
+    overPanelEvent() = {};
     framework::SomeExtend::MyInvoke(action);
     framework::MessageCenter::SendMessage(framework::MessageType::MsgInfo_CashAsset_ChipsChange);
     framework::MessageCenter::SendMessage(framework::MessageType::MsgInfo_CashAsset_PowerUpsChange);

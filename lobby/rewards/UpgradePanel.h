@@ -15,7 +15,7 @@ public:
     static constexpr int kPowerupsPerLevel = 2;
 
     // Shared by every opening: a second TryOpenPanel before the popup closes replaces it.
-    static inline std::function<void()> overPanelEvent;
+    static std::function<void()>& overPanelEvent();
 
     // Returns whether the popup opened (a level-up was due and the layout could be opened).
     static bool TryOpenPanel(std::function<void()> overPanel);
@@ -34,7 +34,7 @@ private:
     void ShowLevelUp();
     void PayAndShow();
     bool started_ = false;
-    static inline int64_t chipsPaid_ = 0;
+    static int64_t& chipsPaid();
 };
 
 }  // namespace lobby

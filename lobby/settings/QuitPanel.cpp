@@ -2,6 +2,7 @@
 
 #include "data/RecordManager.h"
 #include "engine/Application.h"
+#include "engine/Engine.h"
 #include "engine/tween/Tweens.h"
 #include "framework/panels/UIManager.h"
 #include "framework/panels/UIPanelType.h"
@@ -9,6 +10,16 @@
 #include "services/SDKManager.h"
 
 namespace lobby {
+
+namespace {
+// What QuitPanel keeps for the life of the engine.
+struct QuitPanelState {
+    bool quitPanelState = false;
+};
+QuitPanelState& Kept() { return engine::Engine::Local<QuitPanelState>(); }
+}  // namespace
+
+bool& QuitPanel::quitPanelState() { return Kept().quitPanelState; }
 
 const framework::CtrlBinder<QuitPanel>& QuitPanel::Binder() {
     using Self = QuitPanel;
@@ -21,18 +32,18 @@ const framework::CtrlBinder<QuitPanel>& QuitPanel::Binder() {
 }
 
 void QuitPanel::OpenQuit() {
-    if (quitPanelState) {
+    if (quitPanelState()) {
         CloseDialog();
         return;
     }
     framework::UIManager::Instance()->OpenUI(framework::UIPanelType::QuitPanel,
                                              framework::UIManager::EnsureComponent<QuitPanel>());
-    quitPanelState = true;
+    quitPanelState() = true;
 }
 
 void QuitPanel::CloseDialog() {
     framework::UIManager::Instance()->Close(framework::UIPanelType::QuitPanel, true);
-    quitPanelState = false;
+    quitPanelState() = false;
 }
 
 void QuitPanel::Awake() {

@@ -20,7 +20,7 @@ public:
     engine::Button* _imgBtn = nullptr;
 
     // The quit dialog is open.
-    static inline bool quitPanelState = false;
+    static bool& quitPanelState();
 
     // Closes the dialog (animated) when it is open, opens it otherwise.
     static void OpenQuit();

@@ -2,6 +2,7 @@
 
 #include "data/RecordManager.h"
 #include "engine/Application.h"
+#include "engine/Engine.h"
 #include "framework/helpers/SomeExtend.h"
 #include "framework/panels/UIManager.h"
 #include "framework/panels/UIPanelType.h"
@@ -9,6 +10,17 @@
 #include "framework/startup/SysDefine.h"
 
 namespace lobby {
+
+namespace {
+// What RatePanel keeps for the life of the engine.
+struct RatePanelState {
+    std::function<void()> oveRate;
+};
+RatePanelState& Kept() { return engine::Engine::Local<RatePanelState>(); }
+}  // namespace
+
+std::function<void()>& RatePanel::oveRate() { return Kept().oveRate; }
+
 namespace {
 enum RateState { kNeverAnswered = 0, kDeclined = 1, kSentToStore = 2, kRewarded = 3 };
 
@@ -16,7 +28,7 @@ void ClosePrompt() { framework::UIManager::Instance()->Close(framework::UIPanelT
 }  // namespace
 
 void RatePanel::OnOpenRate(std::function<void()> onOver) {
-    oveRate = std::move(onOver);
+    oveRate() = std::move(onOver);
     framework::UIManager::Instance()->OpenUI(framework::UIPanelType::RatePanel,
                                              framework::UIManager::EnsureComponent<RatePanel>());
 }
@@ -27,8 +39,8 @@ void RatePanel::Awake() {
 }
 
 void RatePanel::RunOveRate() {
-    const std::function<void()> action = std::move(oveRate);
-    oveRate = nullptr;
+    const std::function<void()> action = std::move(oveRate());
+    oveRate() = nullptr;
     framework::SomeExtend::MyInvoke(action);
 }
 

@@ -13,10 +13,10 @@ namespace lobby {
 class RatePanel : public RatePanelCtrl_Base {
 public:
     static constexpr int kRewardChips = 10;
-    static inline std::function<void()> oveRate;
+    static std::function<void()>& oveRate();
 
     // Keeps oveRate and opens the prompt on top.
-    static void OnOpenRate(std::function<void()> oveRate);
+    static void OnOpenRate(std::function<void()> onOver);
 
     void OnBtn_noClick() override;
     void OnBtn_confirmClick() override;

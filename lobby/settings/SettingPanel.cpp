@@ -4,6 +4,7 @@
 
 #include "data/RecordManager.h"
 #include "engine/Delegate.h"
+#include "engine/Engine.h"
 #include "framework/managers/MessageCenter.h"
 #include "framework/panels/UIManager.h"
 #include "framework/panels/UIPanelType.h"
@@ -14,13 +15,24 @@
 #include "services/SDKManager.h"
 
 namespace lobby {
+
+namespace {
+// What SettingPanel keeps for the life of the engine.
+struct SettingPanelState {
+    SettingType settingType = SettingType::Lobby;
+};
+SettingPanelState& Kept() { return engine::Engine::Local<SettingPanelState>(); }
+}  // namespace
+
+SettingType& SettingPanel::settingType() { return Kept().settingType; }
+
 namespace {
 framework::SoundManager& Sound() { return *framework::SoundManager::Instance(); }
 data::RecordManager& Record() { return data::RecordManager::Instance(); }
 }  // namespace
 
 void SettingPanel::Open(SettingType context) {
-    settingType = context;
+    settingType() = context;
     framework::UIManager::Instance()->PushPanel(framework::UIPanelType::SettingPanel,
                                                 framework::UIManager::EnsureComponent<SettingPanel>());
 }
@@ -57,8 +69,8 @@ void SettingPanel::ListenToCallSpeedToggles() {
 
 void SettingPanel::Start() {
     ToContent();
-    if (settingType == SettingType::Game && _feedbackButton) _feedbackButton->gameObject()->SetActive(false);
-    if (settingType == SettingType::Lobby && _returnButton) _returnButton->gameObject()->SetActive(false);
+    if (settingType() == SettingType::Game && _feedbackButton) _feedbackButton->gameObject()->SetActive(false);
+    if (settingType() == SettingType::Lobby && _returnButton) _returnButton->gameObject()->SetActive(false);
 }
 
 void SettingPanel::ToContent() {

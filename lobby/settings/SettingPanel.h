@@ -15,7 +15,7 @@ enum class SettingType { Lobby = 0, Game = 1 };
 class SettingPanel : public SettingPanelCtrl_Base {
 public:
     // The context of the next opening; it keeps its last value.
-    static inline SettingType settingType = SettingType::Lobby;
+    static SettingType& settingType();
 
     // Sets the context and opens the popup on top.
     static void Open(SettingType context);

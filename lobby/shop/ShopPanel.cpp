@@ -5,6 +5,7 @@
 
 #include "data/CSVManager.h"
 #include "data/RecordManager.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "framework/helpers/StringHelper.h"
@@ -18,6 +19,18 @@
 #include "services/InAppPurchManager.h"
 
 namespace lobby {
+
+namespace {
+// What ShopPanel keeps for the life of the engine.
+struct ShopPanelState {
+    ShopType currentShopType = ShopType::Chip;
+    std::function<void()> closePanelEvent;
+};
+ShopPanelState& Kept() { return engine::Engine::Local<ShopPanelState>(); }
+}  // namespace
+
+ShopType& ShopPanel::currentShopType() { return Kept().currentShopType; }
+std::function<void()>& ShopPanel::closePanelEvent() { return Kept().closePanelEvent; }
 
 using data::ObjectType;
 using framework::UIManager;
@@ -56,8 +69,8 @@ void ClickSound() { framework::SoundManager::Instance()->TryPlayClickEffect(); }
 std::vector<ObjectType> ShopPanel::BundleKinds(int goodsId) { return KindsOf(goodsId); }
 
 ShopPanel* ShopPanel::OpenShopPanel(ShopType shopType, std::function<void()> closePanel) {
-    currentShopType = shopType;
-    closePanelEvent = std::move(closePanel);
+    currentShopType() = shopType;
+    closePanelEvent() = std::move(closePanel);
     engine::GameObject* view = UIManager::Instance()->OpenUI(UIPanelType::ShopPanel, UIManager::EnsureComponent<ShopPanel>());
     ShopPanel* shop = view ? view->GetComponent<ShopPanel>() : nullptr;
     // Opened again during its closing animation: the close was cancelled, so it may close again.
@@ -70,15 +83,10 @@ ShopPanel* ShopPanel::Current() {
     return view ? view->GetComponent<ShopPanel>() : nullptr;
 }
 
-void ShopPanel::ResetForTest() {
-    currentShopType = ShopType::Chip;
-    closePanelEvent = nullptr;
-}
-
 void ShopPanel::Awake() {
     FindObjs();
     InitUIEvent();
-    if (data::CSVManager::purchaseConfigs) purchaseConfigs = *data::CSVManager::purchaseConfigs;
+    if (data::CSVManager::Instance().purchaseConfigs) purchaseConfigs = *data::CSVManager::Instance().purchaseConfigs;
     InitChipsPanel();
     InitPowerupsPanel();
     ReferenHint();
@@ -195,7 +203,7 @@ void ShopPanel::DoBuyPowerups(const Row& powerupsItem) {
         const auto cost = static_cast<int64_t>(std::trunc(powerupsItem.CostAmount));
         auto& record = data::RecordManager::Instance();
         if (record.m_kCashAsset.Chips < cost) {
-            currentShopType = ShopType::Chip;
+            currentShopType() = ShopType::Chip;
             ShowType();
             return;
         }
@@ -226,7 +234,7 @@ void ShopPanel::PushPowerupsAdd(const Row& powerupsItem) {
 }
 
 void ShopPanel::Restory(int skuId) {
-    const auto& rows = data::CSVManager::purchaseConfigs;
+    const auto& rows = data::CSVManager::Instance().purchaseConfigs;
     if (!rows) return;
     const auto row = std::find_if(rows->begin(), rows->end(), [skuId](const Row& r) { return r.ID == skuId; });
     if (row == rows->end()) return;
@@ -243,8 +251,8 @@ void ShopPanel::ReferenHint() {
 }
 
 void ShopPanel::ShowType() {
-    if (_chipsToggle && currentShopType == ShopType::Chip) _chipsToggle->SetIsOn(true);
-    if (_powerUpsToggle && currentShopType == ShopType::PowerUps) _powerUpsToggle->SetIsOn(true);
+    if (_chipsToggle && currentShopType() == ShopType::Chip) _chipsToggle->SetIsOn(true);
+    if (_powerUpsToggle && currentShopType() == ShopType::PowerUps) _powerUpsToggle->SetIsOn(true);
     if (_buyBtn) UT_Helper::SetActive(_buyBtn->gameObject(), _chipsToggle && _chipsToggle->IsOn());
 }
 
@@ -282,7 +290,7 @@ void ShopPanel::OnCloseButtonClick() {
     framework::SchudleManger::Instance()->Schudle(
         nullptr,
         [] {
-            if (closePanelEvent) closePanelEvent();
+            if (closePanelEvent()) closePanelEvent()();
         },
         kCloseActionSeconds);
     ClickSound();

@@ -31,9 +31,10 @@ public:
     static constexpr float kCloseActionSeconds = 0.58f;
     static constexpr int kOpeningPack = 2;
 
-    // The tab a shop shows when it starts, and what runs 0.58 s after its close button.
-    static inline ShopType currentShopType = ShopType::Chip;
-    static inline std::function<void()> closePanelEvent;
+    // The tab a shop shows when it starts, and what runs 0.58 s after its close button (held
+    // per engine).
+    static ShopType& currentShopType();
+    static std::function<void()>& closePanelEvent();
 
     std::vector<Row> purchaseConfigs;
     std::optional<Row> currentSelectChipsConfig;
@@ -72,8 +73,6 @@ public:
     // The pack rows and bundle buttons that were paired with catalogue rows.
     int PairedPacks() const { return static_cast<int>(chipsItem_ICs.size()); }
     int PairedBundles() const { return pairedBundles_; }
-
-    static void ResetForTest();
 
 protected:
     void Awake() override;

@@ -22,7 +22,7 @@ void RegisterStart() {
 
     auto& hooks = framework::AppStart::Hooks();
     hooks.OpenLoadingScreen = [](std::function<void()> finished) {
-        const float wait = framework::AppConst::DeveloperTools ? kDeveloperLoadingSeconds : kLoadingSeconds;
+        const float wait = framework::AppConst::DeveloperTools() ? kDeveloperLoadingSeconds : kLoadingSeconds;
         LoadingPanel::ShowLoading(wait, {}, {}, std::move(finished));
     };
     // The lobby that follows the loading screen is filled by the lobby's own registration.

@@ -19,8 +19,8 @@ bool Contains(const std::vector<int>& list, int value) { return std::find(list.b
 }  // namespace
 
 void GameCoreBombMode::PrepareCellBoard_Mode() {
-    DefaultLightedNum = 0;
-    currentBingoLimitCount = 1;
+    DefaultLightedNum() = 0;
+    currentBingoLimitCount() = 1;
 }
 
 std::vector<int> GameCoreBombMode::GetAroundChildIndex(int centerPos) {

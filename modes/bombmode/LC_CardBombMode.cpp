@@ -21,7 +21,7 @@ void LC_CardBombMode::Init() {
 bool LC_CardBombMode::IsBomb(int pos) const { return std::find(bombId.begin(), bombId.end(), pos) != bombId.end(); }
 
 void LC_CardBombMode::OnCellNumberClickRight(core::LC_Cell* lC_Cell, core::Cell*) {
-    const core::GameCore* rules = core::GameCore::Instance.get();
+    const core::GameCore* rules = core::GameCore::Instance().get();
     if (!lC_Cell || !rules || rules->IsHitBingoCardLimit(cardIndex)) {
         HideCell(lC_Cell);
         return;
@@ -55,7 +55,7 @@ void LC_CardBombMode::GetCanBomb(core::LC_Cell* centerSorce, std::vector<core::L
 }
 
 void LC_CardBombMode::CheckBingo(bool forceBingo) {
-    const core::GameCore* rules = core::GameCore::Instance.get();
+    const core::GameCore* rules = core::GameCore::Instance().get();
     if (!rules || rules->IsHitBingoCardLimit(cardIndex)) return;
     if (!forceBingo)
         for (int pos = 0; pos < static_cast<int>(CellCount()); ++pos)

@@ -58,7 +58,7 @@ bool PathFinderScenes::Build(const std::string& scene) {
     // The walk reads the card size setting from the player record; the scenes' traces are what
     // they are for, so the developer log is on.
     framework::AppStart::StartManagersNow();
-    framework::Debuger::debugEnable = true;
+    framework::Debuger::debugEnable() = true;
     engine::UiSystem::Install();
     if (!engine::Layout::Instantiate(entry->layout, nullptr)) {
         engine::Log::Error(std::string("The path scene layout ") + entry->layout + " is missing");

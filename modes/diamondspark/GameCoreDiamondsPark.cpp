@@ -11,13 +11,13 @@ namespace modes {
 using framework::ArrayHelper;
 
 void GameCoreDiamondsPark::PrepareCellBoard_Mode() {
-    DefaultLightedNum = 0;
-    currentBingoLimitCount = 1;
+    DefaultLightedNum() = 0;
+    currentBingoLimitCount() = 1;
 }
 
 void GameCoreDiamondsPark::RebuildCardData() {
     dictOfCellDiamodID.clear();
-    const std::vector<int> plan = SelectBingoAmount(PlayCardNum);
+    const std::vector<int> plan = SelectBingoAmount(PlayCardNum());
     for (size_t k = 0; k < cardDataList.size(); ++k) {
         const bool win = k < plan.size() && plan[k] != 0;
         dictOfCellDiamodID[static_cast<int>(k)] = DrawDiamonds(cardDataList[k], win);

@@ -65,7 +65,7 @@ void LC_CardDiamondsPark::OnCellNumberClickRight(core::LC_Cell* lC_Cell, core::C
 }
 
 void LC_CardDiamondsPark::CheckBingo(bool forceBingo) {
-    const core::GameCore* rules = core::GameCore::Instance.get();
+    const core::GameCore* rules = core::GameCore::Instance().get();
     if (!rules || rules->IsHitBingoCardLimit(cardIndex)) return;
     if (!forceBingo) {
         const bool full = std::any_of(diamGrowInfos.begin(), diamGrowInfos.end(), [](const engine::Ref<DiamGrowInfo>& counter) {

@@ -46,7 +46,7 @@ void LC_CardFindExport::OnCellNumberClickRight(core::LC_Cell* lC_Cell, core::Cel
 }
 
 void LC_CardFindExport::CaluateMove() {
-    core::GameCore* rules = core::GameCore::Instance.get();
+    core::GameCore* rules = core::GameCore::Instance().get();
     // A finished card (also one won by force) keeps its fate.
     if (willBingo || willLost || !commonPointGrid || !rules || rules->IsHitBingoCardLimit(cardIndex)) return;
     const std::vector<AStarPoint*>& way = playerAStar.FindPath(playerAStarPoint, exportAStarPoint);
@@ -62,7 +62,7 @@ void LC_CardFindExport::CaluateMove() {
 void LC_CardFindExport::ShowWayOut(const std::vector<AStarPoint*>& way) {
     willBingo = true;
     const std::vector<engine::Vector2> positions = CardPointGrid::WorldPositions(way, *this);
-    core::GameCore::Instance->CheckHitBingoLimit(cardIndex, true, true);
+    core::GameCore::Instance()->CheckHitBingoLimit(cardIndex, true, true);
     SetLockBingoLimit(true);
     engine::Ref<LC_CardFindExport> self = this;
     if (FindExportModeUI* view = findExportModeUI.Get())
@@ -74,7 +74,7 @@ void LC_CardFindExport::ShowWayOut(const std::vector<AStarPoint*>& way) {
 void LC_CardFindExport::ShowMasterWay(const std::vector<AStarPoint*>& way) {
     willLost = true;
     const std::vector<engine::Vector2> positions = CardPointGrid::WorldPositions(way, *this);
-    core::GameCore::Instance->CheckHitBingoLimit(cardIndex, true, false);
+    core::GameCore::Instance()->CheckHitBingoLimit(cardIndex, true, false);
     SetLockBingoLimit(true);
     engine::Ref<LC_CardFindExport> self = this;
     FindExportModeUI* view = findExportModeUI.Get();
@@ -86,14 +86,14 @@ void LC_CardFindExport::ShowMasterWay(const std::vector<AStarPoint*>& way) {
         const int index = card->cardIndex;
         if (auto* scheduler = framework::SchudleManger::Instance())
             scheduler->Schudle(card, [index] {
-                if (core::GameCore::Instance) core::GameCore::Instance->UpdateShortEndWithBingoOver(index);
+                if (core::GameCore::Instance()) core::GameCore::Instance()->UpdateShortEndWithBingoOver(index);
             }, kLossFinishDelay);
     });
 }
 
 void LC_CardFindExport::CheckBingo(bool forceBingo) {
     if (!forceBingo || bannerShown_ || willLost) return;
-    core::GameCore* rules = core::GameCore::Instance.get();
+    core::GameCore* rules = core::GameCore::Instance().get();
     if (!rules) return;
     if (!rules->IsHitBingoCardLimit(cardIndex)) {
         rules->CheckHitBingoLimit(cardIndex, true, true);

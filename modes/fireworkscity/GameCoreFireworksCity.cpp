@@ -10,8 +10,8 @@
 namespace modes {
 
 void GameCoreFireworksCity::PrepareCellBoard_Mode() {
-    DefaultLightedNum = 0;
-    currentBingoLimitCount = 1;
+    DefaultLightedNum() = 0;
+    currentBingoLimitCount() = 1;
 }
 
 std::vector<int> GameCoreFireworksCity::DrawBannedPerColumn() {
@@ -52,7 +52,7 @@ std::vector<int> GameCoreFireworksCity::RebuildForTipsData(int) {
 }
 
 std::vector<int> GameCoreFireworksCity::DebugBingoCreatInfo() {
-    std::vector<int> plan = SelectBingoAmount(PlayCardNum);
+    std::vector<int> plan = SelectBingoAmount(PlayCardNum());
     for (int& entry : plan) entry = entry != 0 ? 1 : 0;
     return plan;
 }

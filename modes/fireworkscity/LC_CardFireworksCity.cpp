@@ -18,7 +18,7 @@ void LC_CardFireworksCity::InitFreshWithData(int SkinIndex, int cardIndexIn, cor
 
 void LC_CardFireworksCity::OnCellNumberClickRight(core::LC_Cell* lC_Cell, core::Cell*) {
     if (!lC_Cell) return;
-    const core::GameCore* rules = core::GameCore::Instance.get();
+    const core::GameCore* rules = core::GameCore::Instance().get();
     if (!rules || rules->IsHitBingoCardLimit(cardIndex)) {
         framework::Debuger::Log("lC_Cell: Lock " + std::to_string(lC_Cell->m_col));
         return;
@@ -33,7 +33,7 @@ void LC_CardFireworksCity::OnCellNumberClickRight(core::LC_Cell* lC_Cell, core::
 engine::Coroutine LC_CardFireworksCity::ColumnRoutine(int col, bool bingo) {
     if (FireworksCityOption* view = fireworksCityOption.Get()) view->DownTheFire(col);
     if (!bingo) co_return;
-    core::GameCore* rules = core::GameCore::Instance.get();
+    core::GameCore* rules = core::GameCore::Instance().get();
     if (!rules || rules->IsHitBingoCardLimit(cardIndex)) co_return;
     if (rules->CheckHitBingoLimit(cardIndex, true, true)) SetLockBingoLimit(true);
     co_await engine::WaitForSeconds{kBeforeLaunch};
@@ -57,7 +57,7 @@ void LC_CardFireworksCity::ShowBannerAfter(float seconds) {
 
 void LC_CardFireworksCity::CheckBingo(bool forceBingo) {
     if (!forceBingo) return;
-    core::GameCore* rules = core::GameCore::Instance.get();
+    core::GameCore* rules = core::GameCore::Instance().get();
     // A card already won (by a column or an earlier forced bingo) keeps its one bingo and banner.
     if (!rules || rules->IsHitBingoCardLimit(cardIndex)) return;
     if (rules->CheckHitBingoLimit(cardIndex, true, true)) SetLockBingoLimit(true);

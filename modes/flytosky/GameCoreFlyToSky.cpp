@@ -10,8 +10,8 @@
 namespace modes {
 
 void GameCoreFlyToSky::PrepareCellBoard_Mode() {
-    DefaultLightedNum = 0;
-    currentBingoLimitCount = 1;
+    DefaultLightedNum() = 0;
+    currentBingoLimitCount() = 1;
     const std::vector<std::string>& names = core::ClassicBingoType::BingoClassicTypes();
     for (size_t i = 0; i < static_cast<size_t>(kSide) && i < names.size(); ++i)
         if (std::find(colBingoPos.begin(), colBingoPos.end(), names[i]) == colBingoPos.end())

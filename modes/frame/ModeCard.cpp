@@ -9,7 +9,7 @@
 namespace modes {
 
 core::Cell* ModeCard::CellAtPos(int pos) const {
-    core::GameCore* rules = core::GameCore::Instance.get();
+    core::GameCore* rules = core::GameCore::Instance().get();
     if (!rules || pos < 0 || pos >= 25) return nullptr;
     return rules->GetCellData(cardIndex, pos % 5, pos / 5);
 }
@@ -24,7 +24,7 @@ void ModeCard::HideCell(core::LC_Cell* cell) {
 }
 
 bool ModeCard::WinCard() {
-    core::GameCore* rules = core::GameCore::Instance.get();
+    core::GameCore* rules = core::GameCore::Instance().get();
     if (!rules || rules->IsHitBingoCardLimit(cardIndex)) return false;
     rules->CheckHitBingoLimit(cardIndex, true, true);
     SetLockBingoLimit(true);
@@ -33,7 +33,7 @@ bool ModeCard::WinCard() {
 }
 
 bool ModeCard::LoseCard(const std::string& lossSound, engine::GameObject* lossView) {
-    core::GameCore* rules = core::GameCore::Instance.get();
+    core::GameCore* rules = core::GameCore::Instance().get();
     if (!rules || rules->IsHitBingoCardLimit(cardIndex)) return false;
     rules->CheckHitBingoLimit(cardIndex, true, false);
     SetLockBingoLimit(true);
@@ -42,13 +42,13 @@ bool ModeCard::LoseCard(const std::string& lossSound, engine::GameObject* lossVi
     const int index = cardIndex;
     if (auto* scheduler = framework::SchudleManger::Instance())
         scheduler->Schudle(this, [index] {
-            if (core::GameCore::Instance) core::GameCore::Instance->UpdateShortEndWithBingoOver(index);
+            if (core::GameCore::Instance()) core::GameCore::Instance()->UpdateShortEndWithBingoOver(index);
         }, kLossFinishDelay);
     return true;
 }
 
 void ModeCard::ListenToBalls() {
-    auto rules = core::GameCore::Instance;
+    auto rules = core::GameCore::Instance();
     if (!rules) return;
     if (auto old = ballSource_.lock()) old->onHatchBallEvent.Remove(engine::Delegate<void(int)>::Bind(this, &ModeCard::OnHatchBall));
     rules->onHatchBallEvent.Add(engine::Delegate<void(int)>::Bind(this, &ModeCard::OnHatchBall));

@@ -28,7 +28,7 @@ public:
     // The live rules object as the mode's own class, or empty (logged) when it is another.
     template <typename Rules>
     std::weak_ptr<Rules> TakeRules() const {
-        auto typed = std::dynamic_pointer_cast<Rules>(core::GameCore::Instance);
+        auto typed = std::dynamic_pointer_cast<Rules>(core::GameCore::Instance());
         if (!typed) engine::Log::Error(gameObject()->Name() + ": the round's rules object is not the mode's own");
         return typed;
     }

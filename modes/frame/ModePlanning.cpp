@@ -11,7 +11,7 @@ namespace modes {
 
 void ModePlanning::PlanOwnCards(core::GameCore& rules, const std::function<void()>& afterBallPlan,
                                 const ChooseCard& choose) {
-    const int n = std::max(0, core::GameCore::PlayCardNum);
+    const int n = std::max(0, core::GameCore::PlayCardNum());
     core::CreatBallCardsInfo info(n);
     rules.planCallBallList = info.GetBallList();
     if (afterBallPlan) afterBallPlan();

@@ -24,7 +24,7 @@ public:
     // Card k's plan, given whether the planner wants it to win.
     using ChooseCard = std::function<ModeCardPlan(int cardIndex, bool plannedToWin)>;
 
-    // Replaces the round's ball plan and cards of `rules` for GameCore::PlayCardNum cards.
+    // Replaces the round's ball plan and cards of `rules` for GameCore::PlayCardNum() cards.
     // `afterBallPlan` (optional) runs once between the ball plan and the planner's answer.
     static void PlanOwnCards(core::GameCore& rules, const std::function<void()>& afterBallPlan,
                              const ChooseCard& choose);

@@ -19,8 +19,8 @@ std::string PokerTypeName(PokerType type) {
 }
 
 void GameCoreGamblePoker::PrepareCellBoard_Mode() {
-    DefaultLightedNum = 0;
-    currentBingoLimitCount = 1;
+    DefaultLightedNum() = 0;
+    currentBingoLimitCount() = 1;
     if (PokersType.empty())
         for (int value = static_cast<int>(PokerType::Ace); value <= static_cast<int>(PokerType::K); ++value)
             PokersType.push_back(static_cast<PokerType>(value));

@@ -37,7 +37,7 @@ void LC_CardGamblePoker::InitData() {
 }
 
 void LC_CardGamblePoker::OnCellNumberClickRight(core::LC_Cell* lC_Cell, core::Cell*) {
-    const core::GameCore* rules = core::GameCore::Instance.get();
+    const core::GameCore* rules = core::GameCore::Instance().get();
     if (!lC_Cell || !rules || rules->IsHitBingoCardLimit(cardIndex)) return;
     HideCell(lC_Cell);
     const int position = lC_Cell->gameObject()->SiblingIndex();

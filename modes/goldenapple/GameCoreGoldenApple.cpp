@@ -10,8 +10,8 @@
 namespace modes {
 
 void GameCoreGoldenApple::PrepareCellBoard_Mode() {
-    DefaultLightedNum = 0;
-    currentBingoLimitCount = 1;
+    DefaultLightedNum() = 0;
+    currentBingoLimitCount() = 1;
 }
 
 ModeCardPlan GameCoreGoldenApple::PlanCard(const std::vector<int>& kettles, bool plannedToWin) {

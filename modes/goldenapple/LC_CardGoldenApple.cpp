@@ -22,7 +22,7 @@ bool LC_CardGoldenApple::IsKettle(int pos) const {
 }
 
 void LC_CardGoldenApple::OnCellNumberClickRight(core::LC_Cell* lC_Cell, core::Cell*) {
-    const core::GameCore* rules = core::GameCore::Instance.get();
+    const core::GameCore* rules = core::GameCore::Instance().get();
     if (!lC_Cell || !rules || rules->IsHitBingoCardLimit(cardIndex)) return;
     HideCell(lC_Cell);
     GoldenAppleModeUI* view = goldenAppleModeUI.Get();

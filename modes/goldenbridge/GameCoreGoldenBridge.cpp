@@ -12,8 +12,8 @@
 namespace modes {
 
 void GameCoreGoldenBridge::PrepareCellBoard_Mode() {
-    DefaultLightedNum = 0;
-    currentBingoLimitCount = 1;
+    DefaultLightedNum() = 0;
+    currentBingoLimitCount() = 1;
 }
 
 int GameCoreGoldenBridge::MoveOf(DirIconType dir) {
@@ -100,7 +100,7 @@ std::vector<int> GameCoreGoldenBridge::RebuildForTipsData(int) {
 }
 
 std::vector<int> GameCoreGoldenBridge::DebugBingoCreatInfo() {
-    std::vector<int> plan = SelectBingoAmount(PlayCardNum);
+    std::vector<int> plan = SelectBingoAmount(PlayCardNum());
     for (int& entry : plan) {
         entry = entry != 0 ? 1 : 0;
         GetDirPlan(entry != 0);

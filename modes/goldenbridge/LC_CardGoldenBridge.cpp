@@ -152,7 +152,7 @@ void LC_CardGoldenBridge::LetPlayerMove(DirIconType dir, engine::GameObject* arr
 
 void LC_CardGoldenBridge::CheckBingo(bool forceBingo) {
     framework::Debuger::Log("LC_CardGoldenBridge stepIndex: " + std::to_string(stepIndex), engine::Color{1, 0, 0, 1});
-    const core::GameCore* rules = core::GameCore::Instance.get();
+    const core::GameCore* rules = core::GameCore::Instance().get();
     if (!rules || rules->IsHitBingoCardLimit(cardIndex)) return;
     if (stepIndex < GameCoreGoldenBridge::kTopStep && !forceBingo) return;
     if (GoldenBridgeMode* view = goldenBridgeMode.Get()) {

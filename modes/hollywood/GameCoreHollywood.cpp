@@ -13,8 +13,8 @@ constexpr int kDemoDecoys = 2;
 }
 
 void GameCoreHollywood::PrepareCellBoard_Mode() {
-    DefaultLightedNum = 0;
-    currentBingoLimitCount = 1;
+    DefaultLightedNum() = 0;
+    currentBingoLimitCount() = 1;
 }
 
 void GameCoreHollywood::CalulateCardAndBallInfo() {

@@ -72,7 +72,7 @@ void LC_CardHollywood::OnCellNumberClickRight(core::LC_Cell* lC_Cell, core::Cell
 }
 
 void LC_CardHollywood::CheckBingo(bool forceBingo) {
-    const core::GameCore* rules = core::GameCore::Instance.get();
+    const core::GameCore* rules = core::GameCore::Instance().get();
     if (!rules || rules->IsHitBingoCardLimit(cardIndex)) return;
     const HollywoodModeUI* view = hollywoodModeUI.Get();
     if (!forceBingo && (!view || view->currentProgessIndex < HollywoodModeUI::kGarments)) return;

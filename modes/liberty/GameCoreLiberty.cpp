@@ -11,8 +11,8 @@
 namespace modes {
 
 void GameCoreLiberty::PrepareCellBoard_Mode() {
-    DefaultLightedNum = 0;
-    currentBingoLimitCount = 1;
+    DefaultLightedNum() = 0;
+    currentBingoLimitCount() = 1;
 }
 
 std::vector<int> GameCoreLiberty::ShuffledMarks() {
@@ -68,7 +68,7 @@ std::vector<int> GameCoreLiberty::RebuildForTipsData(int) {
 }
 
 std::vector<int> GameCoreLiberty::DebugBingoCreatInfo() {
-    std::vector<int> plan = SelectBingoAmount(PlayCardNum);
+    std::vector<int> plan = SelectBingoAmount(PlayCardNum());
     for (int& entry : plan) entry = entry != 0 ? 1 : 0;
     return plan;
 }

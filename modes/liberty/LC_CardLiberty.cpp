@@ -117,7 +117,7 @@ void LC_CardLiberty::OnCellGetForceBingo(core::LC_Cell* lC_Cell, core::Cell*) {
 }
 
 void LC_CardLiberty::CheckBingo(bool forceBingo) {
-    const core::GameCore* rules = core::GameCore::Instance.get();
+    const core::GameCore* rules = core::GameCore::Instance().get();
     if (!rules || rules->IsHitBingoCardLimit(cardIndex)) return;
     if (!forceBingo) {
         const GameCoreLiberty::Counter* counter = Counter();

@@ -9,8 +9,8 @@
 namespace modes {
 
 void GameCoreNiagaraFall::PrepareCellBoard_Mode() {
-    DefaultLightedNum = 0;
-    currentBingoLimitCount = 1;
+    DefaultLightedNum() = 0;
+    currentBingoLimitCount() = 1;
 }
 
 std::vector<int> GameCoreNiagaraFall::RebuildForTipsData(int) {
@@ -28,7 +28,7 @@ std::vector<int> GameCoreNiagaraFall::RebuildForTipsData(int) {
 }
 
 std::vector<int> GameCoreNiagaraFall::DebugBingoCreatInfo() {
-    std::vector<int> perCard = SelectBingoAmount(PlayCardNum);
+    std::vector<int> perCard = SelectBingoAmount(PlayCardNum());
     for (int& v : perCard) v = v != 0 ? 1 : 0;
     return perCard;
 }

@@ -51,7 +51,7 @@ void LC_CardNiagaraFall::OnCellNumberClickRight(core::LC_Cell* lC_Cell, core::Ce
 }
 
 void LC_CardNiagaraFall::CheckBingo(bool forceBingo) {
-    core::GameCore* rules = core::GameCore::Instance.get();
+    core::GameCore* rules = core::GameCore::Instance().get();
     if (!rules || !forceBingo || rules->IsHitBingoCardLimit(cardIndex)) return;
     if (rules->CheckHitBingoLimit(cardIndex, true, true)) SetLockBingoLimit(true);
     NiagaraFallModeUI* view = niagaraFallModeUI.Get();

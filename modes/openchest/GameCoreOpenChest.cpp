@@ -9,8 +9,8 @@
 namespace modes {
 
 void GameCoreOpenChest::PrepareCellBoard_Mode() {
-    DefaultLightedNum = 0;
-    currentBingoLimitCount = 1;
+    DefaultLightedNum() = 0;
+    currentBingoLimitCount() = 1;
 }
 
 int GameCoreOpenChest::CallableKeys(bool plannedToWin) {

@@ -29,7 +29,7 @@ void LC_CardChest::OnCellNumberClickRight(core::LC_Cell* lC_Cell, core::Cell*) {
 }
 
 void LC_CardChest::DoShowKeyIcon(engine::Vector2 worldPos, int keyId) {
-    const core::GameCore* rules = core::GameCore::Instance.get();
+    const core::GameCore* rules = core::GameCore::Instance().get();
     if (!rules || rules->IsHitBingoCardLimit(cardIndex)) return;
     OpenChestModeUI* view = openChestModeUI.Get();
     engine::Image* key = view ? view->GetKeyIcon(keyId) : nullptr;
@@ -56,7 +56,7 @@ void LC_CardChest::DoShowKeyIcon(engine::Vector2 worldPos, int keyId) {
 }
 
 void LC_CardChest::CheckBingo(bool forceBingo) {
-    core::GameCore* rules = core::GameCore::Instance.get();
+    core::GameCore* rules = core::GameCore::Instance().get();
     if (!rules || rules->IsHitBingoCardLimit(cardIndex)) return;
     if (!forceBingo) ++letterId;
     const bool win = forceBingo || letterId > kLastLetter;

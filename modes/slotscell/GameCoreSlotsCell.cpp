@@ -11,8 +11,8 @@
 namespace modes {
 
 void GameCoreSlotsCell::PrepareCellBoard_Mode() {
-    DefaultLightedNum = 0;
-    currentBingoLimitCount = 1;
+    DefaultLightedNum() = 0;
+    currentBingoLimitCount() = 1;
 }
 
 std::vector<int> GameCoreSlotsCell::DrawChipPositions() {

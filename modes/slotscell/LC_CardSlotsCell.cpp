@@ -91,7 +91,7 @@ engine::Coroutine LC_CardSlotsCell::LoopDoLifeCheck() {
 }
 
 void LC_CardSlotsCell::PayOut(const SlotsPayout& payout) {
-    core::GameCore* rules = core::GameCore::Instance.get();
+    core::GameCore* rules = core::GameCore::Instance().get();
     if (!rules) return;
     if (payout.rewardRewarType == data::ObjectType::Chips) {
         if (rules->gameGotItem) rules->gameGotItem->GotChips += payout.rwardCount;

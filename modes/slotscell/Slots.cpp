@@ -106,7 +106,7 @@ std::optional<SlotsPayout> Slots::CaluateReward(const std::vector<SlotIconType>&
     for (const SlotsPayout& row : slotsPayouts) {
         if (row.matchIcon.empty() || row.matchIcon[0] != line[0]) continue;
         SlotsPayout paid = row;
-        if (paid.rewardRewarType == data::ObjectType::Chips) paid.rwardCount = std::max(1, core::GameCore::BetPerCard / 4);
+        if (paid.rewardRewarType == data::ObjectType::Chips) paid.rwardCount = std::max(1, core::GameCore::BetPerCard() / 4);
         return paid;
     }
     return std::nullopt;

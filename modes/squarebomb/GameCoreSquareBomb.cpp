@@ -90,8 +90,8 @@ const std::vector<int>& GameCoreSquareBomb::PlannedSquares(int cardIndex) const 
 }
 
 void GameCoreSquareBomb::PrepareCellBoard_Mode() {
-    DefaultLightedNum = 0;
-    currentBingoLimitCount = 1;
+    DefaultLightedNum() = 0;
+    currentBingoLimitCount() = 1;
 }
 
 void GameCoreSquareBomb::CalulateCardAndBallInfo() {

@@ -23,7 +23,7 @@ void LC_CardSquareBomb::SetCellBoardBackgrond(bool) { ModeCard::SetCellBoardBack
 
 void LC_CardSquareBomb::OnCellNumberClickRight(core::LC_Cell* lC_Cell, core::Cell*) {
     HideCell(lC_Cell);
-    const core::GameCore* rules = core::GameCore::Instance.get();
+    const core::GameCore* rules = core::GameCore::Instance().get();
     if (!rules || rules->IsHitBingoCardLimit(cardIndex)) return;
     ++bombCounter;
     if (SquareBombModeUI* view = squareBombModeUI.Get())
@@ -74,7 +74,7 @@ bool LC_CardSquareBomb::AnyCellShown() const {
 }
 
 void LC_CardSquareBomb::CheckBingo(bool forceBingo) {
-    const core::GameCore* rules = core::GameCore::Instance.get();
+    const core::GameCore* rules = core::GameCore::Instance().get();
     if (!rules || rules->IsHitBingoCardLimit(cardIndex)) return;
     if (!forceBingo && AnyCellShown()) return;
     WinCard();

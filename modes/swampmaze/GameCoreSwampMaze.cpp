@@ -8,8 +8,8 @@
 namespace modes {
 
 void GameCoreSwampMaze::PrepareCellBoard_Mode() {
-    DefaultLightedNum = 0;
-    currentBingoLimitCount = 1;
+    DefaultLightedNum() = 0;
+    currentBingoLimitCount() = 1;
 }
 
 void GameCoreSwampMaze::SetThreeObsInCol1_3(AStarAlgorithm& aStarAlgorithm, std::vector<int>& banClickPos) {
@@ -45,7 +45,7 @@ std::vector<int> GameCoreSwampMaze::BoatWay(int cardIndex, std::vector<int>* ban
 }
 
 void GameCoreSwampMaze::CalulateCardAndBallInfo() {
-    const int n = PlayCardNum;
+    const int n = PlayCardNum();
     ModePlanning::PlanOwnCards(*this, [this, n] { DrawCorners(n); }, [this](int k, bool plannedToWin) {
         ModeCardPlan plan;
         plan.lightenList = PosOrderOf(k);

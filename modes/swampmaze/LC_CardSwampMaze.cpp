@@ -74,7 +74,7 @@ AStarGrid LC_CardSwampMaze::CloneGrid() const { return commonPointGrids->Clone()
 
 engine::Coroutine LC_CardSwampMaze::LoopDoLifeCheck() {
     while (commonPointGrids && boatAStarPoint && pacManAStarPoint && endAimAStarPoint) {
-        const core::GameCore* rules = core::GameCore::Instance.get();
+        const core::GameCore* rules = core::GameCore::Instance().get();
         if (!rules || rules->IsHitBingoCardLimit(cardIndex)) co_return;  // won by force, or lost by bites
         if (momentClickCell.empty()) {
             co_await engine::WaitForSeconds{kPollSeconds};
@@ -215,7 +215,7 @@ bool LC_CardSwampMaze::PacManInBoatNearby() const {
 }
 
 void LC_CardSwampMaze::OnHatchBall(int) {
-    const core::GameCore* rules = core::GameCore::Instance.get();
+    const core::GameCore* rules = core::GameCore::Instance().get();
     if (!rules || rules->IsHitBingoCardLimit(cardIndex)) return;  // a finished card is left alone
     if (inMove || willBingo || !PacManInBoatNearby()) return;
     DoEatBoat();

@@ -19,8 +19,8 @@ const std::vector<std::vector<int>>& GameCoreVegas::TipsLayouts() {
 }
 
 void GameCoreVegas::PrepareCellBoard_Mode() {
-    DefaultLightedNum = 0;
-    currentBingoLimitCount = 1;
+    DefaultLightedNum() = 0;
+    currentBingoLimitCount() = 1;
 }
 
 std::pair<int, int> GameCoreVegas::GetPos() { return {engine::Random::Range(0, 10), engine::Random::Range(15, 25)}; }
@@ -55,7 +55,7 @@ std::vector<int> GameCoreVegas::RebuildForTipsData(int) {
 }
 
 std::vector<int> GameCoreVegas::DebugBingoCreatInfo() {
-    std::vector<int> perCard = SelectBingoAmount(PlayCardNum);
+    std::vector<int> perCard = SelectBingoAmount(PlayCardNum());
     for (int& v : perCard) v = v != 0 ? 1 : 0;
     return perCard;
 }

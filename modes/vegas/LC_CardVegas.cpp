@@ -119,7 +119,7 @@ void LC_CardVegas::OnWalkEnded(int goalPos) {
 }
 
 void LC_CardVegas::CheckBingo(bool) {
-    const core::GameCore* rules = core::GameCore::Instance.get();
+    const core::GameCore* rules = core::GameCore::Instance().get();
     if (!rules || rules->IsHitBingoCardLimit(cardIndex)) return;
     willBingo = true;
     WinCard();

@@ -7,8 +7,8 @@
 namespace modes {
 
 void GameCoreViralCollapse::PrepareCellBoard_Mode() {
-    DefaultLightedNum = 0;
-    currentBingoLimitCount = 1;
+    DefaultLightedNum() = 0;
+    currentBingoLimitCount() = 1;
     currentSpreadCount = 0;
     hatchBallCounter = 0;
     onHatchBallEvent.Clear();
@@ -34,7 +34,7 @@ bool GameCoreViralCollapse::CanBingoOnCellClickRight(int cardIndex) const {
 
 void GameCoreViralCollapse::RebuildCardData() {
     startCheckBingoIndex.clear();
-    const std::vector<int> plan = SelectBingoAmount(PlayCardNum);
+    const std::vector<int> plan = SelectBingoAmount(PlayCardNum());
     for (size_t k = 0; k < cardDataList.size(); ++k) {
         const bool win = k < plan.size() && plan[k] != 0;
         startCheckBingoIndex.push_back(win ? engine::Random::Range(10, 25) : kNeverWins);
@@ -55,7 +55,7 @@ std::vector<int> GameCoreViralCollapse::RebuildForTipsData(int) {
 }
 
 std::vector<int> GameCoreViralCollapse::DebugBingoCreatInfo() {
-    std::vector<int> plan = SelectBingoAmount(PlayCardNum);
+    std::vector<int> plan = SelectBingoAmount(PlayCardNum());
     for (int& entry : plan) entry = entry != 0 ? 1 : 0;
     return plan;
 }

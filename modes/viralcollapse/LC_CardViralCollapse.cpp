@@ -80,7 +80,7 @@ core::LC_Cell* LC_CardViralCollapse::GetSpreadCell(const std::vector<core::LC_Ce
 }
 
 void LC_CardViralCollapse::DoSpread() {
-    const core::GameCore* rules = core::GameCore::Instance.get();
+    const core::GameCore* rules = core::GameCore::Instance().get();
     if (!rules || rules->IsHitBingoCardLimit(cardIndex)) return;
     std::vector<core::LC_Cell*> candidates;
     for (int pos = 0; pos < 25; ++pos) {
@@ -90,7 +90,7 @@ void LC_CardViralCollapse::DoSpread() {
     }
     core::LC_Cell* taken = candidates.empty() ? nullptr : GetSpreadCell(candidates);
     if (!taken) {
-        core::GameCore::Instance->CheckHitBingoLimit(cardIndex, true, false);
+        core::GameCore::Instance()->CheckHitBingoLimit(cardIndex, true, false);
         SetLockBingoLimit(true);
         return;
     }
@@ -137,7 +137,7 @@ void LC_CardViralCollapse::OnCellNumberClickRight(core::LC_Cell* lC_Cell, core::
 }
 
 void LC_CardViralCollapse::CheckBingo(bool forceBingo) {
-    core::GameCore* rules = core::GameCore::Instance.get();
+    core::GameCore* rules = core::GameCore::Instance().get();
     if (!forceBingo || !rules || rules->IsHitBingoCardLimit(cardIndex)) return;
     if (rules->CheckHitBingoLimit(cardIndex, true, true)) SetLockBingoLimit(true);
     inBingoAnim = true;

@@ -12,8 +12,8 @@
 namespace modes {
 
 void GameCoreWestCowboy::PrepareCellBoard_Mode() {
-    DefaultLightedNum = 0;
-    currentBingoLimitCount = 1;
+    DefaultLightedNum() = 0;
+    currentBingoLimitCount() = 1;
 }
 
 void GameCoreWestCowboy::ClearMaps() {
@@ -67,7 +67,7 @@ std::vector<int> GameCoreWestCowboy::RebuildForTipsData(int) {
 }
 
 std::vector<int> GameCoreWestCowboy::DebugBingoCreatInfo() {
-    std::vector<int> plan = SelectBingoAmount(PlayCardNum);
+    std::vector<int> plan = SelectBingoAmount(PlayCardNum());
     for (int& entry : plan) entry = entry != 0 ? 1 : 0;
     return plan;
 }

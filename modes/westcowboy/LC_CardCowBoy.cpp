@@ -87,7 +87,7 @@ void LC_CardCowBoy::CreatData() {
 
 void LC_CardCowBoy::TintTarget(core::LC_Cell* cell) {
     // Developer runs show where the targets are; players find them by daubing.
-    if (!framework::AppConst::DeveloperTools || !cell->CellBG) return;
+    if (!framework::AppConst::DeveloperTools() || !cell->CellBG) return;
     UT_Helper::SetActive(cell->CellBG->gameObject(), true);
     cell->CellBG->SetEnabled(true);
     if (const engine::Image* back = lassoBackImage.Get()) cell->CellBG->SetSprite(back->Sprite());
@@ -166,7 +166,7 @@ engine::Coroutine LC_CardCowBoy::LoopDoLifeCheck() {
     while (true) {
         while (clickRightCellCreatLasso.empty()) {
             co_await engine::WaitForSeconds{kQueuePollSeconds};
-            const core::GameCore* rules = core::GameCore::Instance.get();
+            const core::GameCore* rules = core::GameCore::Instance().get();
             if (!rules || rules->IsHitBingoCardLimit(cardIndex)) co_return;
         }
         engine::Ref<engine::GameObject> lasso = clickRightCellCreatLasso.front();
@@ -244,7 +244,7 @@ core::LC_Cell* LC_CardCowBoy::GetLassoAimCell() {
 // ---------------------------------------------------------------- the end
 
 void LC_CardCowBoy::CheckBingo(bool forceBingo) {
-    const core::GameCore* rules = core::GameCore::Instance.get();
+    const core::GameCore* rules = core::GameCore::Instance().get();
     if (!rules || rules->IsHitBingoCardLimit(cardIndex)) return;
     if (!forceBingo && LassoCounter() < GameCoreWestCowboy::kTargets) return;
     isBingoForTips = true;

@@ -10,8 +10,8 @@
 namespace modes {
 
 void GameCoreWhacaMole::PrepareCellBoard_Mode() {
-    DefaultLightedNum = 0;
-    currentBingoLimitCount = 1;
+    DefaultLightedNum() = 0;
+    currentBingoLimitCount() = 1;
 }
 
 void GameCoreWhacaMole::CalulateCardAndBallInfo() {

@@ -8,12 +8,12 @@
 namespace modes {
 
 void GameCoreWorldTree::PrepareCellBoard_Mode() {
-    DefaultLightedNum = 0;
-    currentBingoLimitCount = 1;
+    DefaultLightedNum() = 0;
+    currentBingoLimitCount() = 1;
 }
 
 void GameCoreWorldTree::CalulateCardAndBallInfo() {
-    const int n = std::max(0, PlayCardNum);
+    const int n = std::max(0, PlayCardNum());
     core::CreatBallCardsInfo info(n);
     planCallBallList = info.GetBallList();
     cardDataList.clear();

@@ -8,10 +8,10 @@
 namespace modes {
 
 void GameCoreYosemitePark::PrepareCellBoard_Mode() {
-    DefaultLightedNum = 0;
-    currentBingoLimitCount = 1;
+    DefaultLightedNum() = 0;
+    currentBingoLimitCount() = 1;
     cardBingoPosRecor.emplace();
-    for (int i = 0; i < PlayCardNum; ++i) (*cardBingoPosRecor)[i] = {};
+    for (int i = 0; i < PlayCardNum(); ++i) (*cardBingoPosRecor)[i] = {};
 }
 
 namespace {
@@ -47,7 +47,7 @@ std::vector<int> GameCoreYosemitePark::RebuildForTipsData(int) {
 }
 
 std::vector<int> GameCoreYosemitePark::DebugBingoCreatInfo() {
-    std::vector<int> perCard = SelectBingoAmount(PlayCardNum);
+    std::vector<int> perCard = SelectBingoAmount(PlayCardNum());
     for (int& v : perCard) v = v != 0 ? 1 : 0;
     return perCard;
 }

@@ -62,7 +62,7 @@ int BetPanel::BetPerCardNow() const {
 }
 
 int64_t BetPanel::CurrentCost() const {
-    const int cards = CardChoices()[static_cast<size_t>(StoredCardIndex(GameCore::currentThemeId))];
+    const int cards = CardChoices()[static_cast<size_t>(StoredCardIndex(GameCore::currentThemeId()))];
     return static_cast<int64_t>(BetPerCardNow()) * cards;
 }
 
@@ -131,9 +131,9 @@ void BetPanel::OnEnter() {
 }
 
 void BetPanel::LoadData() {
-    currentStageCfg = data::CSVManager::Instance().CSVStageConfig.GetEntryPtr(GameCore::currentThemeId);
-    if (!HasBets()) engine::Log::Error("BetPanel: stage " + std::to_string(GameCore::currentThemeId) + " has no bets");
-    currentSelectBetIndex = currentStageCfg ? StoredBetIndex(*currentStageCfg, GameCore::currentThemeId) : 0;
+    currentStageCfg = data::CSVManager::Instance().CSVStageConfig.GetEntryPtr(GameCore::currentThemeId());
+    if (!HasBets()) engine::Log::Error("BetPanel: stage " + std::to_string(GameCore::currentThemeId()) + " has no bets");
+    currentSelectBetIndex = currentStageCfg ? StoredBetIndex(*currentStageCfg, GameCore::currentThemeId()) : 0;
     _cardNumMaxWithPlayerLevel = kCardNumMax;
     DrawBackground();
 }
@@ -141,7 +141,7 @@ void BetPanel::LoadData() {
 void BetPanel::DrawBackground() {
     engine::GameObject* bg = gameObject()->Find("Content/Bg");
     if (auto* raw = bg ? bg->GetComponent<engine::RawImage>() : nullptr)
-        framework::UT_Helper::ChangeSpriteOfRawImage(raw, framework::UT_Helper::GetStageBackgroudPathHead(GameCore::currentThemeId),
+        framework::UT_Helper::ChangeSpriteOfRawImage(raw, framework::UT_Helper::GetStageBackgroudPathHead(GameCore::currentThemeId()),
                                                      false);
 }
 
@@ -169,7 +169,7 @@ void BetPanel::FreshUIWithData() {
         const auto& pieces = currentStageCfg->puzzlePerCardWithBet;
         const size_t i = static_cast<size_t>(currentSelectBetIndex);
         _puzzleAmount->SetText(AmountText(i < pieces.size() ? pieces[i] : 0));
-        const bool complete = data::RecordManager::Instance().GetPuzzleCardData(GameCore::currentThemeId).allComplete;
+        const bool complete = data::RecordManager::Instance().GetPuzzleCardData(GameCore::currentThemeId()).allComplete;
         _puzzleAmount->gameObject()->SetActive(!complete);
     }
 }
@@ -205,7 +205,7 @@ void BetPanel::OnReduceBtnClick() {
 
 void BetPanel::StartForTips() {
     if (paid_) return;
-    const std::string key = data::GameModeName(GameCore::currentThemeType) + kTipsAutoHintSuffix;
+    const std::string key = data::GameModeName(GameCore::currentThemeType()) + kTipsAutoHintSuffix;
     auto& record = data::RecordManager::Instance();
     if (record.GetKeyValue(key) == 0) {
         record.SetKeyValue(key, 1);
@@ -236,7 +236,7 @@ void BetPanel::OnPlayBtnClick() {
     if (paid_) return;
     framework::SoundManager::Instance()->TryPlayClickEffect();
     auto& record = data::RecordManager::Instance();
-    record.SetCustomaryBetIndex(GameCore::currentThemeId, currentSelectBetIndex);
+    record.SetCustomaryBetIndex(GameCore::currentThemeId(), currentSelectBetIndex);
     if (!HasBets()) return;
     const int64_t cost = CurrentCost();
     if (record.m_kCashAsset.Chips < cost) {
@@ -271,22 +271,22 @@ void BetPanel::OnPlayBtnClick() {
 }
 
 void BetPanel::PushGameData(int64_t needChips) {
-    const int cards = CardChoices()[static_cast<size_t>(StoredCardIndex(GameCore::currentThemeId))];
-    GameCore::CostBets = needChips;
-    GameCore::BetPerCard = BetPerCardNow();
-    GameCore::PlayCardNum = cards;
-    const bool puzzleComplete = data::RecordManager::Instance().GetPuzzleCardData(GameCore::currentThemeId).allComplete;
+    const int cards = CardChoices()[static_cast<size_t>(StoredCardIndex(GameCore::currentThemeId()))];
+    GameCore::CostBets() = needChips;
+    GameCore::BetPerCard() = BetPerCardNow();
+    GameCore::PlayCardNum() = cards;
+    const bool puzzleComplete = data::RecordManager::Instance().GetPuzzleCardData(GameCore::currentThemeId()).allComplete;
     if (!justShowEgg) {
         framework::Debuger::Log("Food Amount: " + std::to_string(currentSelectBetIndex));
-        GameCore::FodderPerForGooseList =
+        GameCore::FodderPerForGooseList() =
             currentSelectBetIndex > 0 ? DealRoundRobin(cards, currentSelectBetIndex) : std::vector<int>{};
     }
     if (puzzleComplete) {
-        GameCore::puzzlePerCardAmountList.clear();
+        GameCore::puzzlePerCardAmountList().clear();
     } else {
         const auto& pieces = currentStageCfg->puzzlePerCardWithBet;
         const size_t i = static_cast<size_t>(currentSelectBetIndex);
-        GameCore::puzzlePerCardAmountList = DealRoundRobin(cards, i < pieces.size() ? pieces[i] : 0);
+        GameCore::puzzlePerCardAmountList() = DealRoundRobin(cards, i < pieces.size() ? pieces[i] : 0);
     }
 }
 

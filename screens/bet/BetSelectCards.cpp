@@ -51,7 +51,7 @@ void BetSelectCards::InitThis(BetPanel* owner, int maxCard) {
             }));
         }
     }
-    OnClickCard(BetPanel::StoredCardIndex(core::GameCore::currentThemeId));
+    OnClickCard(BetPanel::StoredCardIndex(core::GameCore::currentThemeId()));
 }
 
 void BetSelectCards::RefrenCardsBet(int startBet) {
@@ -63,7 +63,7 @@ void BetSelectCards::RefrenCardsBet(int startBet) {
 
 void BetSelectCards::OnClickCard(int index) {
     index = std::clamp(index, 0, static_cast<int>(data::CSVManager::PlayCardAmount.size()) - 1);
-    data::RecordManager::Instance().SetCustomaryCardIndex(core::GameCore::currentThemeId, index);
+    data::RecordManager::Instance().SetCustomaryCardIndex(core::GameCore::currentThemeId(), index);
     if (HookFill* tick = choose_Hook.Get(); tick && static_cast<size_t>(index) < cardItem_ICs.size() &&
                                              cardItem_ICs[static_cast<size_t>(index)].self)
         tick->SetPos(cardItem_ICs[static_cast<size_t>(index)].self->Rect().Position());

@@ -39,6 +39,14 @@
 
 namespace screens {
 
+struct AutoPlayBot::RunState {
+    engine::Ref<AutoPlayBot> current;
+    bool failed = false;
+    int requested = 0;
+};
+
+AutoPlayBot::RunState& AutoPlayBot::Run() { return engine::Engine::Local<RunState>(); }
+
 using core::GameCore;
 
 namespace {
@@ -70,27 +78,25 @@ bool AutoPlayBot::Install(const Options& options) {
     }
     if (options.plain) PrepareRecordForPlainRound();
     bot->lastProgress_ = Now();
-    current_ = bot;
-    failed_ = false;
-    requested_ = options.rounds;
+    Run().current = bot;
+    Run().failed = false;
+    Run().requested = options.rounds;
     return true;
 }
 
 bool AutoPlayBot::Finished() {
-    const AutoPlayBot* bot = current_.Get();
-    return !bot || bot->reported_ >= requested_;
+    const AutoPlayBot* bot = Run().current.Get();
+    return !bot || bot->reported_ >= Run().requested;
 }
 
-void AutoPlayBot::ResetForTest() {
-    current_ = nullptr;
-    failed_ = false;
-    requested_ = 0;
-}
+AutoPlayBot* AutoPlayBot::Current() { return Run().current.Get(); }
+
+bool AutoPlayBot::Failed() { return Run().failed; }
 
 void AutoPlayBot::Fail(const std::string& why) {
     if (done_) return;
     engine::Log::Error("autoplay: " + why);
-    failed_ = true;
+    Run().failed = true;
     Finish();
 }
 
@@ -160,14 +166,14 @@ bool AutoPlayBot::Tappable(const engine::GameObject* node) {
 void AutoPlayBot::TrackRound(double now) {
     GamePanel* live = GamePanel::instance.Get();
     if (live && live != round_.Get()) OnRoundStarted(*live);
-    const GameCore* rules = GameCore::Instance.get();
+    const GameCore* rules = GameCore::Instance().get();
     if (round_ && rules && rules->calledBallList.size() != ballsSeen_) {
         ballsSeen_ = rules->calledBallList.size();
         lastBallAt_ = now;
     }
     const bool summaryShown = RoundSummaryPaid();
-    if (summaryShown && !roundReported_ && reported_ < requested_ && DevRoundStarter::LastRound()) ReportRound();
-    if (reported_ >= requested_ && summaryShown) Finish();
+    if (summaryShown && !roundReported_ && reported_ < Run().requested && DevRoundStarter::LastRound()) ReportRound();
+    if (reported_ >= Run().requested && summaryShown) Finish();
 }
 
 void AutoPlayBot::OnRoundStarted(GamePanel& panel) {
@@ -183,7 +189,7 @@ void AutoPlayBot::ReportRound() {
     roundReported_ = true;
     ++reported_;
     const auto& staked = *DevRoundStarter::LastRound();
-    const GameCore* rules = GameCore::Instance.get();
+    const GameCore* rules = GameCore::Instance().get();
     nlohmann::ordered_json line;
     line["round"] = reported_;
     line["stage"] = staked.stage;
@@ -303,7 +309,7 @@ engine::GameObject* AutoPlayBot::TutorialTarget() {
 }
 
 engine::GameObject* AutoPlayBot::SummaryTarget(double now) {
-    if (!RoundSummaryPaid() || !roundReported_ || reported_ >= requested_) return nullptr;
+    if (!RoundSummaryPaid() || !roundReported_ || reported_ >= Run().requested) return nullptr;
     // The goose screen opening itself over the summary is closed by its close button.
     if (engine::GameObject* goose = OpenPanel(framework::UIPanelType::HatchFeedPanel)) {
         engine::GameObject* close = goose->Find("Content/CloseBtn");
@@ -344,7 +350,7 @@ engine::GameObject* AutoPlayBot::BetScreenTarget(double now) {
         if (now - betPlayTapped_ > 3.0) Fail("the bet screen refused Play (the stake is more than the chips)");
         return nullptr;
     }
-    if (const auto& tipsAsset = StageTipsBase::currentGameAsset)
+    if (const auto& tipsAsset = StageTipsBase::currentGameAsset())
         if (engine::GameObject* tips = OpenPanel(*tipsAsset)) {
             engine::GameObject* close = tips->Find("Content/BG/CloseBtn");
             return Tappable(close) ? close : nullptr;
@@ -359,7 +365,7 @@ engine::GameObject* AutoPlayBot::BetScreenTarget(double now) {
     }
     const size_t index = static_cast<size_t>(wanted - amounts.begin());
     BetSelectCards* picker = bet->betSelectCards.Get();
-    if (picker && BetPanel::StoredCardIndex(GameCore::currentThemeId) != static_cast<int>(index) &&
+    if (picker && BetPanel::StoredCardIndex(GameCore::currentThemeId()) != static_cast<int>(index) &&
         index < picker->cardItem_ICs.size()) {
         engine::GameObject* choice = picker->cardItem_ICs[index].self;
         return Tappable(choice) ? choice : nullptr;
@@ -379,8 +385,8 @@ void AutoPlayBot::MarkStake(const BetPanel& bet, double now) {
         if (!panel) return;
         const auto& amounts = data::CSVManager::PlayCardAmount;
         const auto& record = data::RecordManager::Instance().m_kCashAsset;
-        DevRoundStarter::NoteStakedRound({GameCore::currentThemeId, data::GameModeName(GameCore::currentThemeType),
-                                          amounts[static_cast<size_t>(BetPanel::StoredCardIndex(GameCore::currentThemeId))],
+        DevRoundStarter::NoteStakedRound({GameCore::currentThemeId(), data::GameModeName(GameCore::currentThemeType()),
+                                          amounts[static_cast<size_t>(BetPanel::StoredCardIndex(GameCore::currentThemeId()))],
                                           panel->BetPerCardNow(), record.Chips, record.PlayerExp});
     };
 }
@@ -481,13 +487,13 @@ engine::GameObject* AutoPlayBot::OfferTarget(double now) {
 engine::GameObject* AutoPlayBot::DaubTarget(GamePanel& panel, double now) {
     if (now - lastBallAt_ < options_.humanDelay) return nullptr;
     SelectPageShow* selector = panel.selectPageShow.Get();
-    const bool paged = selector && SelectPageShow::thisRoundActive && Shown(selector->gameObject());
+    const bool paged = selector && SelectPageShow::thisRoundActive() && Shown(selector->gameObject());
     bool somethingOutOfView = false;
-    for (int i = 0; i < GameCore::PlayCardNum; ++i) {
+    for (int i = 0; i < GameCore::PlayCardNum(); ++i) {
         core::LC_CardBase* card = panel.GetLC_Card(i);
         if (!card || !card->gameObject()->ActiveInHierarchy()) continue;
-        for (int row = 0; row < GameCore::BoardRowNum; ++row)
-            for (int col = 0; col < GameCore::BoardColNum; ++col) {
+        for (int row = 0; row < GameCore::BoardRowNum(); ++row)
+            for (int col = 0; col < GameCore::BoardColNum(); ++col) {
                 core::LC_Cell* cell = card->GetLC_Cell(row, col);
                 if (!cell || !cell->CellCanClick()) continue;
                 if (Tappable(cell->gameObject())) return cell->gameObject();
@@ -509,7 +515,7 @@ engine::GameObject* AutoPlayBot::DaubTarget(GamePanel& panel, double now) {
 // ---------------------------------------------------------------- stalls
 
 uint64_t AutoPlayBot::ProgressSignature() const {
-    const GameCore* rules = GameCore::Instance.get();
+    const GameCore* rules = GameCore::Instance().get();
     const GamePanel* panel = round_.Get();
     const GameTopBar* bar = panel ? panel->gameTopBar.Get() : nullptr;
     uint64_t s = static_cast<uint64_t>(reported_);

@@ -59,13 +59,13 @@ public:
 
     // Creates the persistent bot object; false (logged) when the report file cannot be written.
     static bool Install(const Options& options);
-    static AutoPlayBot* Current() { return current_.Get(); }
+    // The bot of this run, whether it failed and what it was asked for are held per engine.
+    static AutoPlayBot* Current();
     // The bot stalled or could not continue.
-    static bool Failed() { return failed_; }
+    static bool Failed();
     // Every requested round was played and reported (true when no bot runs).
     static bool Finished();
     int RoundsReported() const { return reported_; }
-    static void ResetForTest();
 
 protected:
     void Update() override;
@@ -132,9 +132,8 @@ private:
     double lastProgress_ = 0;
     bool done_ = false;
 
-    static inline engine::Ref<AutoPlayBot> current_;
-    static inline bool failed_ = false;
-    static inline int requested_ = 0;
+    struct RunState;
+    static RunState& Run();
 };
 
 }  // namespace screens

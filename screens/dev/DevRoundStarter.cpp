@@ -6,12 +6,20 @@
 #include "data/CSVManager.h"
 #include "data/GameMode.h"
 #include "data/RecordManager.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "framework/panels/UIManager.h"
 #include "framework/panels/UIPanelType.h"
 #include "screens/bet/BetPanel.h"
 
 namespace screens {
+
+struct DevRoundStarter::RunState {
+    std::optional<Choice> lastChoice;
+    std::optional<StakedRound> lastRound;
+};
+
+DevRoundStarter::RunState& DevRoundStarter::Run() { return engine::Engine::Local<RunState>(); }
 
 using core::GameCore;
 
@@ -57,12 +65,12 @@ bool DevRoundStarter::StartRound(const Choice& choice) {
                            std::to_string(chipsBefore));
         return false;
     }
-    lastChoice_ = choice;
-    lastRound_ = StakedRound{choice.stage, data::GameModeName(row.gametype), choice.cards, bet, chipsBefore,
+    Run().lastChoice = choice;
+    Run().lastRound = StakedRound{choice.stage, data::GameModeName(row.gametype), choice.cards, bet, chipsBefore,
                              record.m_kCashAsset.PlayerExp};
     // The lobby's part: the stage and its mode.
-    GameCore::currentThemeId = choice.stage;
-    GameCore::currentThemeType = row.gametype;
+    GameCore::currentThemeId() = choice.stage;
+    GameCore::currentThemeType() = row.gametype;
     // The bet screen's part: the card choice, the stake and the round settings.
     const auto& amounts = data::CSVManager::PlayCardAmount;
     record.SetCustomaryCardIndex(choice.stage, static_cast<int>(std::find(amounts.begin(), amounts.end(), choice.cards) -
@@ -78,17 +86,17 @@ bool DevRoundStarter::StartRound(const Choice& choice) {
 }
 
 void DevRoundStarter::PushGameData(const Choice& choice, int betIndex, int bet) {
-    GameCore::CostBets = bet * choice.cards;
-    GameCore::BetPerCard = bet;
-    GameCore::PlayCardNum = choice.cards;
+    GameCore::CostBets() = bet * choice.cards;
+    GameCore::BetPerCard() = bet;
+    GameCore::PlayCardNum() = choice.cards;
     const auto* row = StageRow(choice.stage);
     const bool puzzleComplete = data::RecordManager::Instance().GetPuzzleCardData(choice.stage).allComplete;
     if (puzzleComplete || !row) {
-        GameCore::puzzlePerCardAmountList.clear();
+        GameCore::puzzlePerCardAmountList().clear();
     } else {
         const auto& perBet = row->puzzlePerCardWithBet;
         const int pieces = betIndex < static_cast<int>(perBet.size()) ? perBet[static_cast<size_t>(betIndex)] : 0;
-        GameCore::puzzlePerCardAmountList = BetPanel::DealRoundRobin(choice.cards, pieces);
+        GameCore::puzzlePerCardAmountList() = BetPanel::DealRoundRobin(choice.cards, pieces);
     }
 }
 
@@ -97,20 +105,19 @@ bool DevRoundStarter::OpenBetScreen(const Choice& choice) {
         engine::Log::Error("--bet-screen: " + problem);
         return false;
     }
-    lastChoice_ = choice;
-    GameCore::currentThemeId = choice.stage;
-    GameCore::currentThemeType = StageRow(choice.stage)->gametype;
+    Run().lastChoice = choice;
+    GameCore::currentThemeId() = choice.stage;
+    GameCore::currentThemeType() = StageRow(choice.stage)->gametype;
     // A bet screen still playing its closing animation is not reopened: the new visit gets a new one.
     auto* ui = framework::UIManager::Instance();
     if (ui->IsClosing(framework::UIPanelType::BetPanel)) ui->CloseQuick(framework::UIPanelType::BetPanel);
     return ui->OpenUI(framework::UIPanelType::BetPanel) != nullptr;
 }
 
-bool DevRoundStarter::StartNextRound() { return lastChoice_ && Start(*lastChoice_); }
+bool DevRoundStarter::StartNextRound() { return Run().lastChoice && Start(*Run().lastChoice); }
 
-void DevRoundStarter::ResetForTest() {
-    lastChoice_.reset();
-    lastRound_.reset();
-}
+void DevRoundStarter::NoteStakedRound(const StakedRound& round) { Run().lastRound = round; }
+
+const std::optional<DevRoundStarter::StakedRound>& DevRoundStarter::LastRound() { return Run().lastRound; }
 
 }  // namespace screens

@@ -38,15 +38,15 @@ public:
     static bool Start(const Choice& choice) { return choice.betScreen ? OpenBetScreen(choice) : StartRound(choice); }
     // The same choice again.
     static bool StartNextRound();
-    // What a round staked on the bet screen took (noted by whoever pressed Play).
-    static void NoteStakedRound(const StakedRound& round) { lastRound_ = round; }
-    static const std::optional<StakedRound>& LastRound() { return lastRound_; }
-    static void ResetForTest();
+    // What a round staked on the bet screen took (noted by whoever pressed Play). The last
+    // choice and round are held per engine.
+    static void NoteStakedRound(const StakedRound& round);
+    static const std::optional<StakedRound>& LastRound();
 
 private:
     static void PushGameData(const Choice& choice, int betIndex, int bet);
-    static inline std::optional<Choice> lastChoice_;
-    static inline std::optional<StakedRound> lastRound_;
+    struct RunState;
+    static RunState& Run();
 };
 
 }  // namespace screens

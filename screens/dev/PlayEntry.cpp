@@ -1,6 +1,7 @@
 #include "screens/dev/PlayEntry.h"
 
 #include "engine/Application.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -11,6 +12,15 @@
 #include "screens/summary/SummaryHooks.h"
 
 namespace screens {
+namespace {
+struct EntryRun {
+    bool failed = false;
+};
+}  // namespace
+
+bool& PlayEntry::FailedFlag() { return engine::Engine::Local<EntryRun>().failed; }
+
+bool PlayEntry::Failed() { return FailedFlag(); }
 
 engine::GameObject* PlayEntry::BuildUiRoot() {
     engine::UiSystem::Install();
@@ -29,7 +39,7 @@ void PlayEntry::BuildScene(const DevRoundStarter::Choice& choice, std::optional<
     BuildUiRoot();
     // The command line opened the round: a round that cannot start ends the run as failed.
     PlayScreenHooks::Get().ReturnToOpener = [] {
-        failed_ = true;
+        FailedFlag() = true;
         engine::Application::Quit();
     };
     // Until the bet screen ships, the summary's Continue plays the same choice again.
@@ -46,7 +56,7 @@ void PlayEntry::Update() {
         engine::Object::Destroy(gameObject());
         return;
     }
-    failed_ = true;
+    FailedFlag() = true;
     engine::Application::Quit();
     engine::Object::Destroy(gameObject());
 }

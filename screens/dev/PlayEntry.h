@@ -17,8 +17,8 @@ public:
     static void BuildScene(const DevRoundStarter::Choice& choice, std::optional<AutoPlayBot::Options> bot);
     // The UI root the panel manager opens panels under ("Canvas/UIRoot"), with the UI system.
     static engine::GameObject* BuildUiRoot();
-    // The round could not be started (a bad choice, too few chips, no start-up).
-    static bool Failed() { return failed_; }
+    // The round could not be started (a bad choice, too few chips, no start-up); held per engine.
+    static bool Failed();
 
     DevRoundStarter::Choice choice;
     std::optional<AutoPlayBot::Options> bot;
@@ -27,7 +27,7 @@ protected:
     void Update() override;
 
 private:
-    static inline bool failed_ = false;
+    static bool& FailedFlag();
 };
 
 }  // namespace screens

@@ -63,7 +63,7 @@ void SummaryTestScene::Update() {
         return;
     }
     framework::UIManager::Instance()->CloseQuick(framework::UIPanelType::GamePanelNomal);
-    if (core::GameCore* rules = core::GameCore::Instance.get(); rules && rules->gameGotItem) {
+    if (core::GameCore* rules = core::GameCore::Instance().get(); rules && rules->gameGotItem) {
         rules->cardsBingoCount = std::vector<int>(kCards, 2);
         core::GameGotItem& got = *rules->gameGotItem;
         got.GotExp = 30;

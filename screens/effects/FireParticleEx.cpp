@@ -93,7 +93,7 @@ float FireParticleEx::GetValueSet(float startValue) const {
     // A layout step outside -1..6 reads no table entry: the flame keeps its own size.
     const float rate = entry >= 0 && entry < static_cast<int>(growIndexRate.size()) ? growIndexRate[static_cast<size_t>(entry)] : 1.0f;
     float value = rate * startValue;
-    if (!data::RecordManager::Instance().CardSizeMode() && core::GameCore::PlayCardNum > 2) value *= 0.48f;
+    if (!data::RecordManager::Instance().CardSizeMode() && core::GameCore::PlayCardNum() > 2) value *= 0.48f;
     return value;
 }
 

@@ -46,7 +46,7 @@ void BuyExtraBall::OnBuyResult(bool success, const std::string& info) {
 }
 
 void BuyExtraBall::OnCloseExtraUIClick() {
-    GameTopBar::inBuyBallOrRocketStates = false;
+    GameTopBar::inBuyBallOrRocketStates() = false;
     framework::SoundManager::Instance()->TryPlayEffect(framework::SysDefine::Audio_Click);
     ShowContent(false);
 }

@@ -70,16 +70,16 @@ void GamePanel::Awake() {
     std::shared_ptr<GameCore> rules = MakeRulesObject();
     if (!rules) return;
     rules->InitCore();
-    roundReady_ = GameCore::Instance == rules;
+    roundReady_ = GameCore::Instance() == rules;
     if (!roundReady_) return;
     BuildCardPage();
-    if (SelectPageShow* selector = selectPageShow.Get()) selector->Init(GameCore::PlayCardNum, this);
+    if (SelectPageShow* selector = selectPageShow.Get()) selector->Init(GameCore::PlayCardNum(), this);
     OnCardSizeChange(nullptr);
     MessageCenter::AddMsgListener(MessageType::MsgType_CardSizeChange, SizeChangeHandler(this));
 }
 
 std::shared_ptr<GameCore> GamePanel::MakeRulesObject() {
-    const data::GameMode mode = GameCore::currentThemeType;
+    const data::GameMode mode = GameCore::currentThemeType();
     if (mode != data::GameMode::YosemitePark) return core::GameCoreFactory::CreateForMode(mode);
     // The snow park is made by its own class, with snow over the whole round.
     auto rules = core::GameCoreFactory::CreateForMode(mode);
@@ -89,7 +89,7 @@ std::shared_ptr<GameCore> GamePanel::MakeRulesObject() {
 
 void GamePanel::BuildCardPage() {
     if (!cardPageArrayHead) return;
-    const std::string path = "Prefabs/CardPageBoard/CardPage_" + data::GameModeName(GameCore::currentThemeType);
+    const std::string path = "Prefabs/CardPageBoard/CardPage_" + data::GameModeName(GameCore::currentThemeType());
     engine::GameObject* page = engine::Layout::Instantiate(path, cardPageArrayHead->gameObject(), false);
     if (!page) return;
     page->Rect().SetLocalPosition({0, 0});
@@ -108,7 +108,7 @@ void GamePanel::OnCardSizeChange(const framework::KeyValuesUpdate* message) {
 
 void GamePanel::Start() {
     if (!roundReady_) {
-        RefuseRound(core::GameCoreFactory::ClassNameOf(GameCore::currentThemeType));
+        RefuseRound(core::GameCoreFactory::ClassNameOf(GameCore::currentThemeType()));
         return;
     }
     if (!canvasGroup) canvasGroup = gameObject()->GetOrAddComponent<engine::CanvasGroup>();
@@ -128,9 +128,9 @@ void GamePanel::Start() {
 void GamePanel::RefuseRound(const std::string& className) {
     // Never run a round against the rules object of an earlier round: pay the stake back and
     // leave the way the player came.
-    const int stake = GameCore::CostBets;
+    const int stake = GameCore::CostBets();
     if (stake > 0) data::RecordManager::Instance().AddChips(stake, true);
-    GameCore::CostBets = 0;
+    GameCore::CostBets() = 0;
     engine::Log::Warning("GamePanel: the round cannot start without " + className + "; the stake of " +
                        std::to_string(stake) + " chips was paid back");
     UIManager::Instance()->Close(UIPanelType::GamePanelNomal, false);
@@ -141,12 +141,12 @@ void GamePanel::RefuseRound(const std::string& className) {
 
 void GamePanel::DrawBackground() {
     if (engine::RawImage* bg = uiRawImageBg.Get())
-        framework::UT_Helper::ChangeSpriteOfRawImage(bg, framework::UT_Helper::GetStageBackgroudPathHead(GameCore::currentThemeId),
+        framework::UT_Helper::ChangeSpriteOfRawImage(bg, framework::UT_Helper::GetStageBackgroudPathHead(GameCore::currentThemeId()),
                                                      false);
 }
 
 void GamePanel::PlaceModeBackground() {
-    const std::string path = "Prefabs/ModeBackground/" + data::GameModeName(GameCore::currentThemeType);
+    const std::string path = "Prefabs/ModeBackground/" + data::GameModeName(GameCore::currentThemeType());
     if (!uiRawImageBg || !engine::Resources::Resolve(path, {".json"})) return;
     engine::Layout::Instantiate(path, uiRawImageBg->gameObject());
 }
@@ -161,7 +161,7 @@ void GamePanel::OnEnter() {
 }
 
 void GamePanel::StateStart_Prepare() {
-    if (GameCore* rules = GameCore::Instance.get()) {
+    if (GameCore* rules = GameCore::Instance().get()) {
         rules->PrepareCellBoard_Mode();
         rules->CreatCardCallBallData();
     }
@@ -169,7 +169,7 @@ void GamePanel::StateStart_Prepare() {
 }
 
 void GamePanel::CardArrayFreshWithData() {
-    std::weak_ptr<GameCore> rules = GameCore::Instance;
+    std::weak_ptr<GameCore> rules = GameCore::Instance();
     const core::CellData<core::Cell*> cellData = [rules](int card, int col, int row) -> core::Cell* {
         auto live = rules.lock();
         return live ? live->GetCellData(card, col, row) : nullptr;
@@ -177,7 +177,7 @@ void GamePanel::CardArrayFreshWithData() {
     for (size_t i = 0; i < currentUsedCardList.size(); ++i) {
         core::LC_CardBase* view = currentUsedCardList[i].Get();
         if (view && view->gameObject()->ActiveInHierarchy())
-            view->InitFreshWithData(GameCore::currentThemeId, static_cast<int>(i), cellData);
+            view->InitFreshWithData(GameCore::currentThemeId(), static_cast<int>(i), cellData);
     }
 }
 
@@ -190,34 +190,34 @@ core::LC_CardBase* GamePanel::GetLC_Card(int cardIndex) const {
 
 std::vector<core::LC_CardBase*> GamePanel::GetCardPageInView() const {
     std::vector<core::LC_CardBase*> inView;
-    const GameCore* rules = GameCore::Instance.get();
-    for (int i = 0; i < GameCore::PlayCardNum; ++i)
+    const GameCore* rules = GameCore::Instance().get();
+    for (int i = 0; i < GameCore::PlayCardNum(); ++i)
         if (core::LC_CardBase* card = GetLC_Card(i); card && rules && !rules->IsHitBingoCardLimit(i)) inView.push_back(card);
     return inView;
 }
 
 void GamePanel::GetCurrentPageCardIndex(int& min, int& max) const {
     min = 0;
-    max = GameCore::PlayCardNum;
+    max = GameCore::PlayCardNum();
 }
 
 void GamePanel::DoAutoClick() {
     if (!data::RecordManager::Instance().m_kCashAsset.autoclickcell) return;
     // Missing or inactive card views are skipped, as when the cards are filled.
-    for (size_t i = 0; i < currentUsedCardList.size() && static_cast<int>(i) < GameCore::PlayCardNum; ++i) {
+    for (size_t i = 0; i < currentUsedCardList.size() && static_cast<int>(i) < GameCore::PlayCardNum(); ++i) {
         core::LC_CardBase* view = currentUsedCardList[i].Get();
         if (view && view->gameObject()->ActiveInHierarchy()) view->AutoClickCell();
     }
 }
 
 void GamePanel::FlyingObjectInGameStart(engine::Vector2 startPos, std::function<void()> onOverFly) {
-    for (size_t i = 0; i < currentUsedCardList.size() && static_cast<int>(i) < GameCore::PlayCardNum; ++i) {
+    for (size_t i = 0; i < currentUsedCardList.size() && static_cast<int>(i) < GameCore::PlayCardNum(); ++i) {
         core::LC_CardBase* view = currentUsedCardList[i].Get();
         if (view && view->gameObject()->ActiveInHierarchy()) view->StartFly(startPos, nullptr);
     }
     framework::SchudleManger::Instance()->Schudle(
         this, [done = std::move(onOverFly)] { framework::SomeExtend::MyInvoke(done); },
-        static_cast<float>(GameCore::PlayCardNum) * kFlyPerCardSeconds);
+        static_cast<float>(GameCore::PlayCardNum()) * kFlyPerCardSeconds);
 }
 
 void GamePanel::OnSwitchNextCardPage(int page) {
@@ -309,15 +309,15 @@ void GamePanel::OnClickEgg() {
 
 void GamePanel::AutoClickLastCard() {
     std::vector<int> cards;
-    if (GameCore::PlayCardNum == GameCore::PlayCardNumMax) cards = {4, 5};
-    else if (GameCore::PlayCardNum == 5) cards = {4};
+    if (GameCore::PlayCardNum() == GameCore::PlayCardNumMax()) cards = {4, 5};
+    else if (GameCore::PlayCardNum() == 5) cards = {4};
     for (int index : cards)
         if (core::LC_CardBase* view = GetLC_Card(index); view && view->gameObject()->ActiveInHierarchy()) view->AutoClickCell();
 }
 
 std::vector<int> GamePanel::GetPageForEasiestBingoCell() {
     std::vector<int> kept;
-    const GameCore* rules = GameCore::Instance.get();
+    const GameCore* rules = GameCore::Instance().get();
     for (int i = 0; i < static_cast<int>(currentUsedCardList.size()); ++i) {
         if (!rules || rules->IsHitBingoCardLimit(i)) continue;
         core::LC_CardBase* view = GetLC_Card(i);

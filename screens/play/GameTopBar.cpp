@@ -7,6 +7,7 @@
 #include "core/views/LC_CardBase.h"
 #include "core/views/LC_Cell.h"
 #include "data/RecordManager.h"
+#include "engine/Engine.h"
 #include "engine/anim/Animator.h"
 #include "engine/Time.h"
 #include "engine/tween/Tweens.h"
@@ -27,6 +28,16 @@
 
 namespace screens {
 
+namespace {
+// What GameTopBar keeps for the life of the engine.
+struct GameTopBarState {
+    bool inBuyBallOrRocketStates = false;
+};
+GameTopBarState& Kept() { return engine::Engine::Local<GameTopBarState>(); }
+}  // namespace
+
+bool& GameTopBar::inBuyBallOrRocketStates() { return Kept().inBuyBallOrRocketStates; }
+
 using core::GameCore;
 using data::ObjectType;
 using framework::MessageCenter;
@@ -43,7 +54,7 @@ void SetShown(W* widget, bool shown) {
 }
 bool Shown(const engine::GameObject* go) { return go && go->ActiveSelf(); }
 double Clock() { return engine::Time::RealtimeSinceStartup(); }
-GameCore* Core() { return GameCore::Instance.get(); }
+GameCore* Core() { return GameCore::Instance().get(); }
 const engine::Color kRed{1, 0, 0, 1};
 }  // namespace
 
@@ -62,7 +73,7 @@ void GameTopBar::SetPowerupsTimeProcess(float value) {
 
 void GameTopBar::InitGameTopBar(GamePanel* panel) {
     gamePanel = panel;
-    inBuyBallOrRocketStates = false;
+    inBuyBallOrRocketStates() = false;
     FindObjs();
     InitUIEvent();
     if (_uiParticlePowerup) particlePowerup = _uiParticlePowerup->GetComponent<engine::ParticleEmitter>();
@@ -102,7 +113,7 @@ void GameTopBar::OnDestroy() { UnsubscribeMessages(); }
 
 void GameTopBar::StateStart_Prepare() {
     flyingItemsComplete = false;
-    inBuyBallOrRocketStates = false;
+    inBuyBallOrRocketStates() = false;
     InitPowerupsBoard();
     SetTimerButtonsShown(false);
     Ball_FreshLeftInfo();
@@ -130,7 +141,7 @@ void GameTopBar::CloseTopBar() {
     if (BuyExtraBall* offer = buyExtraBall.Get()) offer->Close();
     if (RocketBoostPanel* offer = rocketBoostPanel.Get()) offer->Close();
     // The round is over: an explanation that was open no longer holds a timer.
-    inBuyBallOrRocketStates = false;
+    inBuyBallOrRocketStates() = false;
 }
 
 // ---------------------------------------------------------------- state machine
@@ -269,7 +280,7 @@ GameTopBar::FSM_State GameTopBar::RecheckUpdate(double now) {
     }
     if (now - _lastRemedyTime > 1.0 && core->hadUsedCountDownEndGame) {
         _lastRemedyTime = now;
-        if (!inBuyBallOrRocketStates) --_leftTimeCounter;
+        if (!inBuyBallOrRocketStates()) --_leftTimeCounter;
         RefreshRecheckTimer();
         if (_leftTimeCounter <= 0) return FSM_State::GameSummary;
     }
@@ -283,7 +294,7 @@ void GameTopBar::OnClickOpenExtraBall() {
     BuyExtraBall* offer = buyExtraBall.Get();
     if (!offer) return;
     offer->ShowBuyExtraBall(BuyExtraBall::ResultEvent::Bind(this, &GameTopBar::BackFromBuyExtraBall));
-    inBuyBallOrRocketStates = true;
+    inBuyBallOrRocketStates() = true;
 }
 
 void GameTopBar::BackFromBuyExtraBall(bool success) {
@@ -308,10 +319,10 @@ engine::Coroutine GameTopBar::ExtraBallSequence() {
     co_await engine::WaitForSeconds(1.0f);
     if (CountDownUI* ui = countDownUI.Get()) ui->Close();
     countDownUI = nullptr;
-    inBuyBallOrRocketStates = false;
+    inBuyBallOrRocketStates() = false;
     buyExtraBallSuccessTag = true;
     _leftTimeCounter = GameCore::RemedyTime;
-    if (GameCore* core = Core()) core->AddExtraBall(GameCore::HatchExtraBallNum, true);
+    if (GameCore* core = Core()) core->AddExtraBall(GameCore::HatchExtraBallNum(), true);
 }
 
 void GameTopBar::BackFromRocket(bool success) {
@@ -551,7 +562,7 @@ void GameTopBar::AddPowerSuccess(const framework::KeyValuesUpdate* message) {
 
 // ---------------------------------------------------------------- goose-food counter
 
-bool GameTopBar::FoodDealt() const { return !GameCore::FodderPerForGooseList.empty(); }
+bool GameTopBar::FoodDealt() const { return !GameCore::FodderPerForGooseList().empty(); }
 
 void GameTopBar::InitDiamodInfo() {
     SetShown(_light, false);

@@ -44,7 +44,7 @@ public:
     static constexpr int CountDownStepMax = 4;
     static constexpr int kTraySlots = 7;
     // An offer's explanation is open: the recheck timer does not count down.
-    static inline bool inBuyBallOrRocketStates = false;
+    static bool& inBuyBallOrRocketStates();
 
     engine::Ref<GamePanel> gamePanel;
     engine::Ref<SubStatusBoard> subStatusBoard;

@@ -41,7 +41,7 @@ void RocketBoostPanel::Init() {
 void RocketBoostPanel::InitCellOfCard() {
     if (!_cell) return;
     const int count = static_cast<int>(_cell->ChildCount());
-    const int shown = std::min(core::GameCore::PlayCardNum, count);
+    const int shown = std::min(core::GameCore::PlayCardNum(), count);
     for (int k = 1; k <= shown; ++k) _cell->Child(static_cast<size_t>(count - k))->SetActive(true);
 }
 
@@ -60,7 +60,7 @@ void RocketBoostPanel::ShowRocketEntryBtn(ResultEvent onOverRocket) {
 void RocketBoostPanel::OnEntryRocketBtnClick() {
     Click();
     SetShown(_introduceMask, true);
-    GameTopBar::inBuyBallOrRocketStates = true;
+    GameTopBar::inBuyBallOrRocketStates() = true;
 }
 
 void RocketBoostPanel::OnBuyRocketBtnClick() {
@@ -78,7 +78,7 @@ void RocketBoostPanel::OnBuyResult(bool success, const std::string& info) {
 void RocketBoostPanel::OnCloseIntroduceRocketClick() {
     Click();
     SetShown(_introduceMask, false);
-    GameTopBar::inBuyBallOrRocketStates = false;
+    GameTopBar::inBuyBallOrRocketStates() = false;
 }
 
 void RocketBoostPanel::DoAnimRockeyFly() {
@@ -96,7 +96,7 @@ void RocketBoostPanel::DoAnimRockeyFly() {
 }
 
 void RocketBoostPanel::Close() {
-    GameTopBar::inBuyBallOrRocketStates = false;
+    GameTopBar::inBuyBallOrRocketStates() = false;
     UIManager::Instance()->Close(UIPanelType::RocketBoostPanel, false);
 }
 

@@ -1,6 +1,7 @@
 #include "screens/play/SelectPageShow.h"
 
 #include "data/RecordManager.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "framework/managers/Debuger.h"
 #include "framework/sound/SoundManager.h"
@@ -9,13 +10,23 @@
 
 namespace screens {
 
+namespace {
+// What SelectPageShow keeps for the life of the engine.
+struct SelectPageShowState {
+    bool thisRoundActive = false;
+};
+SelectPageShowState& Kept() { return engine::Engine::Local<SelectPageShowState>(); }
+}  // namespace
+
+bool& SelectPageShow::thisRoundActive() { return Kept().thisRoundActive; }
+
 void SelectPageShow::ApplyProperties(const nlohmann::json& properties) {
     if (auto it = properties.find("swinpCard"); it != properties.end() && it->is_string()) swinpCardPath_ = *it;
 }
 
 void SelectPageShow::Init(int playCardsAmount, GamePanel* panel) {
     FindObjs();
-    thisRoundActive = true;
+    thisRoundActive() = true;
     if (!swinpCard && !swinpCardPath_.empty()) {
         // The reader sits beside the selector ("../CardArea") or below it.
         const bool sibling = swinpCardPath_.rfind("../", 0) == 0;
@@ -27,7 +38,7 @@ void SelectPageShow::Init(int playCardsAmount, GamePanel* panel) {
     SwinpCard* swipe = swinpCard.Get();
     if (playCardsAmount < 3) {
         gameObject()->SetActive(false);
-        thisRoundActive = false;
+        thisRoundActive() = false;
         if (swipe) swipe->Init(this, 1);
         return;
     }
@@ -88,7 +99,7 @@ void SelectPageShow::ReceiveFromSwinp(int dir) {
 }
 
 void SelectPageShow::RefenFromCardSizeMode() {
-    if (thisRoundActive) gameObject()->SetActive(data::RecordManager::Instance().CardSizeMode());
+    if (thisRoundActive()) gameObject()->SetActive(data::RecordManager::Instance().CardSizeMode());
 }
 
 }  // namespace screens

@@ -17,7 +17,7 @@ class SwinpCard;
 class SelectPageShow : public SelectPageShowCtrl_Base {
 public:
     // The selector is in use this round (three or more cards).
-    static inline bool thisRoundActive = false;
+    static bool& thisRoundActive();
 
     engine::Ref<SwinpCard> swinpCard;
     engine::Ref<GamePanel> gamePanel;

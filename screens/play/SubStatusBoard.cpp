@@ -15,7 +15,7 @@ void SubStatusBoard::Awake() {
     InitUIEvent();
     localPoxX = {_board ? _board->Rect().LocalPosition().x : 0.0f,
                  _subStatusBoardHidePos ? _subStatusBoardHidePos->Rect().LocalPosition().x : 0.0f};
-    const size_t cells = static_cast<size_t>(core::GameCore::DepotColNum * core::GameCore::DepotRowNum);
+    const size_t cells = static_cast<size_t>(core::GameCore::DepotColNum() * core::GameCore::DepotRowNum());
     SubStatusOfCellNumber.assign(cells, nullptr);
     if (_addto)
         for (size_t i = 0; i < _addto->ChildCount() && i < cells; ++i)

@@ -30,7 +30,7 @@ void PuzzleCardBase::FillWithData(int size, const std::vector<int>& dataInfo, in
     for (size_t i = 0; i < dataInfo.size() && i < itemList.size(); ++i)
         UT_Helper::SetActive(itemList[i].Get(), dataInfo[i] == -1);
     if (!img) return;
-    UT_Helper::ChangeSpriteOfImage(img, UT_Helper::GetStageBackgroudPathHead(core::GameCore::currentThemeId), false);
+    UT_Helper::ChangeSpriteOfImage(img, UT_Helper::GetStageBackgroudPathHead(core::GameCore::currentThemeId()), false);
     img->transform().SetSizeDelta(sizeDeltaStart);
 }
 

@@ -71,8 +71,8 @@ void SummaryPanel::Awake() {
     for (size_t i = 0; _item && i < _item->ChildCount(); ++i) itemReward_Order.emplace_back(_item->Child(i));
     for (ItemReward_IC& row : itemReward_Order) Show(row.doubleImage, false);
     canvasGroup = gameObject()->GetComponent<engine::CanvasGroup>();
-    UT_Helper::ChangeSpriteOfImage(_background, UT_Helper::GetStageBackgroudPathHead(GameCore::currentThemeId), false);
-    const GameCore* rules = GameCore::Instance.get();
+    UT_Helper::ChangeSpriteOfImage(_background, UT_Helper::GetStageBackgroudPathHead(GameCore::currentThemeId()), false);
+    const GameCore* rules = GameCore::Instance().get();
     ShowGooseFoodIcon(rules && rules->gameGotItem && rules->gameGotItem->GetEgg);
 }
 
@@ -122,7 +122,7 @@ void SummaryPanel::StartShowRewardAmount() { StartCoroutine(RewardSequence()); }
 engine::Coroutine SummaryPanel::RewardSequence() {
     // The counters stay alive for the sequence even if a new round replaces the rules object.
     std::shared_ptr<core::GameGotItem> got;
-    if (GameCore* rules = GameCore::Instance.get()) {
+    if (GameCore* rules = GameCore::Instance().get()) {
         rules->SummaryTheRound();
         got = rules->gameGotItem;
     }
@@ -257,7 +257,7 @@ void SummaryPanel::OnPuzzleFlightsLanded() { FreshPuzzleCard(); }
 // ---------------------------------------------------------------- the puzzle card
 
 void SummaryPanel::InitPuzzleCard(bool isUpdteNew) {
-    _stageIndex = GameCore::currentThemeId;
+    _stageIndex = GameCore::currentThemeId();
     const auto* stage = data::CSVManager::Instance().CSVStageConfig.GetEntryPtr(_stageIndex);
     const data::PuzzleItem& puzzle = RecordManager::Instance().GetPuzzleCardData(_stageIndex);
     Show(_gradient, false);

@@ -4,6 +4,7 @@
 #include "core/views/LC_CardBase.h"
 #include "data/CSVManager.h"
 #include "data/GameMode.h"
+#include "engine/Engine.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -16,11 +17,21 @@
 
 namespace screens {
 
+namespace {
+// What StageTipsBase keeps for the life of the engine.
+struct StageTipsBaseState {
+    std::optional<framework::GameAsset> currentGameAsset;
+};
+StageTipsBaseState& Kept() { return engine::Engine::Local<StageTipsBaseState>(); }
+}  // namespace
+
+std::optional<framework::GameAsset>& StageTipsBase::currentGameAsset() { return Kept().currentGameAsset; }
+
 using core::GameCore;
 using framework::UIManager;
 
 namespace {
-std::string ModeName() { return data::GameModeName(GameCore::currentThemeType); }
+std::string ModeName() { return data::GameModeName(GameCore::currentThemeType()); }
 std::string ListText(const std::vector<int>& balls) {
     std::string text;
     for (int ball : balls) text += (text.empty() ? "" : ",") + std::to_string(ball);
@@ -37,11 +48,11 @@ void StageTipsBase::OpenTips(std::function<void()> overStageTipEvent_) {
     // for a layout that is simply not there).
     engine::GameObject* panel = nullptr;
     if (engine::Resources::Resolve(own.prefabName, {".json"})) {
-        currentGameAsset = own;
+        currentGameAsset() = own;
         panel = ui->OpenUI(own);
     }
     if (!panel) {
-        currentGameAsset = framework::UIPanelType::StageTipsBase;
+        currentGameAsset() = framework::UIPanelType::StageTipsBase;
         ui->OpenUI(framework::UIPanelType::StageTipsBase);
     }
     overStageTipEvent = std::move(overStageTipEvent_);
@@ -58,8 +69,8 @@ void StageTipsBase::CreationStep() {
     BindWidgets();
     LoadCardBase();
     callBallCount = kDemoBalls;
-    GameCore::PlayCardNum = 1;
-    gameCore = core::GameCoreFactory::CreateForMode(GameCore::currentThemeType);
+    GameCore::PlayCardNum() = 1;
+    gameCore = core::GameCoreFactory::CreateForMode(GameCore::currentThemeType());
     callBallWait = kDemoBallWait;
     if (!gameCore) return;  // "CreatFaild" is logged by the factory; no demo runs
     gameCore->InitCore();
@@ -104,7 +115,7 @@ void StageTipsBase::ShowCloseHintOnce() {
 }
 
 void StageTipsBase::InitTipsDes() {
-    const auto& tips = data::CSVManager::tipsConfigs;
+    const auto& tips = data::CSVManager::Instance().tipsConfigs;
     if (!tips) return;
     const std::string mode = ModeName();
     for (const auto& row : *tips) {
@@ -136,8 +147,8 @@ bool StageTipsBase::StartDemoCycle() {
     if (!card) return false;
     demoCard_ = card;
     copy->SetActive(true);
-    std::weak_ptr<GameCore> rules = GameCore::Instance;
-    card->InitFreshWithData(GameCore::currentThemeId, 0, [rules](int cardIndex, int col, int row) -> core::Cell* {
+    std::weak_ptr<GameCore> rules = GameCore::Instance();
+    card->InitFreshWithData(GameCore::currentThemeId(), 0, [rules](int cardIndex, int col, int row) -> core::Cell* {
         auto live = rules.lock();
         return live ? live->GetCellData(cardIndex, col, row) : nullptr;
     });
@@ -192,7 +203,7 @@ void StageTipsBase::OnCloseBtnClick() {
     closing_ = true;
     inClosing = true;
     BetScreenHooks::CallHadPanelGuideKey(kGuideKey);
-    UIManager::Instance()->Close(currentGameAsset.value_or(framework::UIPanelType::StageTipsBase), true);
+    UIManager::Instance()->Close(currentGameAsset().value_or(framework::UIPanelType::StageTipsBase), true);
     // The callback belongs to the opener (which checks that it still exists); it runs once.
     framework::SchudleManger::Instance()->Schudle(nullptr, [] {
         if (auto event = std::exchange(overStageTipEvent, nullptr)) event();

@@ -3,7 +3,7 @@
 // tips table, and a self-playing demo card on which a few balls are called and daubed
 // automatically, over and over. It drives a real rules object of the mode (made by name) and a
 // real card view, so every mode demonstrates itself with its own rules; while the panel is open
-// that rules object is GameCore::Instance and the round's card count is 1. Every demo cycle
+// that rules object is GameCore::Instance() and the round's card count is 1. Every demo cycle
 // builds a real one-card round, so it counts in the record's played-cards counter and in the
 // planner's statistics of the stage's room.
 //
@@ -52,10 +52,10 @@ public:
     float callBallWait = 1.0f;
 
     // The panel that was opened (used to close it) and what runs after it has closed.
-    static inline std::optional<framework::GameAsset> currentGameAsset;
+    static std::optional<framework::GameAsset>& currentGameAsset();
     static inline std::function<void()> overStageTipEvent;
 
-    // Opens the tips panel of GameCore::currentThemeType: its own layout, else the generic one.
+    // Opens the tips panel of GameCore::currentThemeType(): its own layout, else the generic one.
     static void OpenTips(std::function<void()> overStageTipEvent);
 
     // The close button: the panel closes with its animation; 0.5 s later overStageTipEvent runs.

@@ -31,8 +31,8 @@ void Wire(engine::GameObject& root, const char* path, ServicesDemo* demo, void (
 
 // The chips of the shop row with this goods id, 0 when there is none.
 int64_t ChipsOfGoods(int goods) {
-    if (!data::CSVManager::purchaseConfigs) return 0;
-    for (const auto& row : *data::CSVManager::purchaseConfigs)
+    if (!data::CSVManager::Instance().purchaseConfigs) return 0;
+    for (const auto& row : *data::CSVManager::Instance().purchaseConfigs)
         if (row.ID == goods && row.ItemType == "Chip") return row.TotalAmount;
     return 0;
 }

@@ -73,7 +73,7 @@ TEST_F(CardTest, ClassicCardLightsTheCentreAndCreditsItsExp) {
 }
 
 TEST_F(CardTest, ModeCardLightsNothing) {
-    GameCore::DefaultLightedNum = 0;
+    GameCore::DefaultLightedNum() = 0;
     Card card(0);
     card.PrepareCellDataMode(Numbers1To25(), nullptr, nullptr);
     EXPECT_EQ(card.GetCellNoneLighten().size(), 25u);
@@ -81,8 +81,8 @@ TEST_F(CardTest, ModeCardLightsNothing) {
 
 TEST_F(CardTest, ItemsGoToDifferentCellsNeverTheCentre) {
     CoreServices::SetFodderTypeProvider([] { return ObjectType::Sun; });
-    GameCore::FodderPerForGooseList = {2};
-    GameCore::puzzlePerCardAmountList = {3};
+    GameCore::FodderPerForGooseList() = {2};
+    GameCore::puzzlePerCardAmountList() = {3};
     auto core = MakeClassic(1);
     core->gameGotItem = std::make_shared<GameGotItem>();
     for (uint32_t seed = 1; seed <= 30; ++seed) {
@@ -105,7 +105,7 @@ TEST_F(CardTest, ItemsGoToDifferentCellsNeverTheCentre) {
 
 TEST_F(CardTest, MoreItemsThanFreeCellsPlacesAsManyAsThereAre) {
     CoreServices::SetFodderTypeProvider([] { return ObjectType::Grass; });
-    GameCore::FodderPerForGooseList = {40};
+    GameCore::FodderPerForGooseList() = {40};
     MakeClassic(1);
     Card card(0);
     std::vector<int> lit(20);
@@ -120,7 +120,7 @@ TEST_F(CardTest, MoreItemsThanFreeCellsPlacesAsManyAsThereAre) {
 }
 
 TEST_F(CardTest, PowerUpGoesToAFreeCellOrNowhere) {
-    GameCore::DefaultLightedNum = 0;
+    GameCore::DefaultLightedNum() = 0;
     Card card(0);
     card.PrepareCellDataMode(Numbers1To25(), nullptr, nullptr);
     for (auto& line : card.cellsData)
@@ -138,7 +138,7 @@ TEST_F(CardTest, PowerUpGoesToAFreeCellOrNowhere) {
 }
 
 TEST_F(CardTest, NumberMatchUsesEachCalledNumberOnce) {
-    GameCore::DefaultLightedNum = 0;
+    GameCore::DefaultLightedNum() = 0;
     Card card(0);
     card.PrepareCellDataMode(Numbers1To25(), nullptr, nullptr);
     std::vector<int> balls{6, 6, 99};

@@ -48,15 +48,10 @@ protected:
         framework::RegisterFramework();
         engine::UiSystem::Install();
         framework::SoundManager::Instance()->Init();
-        CardPageBuildPos::startY = -50.0f;
         canvas_ = engine::GameObject::Create("Canvas");
         canvas_->AddComponent<engine::Canvas>();
         canvas_->AddComponent<engine::CanvasScaler>();
         engine::Audio::ClearHistory();
-    }
-    void TearDown() override {
-        framework::Debuger::debugEnable = false;
-        CoreTest::TearDown();
     }
 
     // A planned classic round of `cards` cards with its views bound.
@@ -254,7 +249,7 @@ TEST_F(CardViewsTest, CardsArePlacedAndScaledByCountAndSize) {
         page_ = nullptr;
     }
     // The first page that built two cards gives its template's y to the two-card rows that follow.
-    EXPECT_EQ(CardPageBuildPos::startY, -20.0f);
+    EXPECT_EQ(CardPageBuildPos::startY(), -20.0f);
 }
 
 TEST_F(CardViewsTest, BallsShowTheirColumnAndPooledBallsKeepOnlyTheirTapCallback) {
@@ -370,7 +365,7 @@ TEST_F(CardViewsTest, DeveloperSceneRoundDaubedByTapsCountsWhatTheCardsShow) {
     ASSERT_TRUE(scene);
     Engine().StepFrames(2);
     ASSERT_EQ(scene->Cards().size(), 4u);
-    std::shared_ptr<GameCore> core = GameCore::Instance;
+    std::shared_ptr<GameCore> core = GameCore::Instance();
     ASSERT_TRUE(core);
     // The player folds the panel away to reach every card.
     ASSERT_TRUE(engine::UiTestDriver::Tap("CardTestScene/CardBingoTest/SetBgBtn"));

@@ -10,6 +10,7 @@
 #include "data/RecordManager.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
+#include "engine/Seams.h"
 
 namespace core {
 
@@ -24,25 +25,15 @@ void CoreTest::SetUp() {
     options.openPreferences = false;
     engine_ = std::make_unique<engine::Engine>(options);
     RegisterCore();
-    data::RecordManager::ResetForTest();
-    engine::PlayerPrefs::Close();
-    roundSettings_.emplace();
     Seed(1);
 }
 
 void CoreTest::TearDown() {
-    engine::Random::SetSourceForTest({});
-    engine::CryptoRandom::SetSourceForTest({});
-    roundSettings_.reset();
-    data::RecordManager::ResetForTest();
-    engine::PlayerPrefs::Close();
     engine_.reset();
 }
 
 void CoreTest::RestartEngineWithSeed(uint32_t seed) {
     engine_.reset();
-    engine::Random::SetSourceForTest({});
-    engine::CryptoRandom::SetSourceForTest({});
     engine::EngineOptions options;
     options.headless = true;
     options.dataDir = data_.Path();
@@ -60,12 +51,12 @@ void CoreTest::RestartEngineWithoutDataFolder() {
 }
 
 void CoreTest::Seed(uint32_t seed) {
-    engine::Random::SetSourceForTest({});
+    engine::Seams::Current().uniformDraws = {};
     engine::Random::InitState(seed);
     auto stream = std::make_shared<std::mt19937>(seed ^ 0x9e3779b9u);
-    engine::CryptoRandom::SetSourceForTest([stream](uint8_t* out, size_t count) {
+    engine::Seams::Current().cryptoBytes = [stream](uint8_t* out, size_t count) {
         for (size_t i = 0; i < count; ++i) out[i] = static_cast<uint8_t>((*stream)() & 0xff);
-    });
+    };
 }
 
 void CoreTest::ScriptCrypto(std::vector<int32_t> values) {
@@ -74,26 +65,26 @@ void CoreTest::ScriptCrypto(std::vector<int32_t> values) {
         const auto u = static_cast<uint32_t>(v);
         for (int k = 0; k < 4; ++k) bytes->push_back(static_cast<uint8_t>((u >> (8 * k)) & 0xff));
     }
-    engine::CryptoRandom::SetSourceForTest([bytes](uint8_t* out, size_t count) {
+    engine::Seams::Current().cryptoBytes = [bytes](uint8_t* out, size_t count) {
         for (size_t i = 0; i < count; ++i) {
             out[i] = bytes->empty() ? 0 : bytes->front();
             if (!bytes->empty()) bytes->pop_front();
         }
-    });
+    };
 }
 
 void CoreTest::ScriptUniform(std::vector<uint32_t> values) {
     auto queue = std::make_shared<std::deque<uint32_t>>(values.begin(), values.end());
-    engine::Random::SetSourceForTest([queue]() -> uint32_t {
+    engine::Seams::Current().uniformDraws = [queue]() -> uint32_t {
         if (queue->empty()) return 0;
         const uint32_t v = queue->front();
         queue->pop_front();
         return v;
-    });
+    };
 }
 
 std::shared_ptr<GameCore> CoreTest::MakeClassic(int cards) {
-    GameCore::PlayCardNum = cards;
+    GameCore::PlayCardNum() = cards;
     auto core = GameCoreFactory::CreateForMode(GameMode::Classic);
     core->InitCore();
     core->PrepareCellBoard_Mode();

@@ -6,11 +6,9 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "core/rules/GameCore.h"
-#include "core/rules/RoundSettingsScope.h"
 #include "engine/Engine.h"
 #include "tests/support/TestEngine.h"
 
@@ -44,7 +42,6 @@ protected:
 private:
     testing_support::TempDir data_;
     std::unique_ptr<engine::Engine> engine_;
-    std::optional<RoundSettingsScope> roundSettings_;
 };
 
 // Daubs every cell of the card whose number is in `balls`.

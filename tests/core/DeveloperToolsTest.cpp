@@ -17,6 +17,7 @@
 #include "engine/FileUtil.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Seams.h"
 
 namespace core {
 
@@ -216,10 +217,10 @@ TEST_F(DeveloperToolsTest, SimulationsKeepTheirStatisticsInMemoryOrWriteThemOnce
     const std::string roundsKey = BingoController::RoomKey(6, GameMode::Classic, 0) + "LifeTotalRound";
     const std::vector<std::string> fiveRounds = {"--stage", "0", "--cards", "6", "--rounds", "5"};
     int writes = 0;
-    engine::FileUtil::SetCrashHookForTest([&](const std::filesystem::path&) {
+    engine::Seams::Current().beforeRename = [&](const std::filesystem::path&) {
         ++writes;
         return true;
-    });
+    };
 
     // With a data folder: the statistics start from its preferences and are written once.
     const auto prefsFile = DataDir() / "prefs.json";
@@ -244,7 +245,7 @@ TEST_F(DeveloperToolsTest, SimulationsKeepTheirStatisticsInMemoryOrWriteThemOnce
         EXPECT_TRUE(engine::PlayerPrefs::FilePath().empty());
     }
     unsetenv("XDG_DATA_HOME");
-    engine::FileUtil::SetCrashHookForTest({});
+    engine::Seams::Current().beforeRename = {};
     EXPECT_EQ(writes, 2);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(home.Path()))
         EXPECT_FALSE(entry.is_regular_file()) << entry.path();

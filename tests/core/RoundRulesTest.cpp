@@ -45,7 +45,7 @@ TEST_F(RoundRulesTest, ClassicBuildLightsEveryCentreAndPlansTwentyNineBalls) {
         EXPECT_TRUE((*core->cardBingoPosRecor)[i].empty());
         EXPECT_FALSE(core->IsHitBingoCardLimit(i));
     }
-    EXPECT_EQ(GameCore::currentBingoLimitCount, 4);
+    EXPECT_EQ(GameCore::currentBingoLimitCount(), 4);
     EXPECT_EQ(core->plannedBingoAmount.size(), 4u);
 }
 
@@ -74,7 +74,7 @@ public:
 TEST_F(RoundRulesTest, PlannedCardsCompleteAtMostTheirPlannedBingos) {
     // Every card planned for k bingos, with all planned balls daubed and the centre lit,
     // completes at most k patterns.
-    GameCore::PlayCardNum = 6;
+    GameCore::PlayCardNum() = 6;
     int cards = 0, reachedPlan = 0;
     for (uint32_t seed = 1; seed <= 400; ++seed) {
         Seed(seed);
@@ -226,9 +226,9 @@ TEST_F(RoundRulesTest, CardLocksAtTheLimitAndFinishesAfterItsBanner) {
     EXPECT_EQ(core->GetBingoCount(7), 0);
 
     engine::LogCapture log;
-    framework::Debuger::debugEnable = true;
+    framework::Debuger::debugEnable() = true;
     EXPECT_TRUE(core->IsHitBingoCardLimit(9));  // a card that does not exist takes no daubs
-    framework::Debuger::debugEnable = false;
+    framework::Debuger::debugEnable() = false;
     EXPECT_TRUE(log.Contains("越界: HitBingoLimit.Length2  cardIndex: 9"));
 }
 
@@ -253,7 +253,7 @@ TEST_F(RoundRulesTest, OpenCardBelowTheLimitStaysOpen) {
 }
 
 TEST_F(RoundRulesTest, PayoutIsBetTimesBingosCappedAtFour) {
-    GameCore::BetPerCard = 100;
+    GameCore::BetPerCard() = 100;
     auto core = BuildClassicRound(4);
     *core->cardsBingoCount = {4, 0, 2, 6};
     core->gameGotItem->Got2xPayout = 2;
@@ -329,14 +329,14 @@ TEST_F(RoundRulesTest, InitCorePublishesTheObjectAndDropsListeners) {
     int calls = 0;
     core->onHatchBallEvent.Add(engine::Delegate<void(int)>::Lambda([&](int) { ++calls; }));
     core->InitCore();
-    EXPECT_EQ(GameCore::Instance, core);
+    EXPECT_EQ(GameCore::Instance(), core);
     core->onHatchBallEvent.Invoke(3);
     EXPECT_EQ(calls, 0);
 }
 
 TEST_F(RoundRulesTest, SimulatedRoundCountsAndPaysItsBingos) {
-    GameCore::BetPerCard = 50;
-    GameCore::PlayCardNum = 6;
+    GameCore::BetPerCard() = 50;
+    GameCore::PlayCardNum() = 6;
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         Seed(seed);
         const auto outcome = RoundSimulator::PlayRound(GameMode::Classic);

@@ -25,16 +25,9 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         unsetenv("QUINDLE_SAVE_KEY");  // the shipped key setting
-        data::RecordManager::ResetForTest();
         framework::RegisterFramework();
         data::RegisterData();
         AppStart::SetInitStep(framework::StartStep::ObjectPool_Init, [this] { laterStepRan_ = true; });
-    }
-    void TearDown() override {
-        data::RecordManager::ResetForTest();
-        engine::Resources::SetRoot({});
-        engine::Resources::ClearCache();
-        EngineTest::TearDown();
     }
     void RunFirstFrames() {
         engine::GameObject::Create("AppStart")->AddComponent<AppStart>();
@@ -47,7 +40,7 @@ TEST_F(DataStartupTest, FirstRunSavesANewRecordWhenFocusIsLost) {
     RunFirstFrames();
     EXPECT_TRUE(laterStepRan_);
     EXPECT_FALSE(AppStart::StartUpStopped());
-    EXPECT_FALSE(data::CSVManager::stageConfigs->empty());
+    EXPECT_FALSE(data::CSVManager::Instance().stageConfigs->empty());
     EXPECT_FALSE(data::RecordManager::Instance().UserId().empty()) << "the settings were read";
 
     const fs::path save = DataDir() / "Record" / "GameData.sav";
@@ -64,7 +57,7 @@ TEST_F(DataStartupTest, UiHelpersReadTheStageTableAndTheRecord) {
     RunFirstFrames();
     EXPECT_TRUE(framework::UT_Helper::IsStageBeenUnlock(0)) << "stage 0 opens at level 1";
     const auto* last = data::CSVManager::Instance().CSVStageConfig.GetEntryPtr(
-        static_cast<int>(data::CSVManager::stageConfigs->size()) - 1);
+        static_cast<int>(data::CSVManager::Instance().stageConfigs->size()) - 1);
     ASSERT_NE(last, nullptr);
     EXPECT_GT(last->unlocklevel, 1);
     EXPECT_FALSE(framework::UT_Helper::IsStageBeenUnlock(last->id));

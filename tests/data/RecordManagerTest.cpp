@@ -19,6 +19,7 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
+#include "engine/Seams.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "framework/panels/NoticeBar.h"
 #include "framework/startup/AppStart.h"
@@ -37,19 +38,16 @@ protected:
         engine::RegisterUiComponents();  // the notice bar of a failed save
         setenv("QUINDLE_SAVE_KEY", "abcdefghijklmnopqrstuvwxyz012345", 1);
         ASSERT_TRUE(CSVManager::Instance().Init());
-        StartRun();
+        Record().Init();
+        Record().ReadConfig();
     }
     void TearDown() override {
-        engine::FileUtil::SetWriteFaultForTest({});
-        RecordManager::ResetForTest();
-        framework::MessageCenter::RemoveAllMsgListener();
-        CSVManager::Instance().Init();  // undo replaced level tables
         unsetenv("QUINDLE_SAVE_KEY");
         EngineTest::TearDown();
     }
     // A new run of the game on the same data folder.
     RecordManager& StartRun() {
-        RecordManager::ResetForTest();
+        RestartEngine();
         RecordManager::Instance().Init();
         RecordManager::Instance().ReadConfig();
         return RecordManager::Instance();
@@ -92,6 +90,21 @@ TEST_F(RecordManagerTest, ChangesSurviveIntoTheNextRun) {
     EXPECT_EQ(Asset().Chips, 5'000'000'030LL);
 }
 
+TEST_F(RecordManagerTest, ARunOnAnotherDataFolderKeepsItsRecordThere) {
+    // The record belongs to the engine: a new run on another folder never writes the last one's.
+    testing_support::TempDir other;
+    engine_.reset();
+    engine::EngineOptions options = MakeOptions();
+    options.dataDir = other.Path();
+    engine_ = std::make_unique<engine::Engine>(options);
+    EXPECT_EQ(Record().RecordDir(), other.Path() / "Record");
+    Record().Init();
+    Record().AddChips(5, false);
+    EXPECT_TRUE(fs::exists(other.Path() / "Record" / "GameData.sav"));
+    EXPECT_FALSE(fs::exists(SaveFile()));
+    RestartEngine();
+}
+
 TEST_F(RecordManagerTest, DamagedSaveIsMovedAsideAndANewRecordStarts) {
     fs::create_directories(SaveFile().parent_path());
     std::ofstream(SaveFile()) << "this is no save file";
@@ -124,10 +137,10 @@ TEST_F(RecordManagerTest, SaveThatCannotBeReadForWantOfAKeyIsLeftAlone) {
 TEST_F(RecordManagerTest, AFailedSaveIsShownAndRetriedUntilOneSucceeds) {
     Record().AddChips(10, false);
     int attempts = 0;
-    engine::FileUtil::SetWriteFaultForTest([&](const fs::path&) {
+    engine::Seams::Current().writeFault = [&](const fs::path&) {
         ++attempts;
         return ENOSPC;
-    });
+    };
     Record().AddChips(5, false);
     EXPECT_EQ(Record().SaveFailure(), "No space left on device");
     EXPECT_EQ(framework::NoticeBar::Shown(), "Your progress cannot be saved: No space left on device");
@@ -137,7 +150,7 @@ TEST_F(RecordManagerTest, AFailedSaveIsShownAndRetriedUntilOneSucceeds) {
     EXPECT_EQ(attempts, 2);
     EXPECT_FALSE(Record().SaveFailure().empty());
 
-    engine::FileUtil::SetWriteFaultForTest({});
+    engine::Seams::Current().writeFault = {};
     framework::AppStart::OnGloobalFocus().Invoke(false);
     EXPECT_EQ(Record().SaveFailure(), "");
     EXPECT_EQ(framework::NoticeBar::Shown(), "") << "the notice goes with the first save that succeeds";
@@ -222,7 +235,7 @@ TEST_F(RecordManagerTest, AnOrderIsGrantedInOneSaveWithItsToken) {
 }
 
 TEST_F(RecordManagerTest, LevelProgressAndLevelUp) {
-    CSVManager::playerLevelConfigs = {{Level(1, 10), Level(1, 10), Level(5, 100), Level(6, 150)}};
+    CSVManager::Instance().playerLevelConfigs = {{Level(1, 10), Level(1, 10), Level(5, 100), Level(6, 150)}};
     Record().AddExp(199);
     EXPECT_FLOAT_EQ(Record().GetLevelProgess(), 0.995f);
     EXPECT_FALSE(Record().CheckUpgrageProcess());
@@ -245,20 +258,20 @@ TEST_F(RecordManagerTest, LevelProgressAndLevelUp) {
 }
 
 TEST_F(RecordManagerTest, ZeroRequirementNeverGivesALevelUp) {
-    CSVManager::playerLevelConfigs = {{Level(1, 10), Level(1, 10), Level(0, 0)}};
+    CSVManager::Instance().playerLevelConfigs = {{Level(1, 10), Level(1, 10), Level(0, 0)}};
     EXPECT_EQ(Record().GetLevelProgess(), 0.0f);
     EXPECT_FALSE(Record().CheckUpgrageProcess());
     // Either term alone used to count: a row without an EXP requirement levelled up through the
     // rounds term, and a row without a rounds requirement gave half the progress.
-    CSVManager::playerLevelConfigs = {{Level(1, 10), Level(1, 10), Level(0, 100)}};
+    CSVManager::Instance().playerLevelConfigs = {{Level(1, 10), Level(1, 10), Level(0, 100)}};
     Record().AddExp(100);
     EXPECT_EQ(Record().GetLevelProgess(), 0.0f);
-    CSVManager::playerLevelConfigs = {{Level(1, 10), Level(1, 10), Level(5, 0)}};
+    CSVManager::Instance().playerLevelConfigs = {{Level(1, 10), Level(1, 10), Level(5, 0)}};
     Asset().playBingoRoundTimesForEXP = 10;
     EXPECT_EQ(Record().GetLevelProgess(), 0.0f);
     EXPECT_FALSE(Record().CheckUpgrageProcess());
     EXPECT_EQ(Asset().PlayerLevel, 1);
-    CSVManager::playerLevelConfigs = std::vector<ClientServerCodes::PlayerLevelConfig>{};
+    CSVManager::Instance().playerLevelConfigs = std::vector<ClientServerCodes::PlayerLevelConfig>{};
     EXPECT_EQ(Record().GetLevelProgess(), 0.0f);
 }
 
@@ -286,7 +299,7 @@ TEST_F(RecordManagerTest, ExtremeValuesFromASaveFileAreHeldToPlayableBounds) {
     EXPECT_EQ(puzzle.targetAmount, (std::vector<int>{-1, -1, CashAsset::kMaxCount}));
     EXPECT_TRUE(log.Contains("GameData.sav: member PlayerLevel is out of range (2147483647)"));
 
-    CSVManager::playerLevelConfigs = {{Level(1, 10), Level(1, 10), Level(5, 100)}};
+    CSVManager::Instance().playerLevelConfigs = {{Level(1, 10), Level(1, 10), Level(5, 100)}};
     EXPECT_FLOAT_EQ(Record().GetLevelProgess(), 1.0f);
     EXPECT_TRUE(Record().CheckUpgrageProcess());
     EXPECT_EQ(Asset().PlayerLevel, CashAsset::kMaxCount + 1);
@@ -338,7 +351,7 @@ TEST_F(RecordManagerTest, PuzzleSteps) {
 }
 
 TEST_F(RecordManagerTest, PuzzlePiecesAreDrawnFromTheMissingOnes) {
-    engine::Random::SetSourceForTest([] { return 0u; });  // always the first missing piece
+    engine::Seams::Current().uniformDraws = [] { return 0u; };  // always the first missing piece
     EXPECT_EQ(Record().AddPuzzleAmount(3, 0), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(Record().AddPuzzleAmount(1, 0), (std::vector<int>{3}));
 }

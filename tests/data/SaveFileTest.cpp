@@ -9,6 +9,7 @@
 
 #include "data/IOHelper.h"
 #include "engine/FileUtil.h"
+#include "engine/Seams.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -280,10 +281,10 @@ TEST_F(SaveFileTest, ShippedKeySettingIsUsableAndABadKeyDisablesSaving) {
 namespace {
 TEST_F(SaveFileTest, AnUnchangedRecordIsNotWrittenAgain) {
     int writes = 0;
-    engine::FileUtil::SetCrashHookForTest([&](const fs::path&) {
+    engine::Seams::Current().beforeRename = [&](const fs::path&) {
         ++writes;
         return true;
-    });
+    };
     CashAsset record = NewRecord();
     ASSERT_TRUE(IOHelper::SetData(file_, record));
     ASSERT_TRUE(IOHelper::SetData(file_, record));
@@ -308,7 +309,7 @@ TEST_F(SaveFileTest, AnUnchangedRecordIsNotWrittenAgain) {
     WriteRaw("damaged");
     ASSERT_TRUE(IOHelper::SetData(file_, record));
     EXPECT_EQ(writes, 5);
-    engine::FileUtil::SetCrashHookForTest({});
+    engine::Seams::Current().beforeRename = {};
     const auto read = IOHelper::GetData(file_);
     ASSERT_EQ(read.status, IOHelper::ReadStatus::Ok);
     EXPECT_EQ(read.record.Chips, record.Chips);

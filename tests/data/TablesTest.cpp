@@ -20,14 +20,17 @@ using namespace data;
 const fs::path kSources = fs::path(QUINDLE_SOURCE_DIR) / "tools" / "tables";
 const fs::path kShipped = fs::path(QUINDLE_SOURCE_DIR) / "resources" / "GameData" / "ExcleTable";
 
-class TablesTest : public testing_support::EngineTest {
-protected:
-    void TearDown() override {
-        engine::Resources::SetRoot({});
-        engine::Resources::ClearCache();
-        EngineTest::TearDown();
-    }
-};
+class TablesTest : public testing_support::EngineTest {};
+
+// Tables replaced in one run (a test's own goose table) used to stay for every later run.
+TEST_F(TablesTest, EachRunLoadsItsOwnTables) {
+    ASSERT_TRUE(CSVManager::Instance().Init());
+    CSVManager::Instance().gooseryConfigs = std::vector<GooseryConfig>{{1, "Egg", 3, "Sun", "", false, "1"}};
+    RestartEngine();
+    EXPECT_FALSE(CSVManager::Instance().gooseryConfigs) << "nothing until the new run loads its tables";
+    ASSERT_TRUE(CSVManager::Instance().Init());
+    EXPECT_EQ(CSVManager::Instance().gooseryConfigs->size(), 3u);
+}
 
 TEST_F(TablesTest, ShippedOutputsAreWhatTheSourcesBuild) {
     const auto built = TableExport::BuildTables(kSources);
@@ -45,7 +48,7 @@ TEST_F(TablesTest, GameLoadsTheShippedTablesWithTheContentsItNeeds) {
     ASSERT_TRUE(CSVManager::Instance().Init());
     EXPECT_FALSE(log.Contains("Read table"));
 
-    const auto& stages = *CSVManager::stageConfigs;
+    const auto& stages = *CSVManager::Instance().stageConfigs;
     std::set<std::string> modes;
     int classic = 0;
     for (size_t i = 0; i < stages.size(); ++i) {
@@ -60,7 +63,7 @@ TEST_F(TablesTest, GameLoadsTheShippedTablesWithTheContentsItNeeds) {
     EXPECT_GE(classic, 2);
     EXPECT_EQ(CSVManager::Instance().CSVStageConfig.GetEntryPtr(0)->unlocklevel, 1);
 
-    const auto& levels = *CSVManager::playerLevelConfigs;
+    const auto& levels = *CSVManager::Instance().playerLevelConfigs;
     ASSERT_GE(levels.size(), 101u);
     for (size_t i = 1; i < levels.size(); ++i) {
         EXPECT_GT(levels[i].condition_xp, levels[i - 1].condition_xp);
@@ -69,7 +72,7 @@ TEST_F(TablesTest, GameLoadsTheShippedTablesWithTheContentsItNeeds) {
 
     // Goods 1 to 9: the chip packs as their store products name them, then the bundles; after
     // the store's goods, the bundles paid with chips.
-    const auto& goods = *CSVManager::purchaseConfigs;
+    const auto& goods = *CSVManager::Instance().purchaseConfigs;
     const std::vector<std::tuple<int, std::string, int>> expected = {
         {1, "Chip", 2000}, {2, "Chip", 750}, {3, "Chip", 260}, {4, "Chip", 115}, {5, "Chip", 50},
         {6, "Chip", 30}, {7, "PowerUps", 6}, {8, "PowerUps", 10}, {9, "PowerUps", 15},
@@ -82,14 +85,14 @@ TEST_F(TablesTest, GameLoadsTheShippedTablesWithTheContentsItNeeds) {
         EXPECT_EQ(goods[i].BuyType, goods[i].ID <= 9 ? "Dollar" : "Chip");
     }
 
-    EXPECT_EQ(CSVManager::tipsConfigs->size(), static_cast<size_t>(GameMode::Max));
+    EXPECT_EQ(CSVManager::Instance().tipsConfigs->size(), static_cast<size_t>(GameMode::Max));
     // The classic tips name every kind of pattern that pays: rows, columns, diagonals, corners.
-    const auto& classicTips = CSVManager::tipsConfigs->front();
+    const auto& classicTips = CSVManager::Instance().tipsConfigs->front();
     ASSERT_EQ(classicTips.gametype, "Classic");
     for (const char* pattern : {"row", "column", "diagonal", "corners"})
         EXPECT_NE(classicTips.description.find(pattern), std::string::npos) << pattern;
-    ASSERT_EQ(CSVManager::gooseryConfigs->size(), 3u);
-    EXPECT_EQ((*CSVManager::gooseryConfigs)[2].GooseLifeType, "Geese");
+    ASSERT_EQ(CSVManager::Instance().gooseryConfigs->size(), 3u);
+    EXPECT_EQ((*CSVManager::Instance().gooseryConfigs)[2].GooseLifeType, "Geese");
 }
 
 TEST_F(TablesTest, CheckRejectsWhatTheGameCouldNotRunWith) {
@@ -179,8 +182,8 @@ TEST_F(TablesTest, MissingOrUnreadableTablesFailStartUpByName) {
         EXPECT_FALSE(CSVManager::Instance().Init());
         EXPECT_TRUE(log.Contains("Table GameData/ExcleTable/TipsConfig is missing or unreadable"));
         EXPECT_TRUE(log.Contains("Table GameData/ExcleTable/GooseryConfig is missing or unreadable"));
-        EXPECT_FALSE(CSVManager::tipsConfigs.has_value());
-        EXPECT_TRUE(CSVManager::stageConfigs.has_value());
+        EXPECT_FALSE(CSVManager::Instance().tipsConfigs.has_value());
+        EXPECT_TRUE(CSVManager::Instance().stageConfigs.has_value());
     }
     {
         SpoiledResources res;
@@ -202,7 +205,7 @@ TEST_F(TablesTest, StageRowsWithoutModeAreDroppedAndBadStageDataFailsTheBuild) {
     engine::FileUtil::WriteAtomically(res.Table("StageConfig.bytes"), TableExport::EncodeWorkbook({{"StageConfig", sheet}}));
     res.Use();
     ASSERT_TRUE(CSVManager::Instance().Init());
-    EXPECT_EQ(CSVManager::stageConfigs->size(), rows.size() - 1);
+    EXPECT_EQ(CSVManager::Instance().stageConfigs->size(), rows.size() - 1);
     EXPECT_EQ(CSVManager::Instance().CSVStageConfig.Count(), rows.size() - 1);
 
     engine::LogCapture log;

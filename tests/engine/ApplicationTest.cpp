@@ -13,6 +13,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Seams.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -20,13 +21,7 @@ using engine::Application;
 using engine::CryptoRandom;
 using engine::Random;
 
-class ApplicationTest : public testing_support::EngineTest {
-protected:
-    void TearDown() override {
-        Application::SetUrlOpenerForTest({});
-        EngineTest::TearDown();
-    }
-};
+using ApplicationTest = testing_support::EngineTest;
 
 TEST_F(ApplicationTest, DataFolderComesFromTheOverrideOrTheUserDataHome) {
     EXPECT_EQ(Application::PersistentDataPath(), DataDir());
@@ -50,7 +45,7 @@ TEST_F(ApplicationTest, DataFolderComesFromTheOverrideOrTheUserDataHome) {
 
 TEST_F(ApplicationTest, OnlySafeLinksReachTheOpener) {
     std::vector<std::string> opened;
-    Application::SetUrlOpenerForTest([&](const std::string& url) { opened.push_back(url); });
+    engine::Seams::Current().urlOpener = [&](const std::string& url) { opened.push_back(url); };
     struct Case {
         const char* url;
         bool accepted;
@@ -96,7 +91,7 @@ TEST_F(ApplicationTest, IntegerRangesAreTheRawDrawModuloTheSpan) {
     // extremes of both.
     std::mt19937 raws(5);
     uint32_t raw = 0;
-    Random::SetSourceForTest([&] { return raw; });
+    engine::Seams::Current().uniformDraws = [&] { return raw; };
     const std::pair<int, int> ranges[] = {{0, 1},  {0, 2},       {0, 3},        {-2, 3},      {0, 7},      {0, 25},
                                           {1, 76}, {0, 1 << 30}, {INT_MIN, 0},  {-1, INT_MAX}, {INT_MIN, INT_MAX}};
     const uint32_t edges[] = {0u, 1u, 2u, 74u, 75u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFEu, 0xFFFFFFFFu};
@@ -108,20 +103,19 @@ TEST_F(ApplicationTest, IntegerRangesAreTheRawDrawModuloTheSpan) {
                 << raw << " in [" << min << ", " << max << ")";
         }
     }
-    Random::SetSourceForTest({});
 }
 
 TEST_F(ApplicationTest, UniformGeneratorRangesSeedAndTestSeam) {
     // Integer ranges exclude the maximum, float ranges include both ends.
-    Random::SetSourceForTest([] { return 0xFFFFFFFFu; });
+    engine::Seams::Current().uniformDraws = [] { return 0xFFFFFFFFu; };
     EXPECT_EQ(Random::Range(0, 10), 5) << "0xFFFFFFFF % 10";
     EXPECT_EQ(Random::Range(3.0f, 7.0f), 7.0f);
     EXPECT_EQ(Random::Range(5, 5), 5);
     EXPECT_EQ(Random::Range(9, 2), 9);
-    Random::SetSourceForTest([] { return 0u; });
+    engine::Seams::Current().uniformDraws = [] { return 0u; };
     EXPECT_EQ(Random::Range(-4, 4), -4);
     EXPECT_EQ(Random::Range(3.0f, 7.0f), 3.0f);
-    Random::SetSourceForTest({});
+    engine::Seams::Current().uniformDraws = {};
 
     std::set<int> seen;
     for (int i = 0; i < 2000; ++i) {
@@ -151,9 +145,9 @@ TEST_F(ApplicationTest, CryptoGeneratorUsesTheSystemOrTheTestSeam) {
     CryptoRandom::GetBytes(a.data(), a.size());
     CryptoRandom::GetBytes(b.data(), b.size());
     EXPECT_NE(a, b);
-    CryptoRandom::SetSourceForTest([](uint8_t* out, size_t n) {
+    engine::Seams::Current().cryptoBytes = [](uint8_t* out, size_t n) {
         for (size_t i = 0; i < n; ++i) out[i] = static_cast<uint8_t>(i);
-    });
+    };
     CryptoRandom::GetBytes(a.data(), 4);
     EXPECT_EQ(std::vector<uint8_t>(a.begin(), a.begin() + 4), (std::vector<uint8_t>{0, 1, 2, 3}));
     Random::InitState(1);  // seeding the uniform generator leaves the seam alone

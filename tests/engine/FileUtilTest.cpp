@@ -14,19 +14,16 @@
 
 #include "engine/FileUtil.h"
 #include "engine/Log.h"
+#include "engine/Seams.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
 using engine::FileUtil;
 namespace fs = std::filesystem;
 
-class FileUtilTest : public ::testing::Test {
+// An engine of its own, so that the seams a case sets go with it.
+class FileUtilTest : public testing_support::EngineTest {
 protected:
-    void TearDown() override {
-        FileUtil::SetCrashHookForTest({});
-        FileUtil::SetFolderSyncObserverForTest({});
-        FileUtil::SetWriteFaultForTest({});
-    }
     testing_support::TempDir dir;
 };
 
@@ -37,11 +34,11 @@ TEST_F(FileUtilTest, TemporaryFilesHaveNamesOfTheirOwnAndNeverFollowALink) {
     // A link planted under the name every save used to write through.
     fs::create_symlink(victim, dir.Path() / "prefs.json.tmp");
     std::vector<fs::path> temps;
-    FileUtil::SetCrashHookForTest([&](const fs::path& temp) {
+    engine::Seams::Current().beforeRename = [&](const fs::path& temp) {
         temps.push_back(temp);
         EXPECT_FALSE(fs::is_symlink(temp));
         return true;
-    });
+    };
     ASSERT_TRUE(FileUtil::WriteAtomically(file, "one"));
     ASSERT_TRUE(FileUtil::WriteAtomically(file, "two"));
     EXPECT_EQ(FileUtil::ReadAll(victim), "precious");
@@ -79,7 +76,7 @@ TEST_F(FileUtilTest, ConcurrentWritersNeverLeaveATornFile) {
 
 TEST_F(FileUtilTest, NewFoldersAndMovedFilesAreFlushedInTheirParentFolder) {
     std::vector<fs::path> synced;
-    FileUtil::SetFolderSyncObserverForTest([&](const fs::path& folder) { synced.push_back(folder); });
+    engine::Seams::Current().folderSynced = [&](const fs::path& folder) { synced.push_back(folder); };
     const fs::path record = dir.Path() / "Record";
     ASSERT_TRUE(FileUtil::CreateFolders(record));
     ASSERT_EQ(synced.size(), 1u);
@@ -105,7 +102,7 @@ TEST_F(FileUtilTest, AFailedWriteSaysWhyAndLeavesTheOldFileAlone) {
         std::string reason;
     };
     const Case cases[] = {
-        {"a full disk", [] { FileUtil::SetWriteFaultForTest([](const fs::path&) { return ENOSPC; }); }, file,
+        {"a full disk", [] { engine::Seams::Current().writeFault = [](const fs::path&) { return ENOSPC; }; }, file,
          "No space left on device"},
         {"a file where the folder should be", [&] { std::ofstream(dir.Path() / "Taken") << "x"; },
          dir.Path() / "Taken" / "GameData.sav", "Not a directory"},
@@ -118,7 +115,7 @@ TEST_F(FileUtilTest, AFailedWriteSaysWhyAndLeavesTheOldFileAlone) {
         EXPECT_FALSE(FileUtil::WriteAtomically(c.target, "new", &failure));
         EXPECT_EQ(failure, c.reason);
         EXPECT_TRUE(log.Contains(c.reason));
-        FileUtil::SetWriteFaultForTest({});
+        engine::Seams::Current().writeFault = {};
     }
     EXPECT_EQ(FileUtil::ReadAll(file), "old");
     for (const auto& entry : fs::directory_iterator(file.parent_path()))

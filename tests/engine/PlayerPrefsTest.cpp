@@ -12,6 +12,7 @@
 #include "engine/FileUtil.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Seams.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -21,10 +22,6 @@ namespace fs = std::filesystem;
 
 class PlayerPrefsTest : public testing_support::EngineTest {
 protected:
-    void TearDown() override {
-        FileUtil::SetCrashHookForTest({});
-        EngineTest::TearDown();
-    }
     fs::path File() const { return DataDir() / "prefs.json"; }
     std::vector<fs::path> DamagedCopies() const {
         std::vector<fs::path> out;
@@ -62,10 +59,10 @@ TEST_F(PlayerPrefsTest, ACrashBetweenWritesLeavesTheOldFileOrTheNewOneNeverATorn
     // The crash strikes after the new contents went to the temporary file, before it replaces
     // the old file: at that moment the old file must be whole, and a new run reads it.
     std::string seenDuringWrite;
-    FileUtil::SetCrashHookForTest([&](const fs::path&) {
+    engine::Seams::Current().beforeRename = [&](const fs::path&) {
         seenDuringWrite = Read(File());
         return false;
-    });
+    };
     PlayerPrefs::SetInt("level", 2);
     PlayerPrefs::SetString("note", std::string(100000, 'x'));
     PlayerPrefs::Save();
@@ -76,7 +73,7 @@ TEST_F(PlayerPrefsTest, ACrashBetweenWritesLeavesTheOldFileOrTheNewOneNeverATorn
     EXPECT_FALSE(PlayerPrefs::HasKey("note"));
 
     // Without a crash the new file replaces the old one whole, stale temporary or not.
-    FileUtil::SetCrashHookForTest({});
+    engine::Seams::Current().beforeRename = {};
     PlayerPrefs::SetInt("level", 3);
     PlayerPrefs::Save();
     PlayerPrefs::Open(File());
@@ -163,12 +160,12 @@ TEST_F(PlayerPrefsTest, NonFiniteFloatsAreRefusedSoTheFileStaysReadable) {
 class WriteCounter {
 public:
     WriteCounter() {
-        FileUtil::SetCrashHookForTest([this](const fs::path&) {
+        engine::Seams::Current().beforeRename = [this](const fs::path&) {
             ++writes;
             return true;
-        });
+        };
     }
-    ~WriteCounter() { FileUtil::SetCrashHookForTest({}); }
+    ~WriteCounter() { engine::Seams::Current().beforeRename = {}; }
     int writes = 0;
 };
 

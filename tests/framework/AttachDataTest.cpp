@@ -12,13 +12,7 @@ using namespace framework;
 using namespace framework::CFramework;
 
 namespace {
-class Attached : public testing_support::EngineTest {
-protected:
-    void TearDown() override {
-        DataContaner::ClearnCahce();
-        EngineTest::TearDown();
-    }
-};
+class Attached : public testing_support::EngineTest {};
 }  // namespace
 
 TEST(AttachData, TablesPerTypePair) {

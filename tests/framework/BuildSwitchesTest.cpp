@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
+#include "engine/Seams.h"
 #include "framework/startup/AppConst.h"
 #include "framework/startup/AppStart.h"
 #include "framework/managers/Debuger.h"
@@ -21,45 +22,31 @@
 using namespace framework;
 
 namespace {
-class StartUp : public testing_support::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        AppConst::ResetForTest();
-        Debuger::debugEnable = false;
-    }
-    void TearDown() override {
-        AppConst::ResetForTest();
-        Debuger::debugEnable = false;
-        EngineTest::TearDown();
-    }
-};
+// The switches belong to the engine: each case has one of its own, which starts with them off.
+using StartUp = testing_support::EngineTest;
+using Switches = testing_support::EngineTest;
 }  // namespace
 
-TEST(SysDefine, CallSpeedFollowsDebugMode) {
-    AppConst::DebugMode = false;
+TEST_F(Switches, CallSpeedFollowsDebugMode) {
+    AppConst::DebugMode() = false;
     EXPECT_EQ(SysDefine::callSpeed(), (std::vector<float>{8, 6, 5, 4, 3}));
-    AppConst::DebugMode = true;
+    AppConst::DebugMode() = true;
     EXPECT_EQ(SysDefine::callSpeed(), (std::vector<float>{8, 6, 5, 4, 1}));
     EXPECT_EQ(SysDefine::callSpeed()[2], SysDefine::HatchIntervalTimeDefault);
-    AppConst::DebugMode = false;
     EXPECT_EQ(SysDefine::HatchIntervalTimeDefault, 5.0f);
 }
 
-TEST(AppConst, PagesOnlyWithTheGoogleChannel) {
-    AppConst::Channel = GameChannel::Amazon;
+TEST_F(Switches, PagesOnlyWithTheGoogleChannel) {
+    AppConst::Channel() = GameChannel::Amazon;
     EXPECT_EQ(AppConst::TermHttpUr(), "");
     EXPECT_EQ(AppConst::policyHttpUrl(), "");
-    AppConst::Channel = GameChannel::Google;
+    AppConst::Channel() = GameChannel::Google;
     EXPECT_TRUE(AppConst::TermHttpUr().starts_with("https://"));
     EXPECT_TRUE(AppConst::policyHttpUrl().starts_with("https://"));
-    AppConst::ResetForTest();
 }
 
-TEST(Logging, FrontsWriteOnlyWhenSwitchedOn) {
+TEST_F(Switches, LoggingFrontsWriteOnlyWhenSwitchedOn) {
     engine::LogCapture log;
-    Debuger::debugEnable = false;
-    AppConst::IsOpenLog = false;
     Debuger::Log("hidden");
     Debuger::LogError(42);
     Util::LogWarning("hidden warning");
@@ -67,8 +54,8 @@ TEST(Logging, FrontsWriteOnlyWhenSwitchedOn) {
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{"always"}));
 
     log.Clear();
-    Debuger::debugEnable = true;
-    AppConst::IsOpenLog = true;
+    Debuger::debugEnable() = true;
+    AppConst::IsOpenLog() = true;
     Debuger::Log(12.5);
     Debuger::Log("g", engine::Color{0, 1, 0, 1});
     Debuger::Log("y", engine::Color{1, 0.9215686f, 0.01568627f, 1});
@@ -77,8 +64,6 @@ TEST(Logging, FrontsWriteOnlyWhenSwitchedOn) {
     Util::LogWarning("shown");
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{"12.5", "<color=green>g</color>", "<color=yellow>y</color>",
                                                       "<color=red>r</color>", "w", "shown"}));
-    Debuger::debugEnable = false;
-    AppConst::IsOpenLog = false;
 }
 
 TEST_F(StartUp, FocusChangesReachSubscribersOnly) {
@@ -104,15 +89,15 @@ TEST_F(StartUp, FirstFrameCopiesSwitchesWipesDataAndInitialisesInOrder) {
         expected.push_back(StartStepName(step));
         AppStart::SetInitStep(step, [&order, name = std::string(StartStepName(step))] {
             // Switches are copied and data wiped before any manager starts.
-            EXPECT_TRUE(AppConst::DebugMode);
-            EXPECT_EQ(AppConst::Channel, GameChannel::Amazon);
+            EXPECT_TRUE(AppConst::DebugMode());
+            EXPECT_EQ(AppConst::Channel(), GameChannel::Amazon);
             EXPECT_FALSE(engine::PlayerPrefs::HasKey("Option_OpenMusic"));
             order.push_back(name);
         });
     }
 
     bool loadingOpenedBeforeSwitches = false;
-    AppStart::Hooks().OpenLoadingScreen = [&](std::function<void()>) { loadingOpenedBeforeSwitches = !AppConst::openAllLevel; };
+    AppStart::Hooks().OpenLoadingScreen = [&](std::function<void()>) { loadingOpenedBeforeSwitches = !AppConst::openAllLevel(); };
 
     auto* entry = engine::GameObject::Create("Entry");
     auto* start = entry->AddComponent<AppStart>();
@@ -122,8 +107,8 @@ TEST_F(StartUp, FirstFrameCopiesSwitchesWipesDataAndInitialisesInOrder) {
 
     EXPECT_EQ(order, expected);
     EXPECT_TRUE(loadingOpenedBeforeSwitches);
-    EXPECT_TRUE(AppConst::openAllLevel);
-    EXPECT_FALSE(AppConst::CanClickCell);  // a malformed switch keeps its default
+    EXPECT_TRUE(AppConst::openAllLevel());
+    EXPECT_FALSE(AppConst::CanClickCell());  // a malformed switch keeps its default
     EXPECT_FALSE(std::filesystem::exists(save));
     EXPECT_TRUE(engine::Application::KeepScreenOn());
     EXPECT_EQ(entry->GetScene(), &Engine().PersistentScene());
@@ -170,6 +155,22 @@ TEST_F(StartUp, HooksBelongToTheEngineThatSetThem) {
     EXPECT_FALSE(stale);
 }
 
+TEST_F(StartUp, SwitchesCopiedByOneRunAreOffInTheNext) {
+    auto* start = engine::GameObject::Create("Entry")->AddComponent<AppStart>();
+    start->ApplyProperties(nlohmann::json{{"debugMode", true}, {"openAllLevel", true}, {"openDebugerLog", true},
+                                          {"gameChannel", "Amazon"}});
+    Engine().StepFrames(1);
+    ASSERT_TRUE(AppConst::DebugMode());
+    ASSERT_EQ(AppConst::Channel(), GameChannel::Amazon);
+    ASSERT_TRUE(Debuger::debugEnable());
+    RestartEngine();
+    EXPECT_FALSE(AppConst::DebugMode());
+    EXPECT_FALSE(AppConst::openAllLevel());
+    EXPECT_FALSE(AppConst::IsOpenLog());
+    EXPECT_FALSE(Debuger::debugEnable());
+    EXPECT_EQ(AppConst::Channel(), GameChannel::None);
+}
+
 TEST(AppStartSimulation, WalksReachTwelveOnlyThroughTheirSteps) {
     engine::Random::InitState(3);
     engine::LogCapture log;
@@ -178,10 +179,10 @@ TEST(AppStartSimulation, WalksReachTwelveOnlyThroughTheirSteps) {
     EXPECT_LE(reached, 200);
     EXPECT_EQ(log.Lines().size(), static_cast<size_t>(reached));
     // Always-up walks reach 12 after four steps.
-    engine::Random::SetSourceForTest([] { return 0u; });
+    engine::Seams::Current().uniformDraws = [] { return 0u; };
     log.Clear();
     EXPECT_EQ(AppStart::Test(), 200);
     EXPECT_EQ(log.Lines().front(), " 3  3  3  3  ");
-    engine::Random::SetSourceForTest({});
+    engine::Seams::Current().uniformDraws = {};
     EXPECT_EQ(AppStart::GetSum({3, -2, 3}), 4);
 }

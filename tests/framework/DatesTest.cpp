@@ -16,12 +16,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         now = DateTime::FromParts(2024, 3, 10, 12, 0, 0).AddSeconds(0.1234567);
-        DateTime::SetNowForTest([this] { return now; });
-    }
-    void TearDown() override {
-        DateTime::SetNowForTest({});
-        MessageCenter::RemoveAllMsgListener();
-        EngineTest::TearDown();
+        DateTime::Clock() = [this] { return now; };
     }
     DateTime now;
 };

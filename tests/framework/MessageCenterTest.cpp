@@ -35,12 +35,7 @@ class Messages : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        MessageCenter::RemoveAllMsgListener();
         gCalls.clear();
-    }
-    void TearDown() override {
-        MessageCenter::RemoveAllMsgListener();
-        EngineTest::TearDown();
     }
     Listener* Make(const std::string& name) { return engine::GameObject::Create(name)->AddComponent<Listener>(); }
     void Send() { MessageCenter::SendMessage(MessageType::GuideOfGetBingo); }

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/Random.h"
+#include "engine/Seams.h"
 #include "framework/helpers/ArrayHelper.h"
 #include "framework/helpers/CommonTools.h"
 #include "framework/helpers/RandTools.h"
@@ -20,15 +21,15 @@ namespace {
 class ScriptedRandom {
 public:
     explicit ScriptedRandom(std::deque<uint32_t> draws) : draws_(std::move(draws)) {
-        engine::Random::SetSourceForTest([this] {
+        engine::Seams::Current().uniformDraws = [this] {
             ++taken_;
             if (draws_.empty()) return 0u;
             uint32_t d = draws_.front();
             draws_.pop_front();
             return d;
-        });
+        };
     }
-    ~ScriptedRandom() { engine::Random::SetSourceForTest({}); }
+    ~ScriptedRandom() { engine::Seams::Current().uniformDraws = {}; }
     int Taken() const { return taken_; }
 
 private:
@@ -40,12 +41,12 @@ private:
 class FixedCrypto {
 public:
     explicit FixedCrypto(int32_t value) {
-        engine::CryptoRandom::SetSourceForTest([value](uint8_t* out, size_t count) {
+        engine::Seams::Current().cryptoBytes = [value](uint8_t* out, size_t count) {
             uint32_t raw = static_cast<uint32_t>(value);
             for (size_t i = 0; i < count; ++i) out[i] = static_cast<uint8_t>(raw >> (8 * (i % 4)));
-        });
+        };
     }
-    ~FixedCrypto() { engine::CryptoRandom::SetSourceForTest({}); }
+    ~FixedCrypto() { engine::Seams::Current().cryptoBytes = {}; }
 };
 }  // namespace
 

@@ -236,12 +236,12 @@ TEST_F(Scheduler, OwnerDestroyedBeforeItsCallDropsIt) {
 }
 
 TEST_F(Scheduler, AFailingActionIsReportedAndThePassGoesOn) {
-    AppConst::IsOpenLog = true;
+    AppConst::IsOpenLog() = true;
     engine::LogCapture log;
     sch->Schudle(Action::Bind(rec, &Recorder::Fail), 0.0f);
     sch->Schudle(rec->ActA(), 0.0f);
     Frame();
-    AppConst::IsOpenLog = false;
+    AppConst::IsOpenLog() = false;
     EXPECT_EQ(gLog, (std::vector<std::string>{"fail", "A"}));
     EXPECT_TRUE(log.Contains("broken action"));
 

@@ -9,6 +9,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "engine/audio/Audio.h"
+#include "engine/Seams.h"
 #include "engine/audio/AudioClip.h"
 #include "framework/sound/SoundCatalogue.h"
 #include "framework/sound/SoundManager.h"
@@ -67,7 +68,7 @@ TEST_F(Sound, TrackNumberAdvancesEveryStart) {
 
 TEST_F(Sound, VoiceFolderFirstThenTheCommonFolder) {
     // Without synthesised stand-ins, what is heard shows which file was found.
-    engine::AudioClip::SetSynthesisFilter([](std::string_view) { return false; });
+    engine::Seams::Current().synthesisFilter = [](std::string_view) { return false; };
     Write("Audio/Female/hi.wav", TinyWav());
     files_.Use();
     auto* sound = SoundManager::Instance();
@@ -84,17 +85,16 @@ TEST_F(Sound, VoiceFolderFirstThenTheCommonFolder) {
     engine::PlayerPrefs::SetInt("Option_VoiceType", 1);
     EXPECT_TRUE(heard("hi"));
     EXPECT_TRUE(heard("daub"));
-    engine::AudioClip::SetSynthesisFilter({});
 }
 
 TEST_F(Sound, AMissingVoiceFileFallsBackToTheCommonPathEvenWithStandIns) {
     // Stand-ins may be made for any path without a file; the voice folders never get one, so a
     // common file is not hidden and a stand-in is made only for the common path.
     std::vector<std::string> synthesised;
-    engine::AudioClip::SetSynthesisFilter([&](std::string_view path) {
+    engine::Seams::Current().synthesisFilter = [&](std::string_view path) {
         synthesised.emplace_back(path);
         return true;
-    });
+    };
     auto* sound = SoundManager::Instance();
     sound->Init();
     for (int voice : {1, 0}) {
@@ -105,7 +105,6 @@ TEST_F(Sound, AMissingVoiceFileFallsBackToTheCommonPathEvenWithStandIns) {
         sound->PlayEffect("7");     // no file anywhere
         EXPECT_EQ(engine::Audio::History().size(), 3u);
     }
-    engine::AudioClip::SetSynthesisFilter({});
     ASSERT_FALSE(synthesised.empty());
     for (const std::string& path : synthesised) EXPECT_TRUE(path == "Audio/7" || path == "Audio/go") << path;
 }

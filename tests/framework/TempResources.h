@@ -12,7 +12,6 @@ namespace framework_test {
 
 class TempResources {
 public:
-    ~TempResources() { engine::Resources::SetRoot({}); }
     void Write(const std::string& relative, const std::string& bytes) {
         const auto path = dir_.Path() / relative;
         std::filesystem::create_directories(path.parent_path());

@@ -92,7 +92,7 @@ TEST_F(GooseModel, ANewEggIsStoredWithTodaysDatesAndTheNeverSetGoldEggDate) {
 
     // The next start reads it back unchanged.
     RestartEngine();
-    DateTime::SetNowForTest([this] { return Now(); });
+    UseTestClock();
     auto* again = StartManager();
     ASSERT_TRUE(again->Goose_ReadOnly());
     EXPECT_EQ(again->Goose_ReadOnly()->lastEatDateTime, Date(2026, 1, 14));

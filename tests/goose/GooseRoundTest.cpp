@@ -11,7 +11,6 @@
 #include "core/cards/Cell.h"
 #include "core/cards/GameGotItem.h"
 #include "core/rules/GameCore.h"
-#include "core/rules/RoundSettingsScope.h"
 #include "core/views/LC_CardBase.h"
 #include "core/views/LC_Cell.h"
 #include "data/RecordManager.h"
@@ -47,11 +46,8 @@ protected:
         engine::EngineOptions options = MakeOptions();
         options.frameStep = 0.25;
         engine_ = std::make_unique<engine::Engine>(options);
+        UseTestClock();
         FollowEngineClock();
-        settings_ = std::make_unique<core::RoundSettingsScope>();
-        data::RecordManager::ResetForTest();
-        screens::DevRoundStarter::ResetForTest();
-        screens::AutoPlayBot::ResetForTest();
         testing_support::RegisterSuiteLayers();
         framework::AppStart::StartManagersNow();
         screens::PlayEntry::BuildUiRoot();
@@ -60,18 +56,13 @@ protected:
         GooseryManager::SetCellCounter(0);
     }
     void TearDown() override {
-        framework::MessageCenter::RemoveAllMsgListener();
         engine_.reset();
-        settings_.reset();
-        data::RecordManager::ResetForTest();
-        screens::DevRoundStarter::ResetForTest();
-        screens::AutoPlayBot::ResetForTest();
         GooseTest::TearDown();
     }
 
     static screens::GamePanel* Panel() { return screens::GamePanel::instance.Get(); }
     static screens::GameTopBar* Bar() { return Panel() ? Panel()->gameTopBar.Get() : nullptr; }
-    static size_t Called() { return core::GameCore::Instance ? core::GameCore::Instance->calledBallList.size() : 0; }
+    static size_t Called() { return core::GameCore::Instance() ? core::GameCore::Instance()->calledBallList.size() : 0; }
     bool StepUntil(const std::function<bool()>& pred, double maxSeconds) {
         const double until = engine::Time::RealtimeSinceStartup() + maxSeconds;
         while (!pred()) {
@@ -94,7 +85,6 @@ protected:
         engine::UiTestDriver::TapAt(engine::UiTestDriver::CentreOf(*node));
     }
 
-    std::unique_ptr<core::RoundSettingsScope> settings_;
 };
 
 TEST_F(GooseRound, AnEggFoundOnADaubPausesTheRoundUntilThePopupIsDismissedAndThenBecomesTheGoose) {
@@ -105,7 +95,7 @@ TEST_F(GooseRound, AnEggFoundOnADaubPausesTheRoundUntilThePopupIsDismissedAndThe
     ASSERT_TRUE(StepUntil([] { return engine::UiTestDriver::Find(kPopup + "/Content/Bg/Egg") != nullptr; }, 2));
 
     EXPECT_TRUE(Bar()->BeenPause);
-    const core::GameGotItem& got = *core::GameCore::Instance->gameGotItem;
+    const core::GameGotItem& got = *core::GameCore::Instance()->gameGotItem;
     EXPECT_TRUE(got.GetEgg);
     EXPECT_EQ(got.GotGooseFoodAmount, 1);
     EXPECT_FALSE(GooseryManager::Instance()->ShowPushStartEgg());  // created only by the popup's callback
@@ -176,7 +166,7 @@ TEST_F(GooseRound, DaubedSunAndGrassGoIntoTheirStocksAndAreAnnouncedToTheTopBar)
     }
     EXPECT_EQ(GooseryManager::SunAmount(), 1);
     EXPECT_EQ(GooseryManager::GrassAmount(), 1);
-    EXPECT_EQ(core::GameCore::Instance->gameGotItem->GotGooseFoodAmount, 2);
+    EXPECT_EQ(core::GameCore::Instance()->gameGotItem->GotGooseFoodAmount, 2);
     EXPECT_EQ(listener.announced, 2);
     MessageCenter::RemoveMsgListener(framework::MessageType::MsgInfo_GotAward_GooseFood, onFood);
 }

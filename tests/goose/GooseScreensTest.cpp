@@ -59,23 +59,16 @@ protected:
     }
     // A new run of the game on a fresh data folder.
     void Restart() {
-        ResetServices();
         engine_.reset();
         std::filesystem::remove_all(DataDir());
         std::filesystem::create_directories(DataDir());
         engine_ = std::make_unique<engine::Engine>(MakeOptions());
         RegisterAll();
+        UseTestClock();
         SetNow(2026, 3, 10, 15);
         FollowEngineClock();
     }
-    void ResetServices() {
-        services::AdsSuperManager::ResetForTest();
-        services::InAppPurchManager::ResetForTest();
-        HatchFeedPanel::ResetForTest();
-        framework::MessageCenter::RemoveAllMsgListener();
-    }
     void TearDown() override {
-        ResetServices();
         engine_.reset();
         GooseTest::TearDown();
     }
@@ -99,13 +92,14 @@ protected:
         PlayerPrefs::SetInt("sunamountkey", sun);
         PlayerPrefs::SetInt("grassamountkey", grass);
         PlayerPrefs::SetInt("goldeggamountkey", goldEggs);
+        // No store channel: rewarded videos are granted at once and nothing can be bought (the
+        // scene starts the game's managers on its channel; the ads facade starts on none).
+        framework::AppStart::SetInitStep(framework::StartStep::AdsSuperManager_Init, [] {
+            framework::AppConst::Channel() = framework::GameChannel::None;
+            services::AdsSuperManager::Instance()->Init();
+        });
         Engine().RegisterScene("goose-test", [] { GooseTestScene::Build(); });
         Engine().LoadScene("goose-test");
-        // No store channel: rewarded videos are granted at once and nothing can be bought (the
-        // scene starts on the game's channel; its ads facade starts again on none).
-        framework::AppConst::Channel = framework::GameChannel::None;
-        services::AdsSuperManager::ResetForTest();
-        services::AdsSuperManager::Instance()->Init();
         Engine().StepSeconds(0.5);
     }
     HatchFeedPanel* Panel() {
@@ -197,7 +191,7 @@ TEST_F(GooseScreens, OneCareActionOnAnEggWithThreeSunClosesTheScreenThreeSeconds
 TEST_F(GooseScreens, NineSunGiveThreeActionsAndTheLastGrowthDayHandsOverToTheGosling) {
     StartScene(StoredGoose(GooseLifeType::Egg, 2, 0), 9);
     int stageChanges = 0;
-    HatchFeedPanel::onClosePane = [&] { ++stageChanges; };
+    HatchFeedPanel::onClosePane() = [&] { ++stageChanges; };
     for (int i = 0; i < 3; ++i) {
         Tap(kEgg + "/Btns/HatchBtn");
         Wait(1.5);
@@ -333,11 +327,24 @@ TEST_F(GooseScreens, TheOpenRuleOpensWhenTheGooseCanBeTendedAndTheCheckAfterASum
     EXPECT_FALSE(HatchFeedPanel::CheckCanHatchAutoOpenPanel());
 }
 
+TEST_F(GooseScreens, ACheckSwallowedAfterASummaryIsForgottenByTheNextRun) {
+    // The summary's check asks for the next check to be swallowed; a new run of the game starts
+    // without that request, so its first check opens the screen.
+    StartScene(StoredGoose(GooseLifeType::Egg, 1, 0), 3);
+    ASSERT_TRUE(Panel());
+    Tap(kPanel + "/Content/CloseBtn");
+    Wait(0.7);
+    EXPECT_TRUE(HatchFeedPanel::CheckOpenPanel(true, true));
+    Restart();
+    StartScene(StoredGoose(GooseLifeType::Egg, 1, 0), 3);
+    EXPECT_TRUE(Panel());
+}
+
 TEST_F(GooseScreens, ClosingFirstNeverCallsIntoTheGoneScreenAndStillCountsTheAction) {
     // The gosling's last growth day: the growth to geese runs after the care animation.
     StartScene(StoredGoose(GooseLifeType::Gosling, 7, 2), 0, 3);
     int closes = 0;
-    HatchFeedPanel::onClosePane = [&] { ++closes; };
+    HatchFeedPanel::onClosePane() = [&] { ++closes; };
     Tap(kGosling + "/Btns/HatchBtn");
     Wait(1.2);
     EXPECT_EQ(Record().gooseLifeType, GooseLifeType::Geese);
@@ -381,7 +388,7 @@ TEST_F(GooseScreens, TheDeveloperButtonsShowAndWorkOnlyWithTheDeveloperSwitch) {
     EXPECT_EQ(GooseryManager::SunAmount(), 500);
     Wait(3.2);
     ASSERT_TRUE(Panel());  // reopened
-    framework::AppConst::DeveloperTools = false;
+    framework::AppConst::DeveloperTools() = false;
     Panel()->OnAddFoodClick();
     EXPECT_EQ(GooseryManager::SunAmount(), 500);
 }

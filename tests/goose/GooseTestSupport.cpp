@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "data/CSVManager.h"
+#include "engine/Seams.h"
 #include "engine/Time.h"
 #include "engine/Random.h"
 #include "framework/startup/AppConst.h"
@@ -30,21 +31,16 @@ void TimeZone::Switch(const char* zone) {
 
 void GooseTest::SetUp() {
     EngineTest::SetUp();
-    data::CSVManager::gooseryConfigs = std::vector<ClientServerCodes::GooseryConfig>{
+    data::CSVManager::Instance().gooseryConfigs = std::vector<ClientServerCodes::GooseryConfig>{
         {1, "Egg", 3, "Sun", "", false, "1,2,3"},
         {2, "Gosling", 8, "Grass", "", false, "1,2,3"},
         {3, "Geese", 30, "Grass", "", true, "1,2,3,4,5"},
     };
     SetNow(2026, 3, 10, 12);
-    DateTime::SetNowForTest([this] { return Now(); });
+    UseTestClock();
 }
 
-void GooseTest::TearDown() {
-    DateTime::SetNowForTest({});
-    data::CSVManager::gooseryConfigs.reset();
-    framework::AppConst::ResetForTest();
-    EngineTest::TearDown();
-}
+void GooseTest::UseTestClock() { DateTime::Clock() = [this] { return Now(); }; }
 
 void GooseTest::SetNow(int year, int month, int day, int hour, int minute, int second) {
     SetNow(Date(year, month, day, hour, minute, second));
@@ -73,12 +69,12 @@ goose::GooseryManager* GooseTest::StartManager() {
 
 void GooseTest::QueueDraws(std::initializer_list<uint32_t> draws) {
     auto queue = std::make_shared<std::deque<uint32_t>>(draws);
-    engine::Random::SetSourceForTest([queue]() -> uint32_t {
+    engine::Seams::Current().uniformDraws = [queue]() -> uint32_t {
         if (queue->empty()) return 0;
         const uint32_t next = queue->front();
         queue->pop_front();
         return next;
-    });
+    };
 }
 
 }  // namespace goose_test

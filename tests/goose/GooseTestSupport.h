@@ -27,7 +27,6 @@ private:
 class GooseTest : public testing_support::EngineTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // The device's local time.
     void SetNow(int year, int month, int day, int hour = 12, int minute = 0, int second = 0);
@@ -35,6 +34,9 @@ protected:
     // From now on the device's time moves with the engine's clock.
     void FollowEngineClock();
     framework::DateTime Now() const;
+    // The game's clock reads Now(); the clock belongs to the engine, so a test that makes a new
+    // engine calls this again.
+    void UseTestClock();
 
     // The manager, initialised as at start-up.
     goose::GooseryManager* StartManager();

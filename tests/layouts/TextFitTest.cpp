@@ -38,11 +38,6 @@ protected:
         ASSERT_TRUE(data::CSVManager::Instance().Init());  // panels that fill rows show the shipped tables' texts
         engine::RenderServices::Install();  // the fonts and picture sizes the game runs with
     }
-    void TearDown() override {
-        engine::TextMeasurer::Install(nullptr);
-        engine::Image::SetNativeSizeProvider({});
-        EngineTest::TearDown();
-    }
 };
 
 // Why `text` does not fit its box, or nothing when it does.

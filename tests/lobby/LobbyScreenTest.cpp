@@ -44,7 +44,7 @@ class LobbyScreenTest : public LobbyTest {
 protected:
     LobbyPanel* Lobby() { return LobbyPanel::Current(); }
     LobbyRoomPageCtrl* Pager() { return Lobby()->_lobbyRoomPage; }
-    static int StageCount() { return static_cast<int>(data::CSVManager::stageConfigs->size()); }
+    static int StageCount() { return static_cast<int>(data::CSVManager::Instance().stageConfigs->size()); }
     float StripX() { return Pager()->_content->AnchoredPosition().x; }
     bool Interactable(const std::string& button) {
         auto* b = Node(std::string(kPager) + "/" + button)->GetComponent<engine::Button>();
@@ -68,7 +68,7 @@ TEST_F(LobbyScreenTest, EveryStageGetsACardOnPagesOfEightAndTheCardsBeyondStayHi
     OpenLobby();
     const int n = StageCount();
     const int pages = (n + 7) / 8;
-    EXPECT_EQ(LobbyPanel::StageCardItemCount, n);
+    EXPECT_EQ(LobbyPanel::StageCardItemCount(), n);
     EXPECT_EQ(Pager()->PageCount(), pages);
     ASSERT_EQ(Lobby()->allStageCardItem.size(), static_cast<size_t>(pages * 8));
     EXPECT_EQ(Lobby()->stageCardItems.size(), static_cast<size_t>(n));
@@ -121,7 +121,7 @@ TEST_F(LobbyScreenTest, ALockShowsTheUnlockLevelUntilThePlayerReachesIt) {
         SCOPED_TRACE("level " + std::to_string(c.level) + " stage " + std::to_string(c.stage));
         SetLevel(c.level);
         data::RecordManager::Instance().SetKeyValue("iskeyforguideindex", c.guideKey ? 1 : 0);
-        framework::AppConst::openAllLevel = c.openAll;
+        framework::AppConst::openAllLevel() = c.openAll;
         framework::UIManager::Instance()->CloseQuick(framework::UIPanelType::LobbyPanel);
         Frames(1);
         OpenLobby();
@@ -135,17 +135,17 @@ TEST_F(LobbyScreenTest, ALockShowsTheUnlockLevelUntilThePlayerReachesIt) {
 TEST_F(LobbyScreenTest, AnOpenCardWritesTheRoundSettingsAndALockedOneOnlyClicks) {
     SetLevel(3);
     OpenLobby();
-    core::GameCore::currentThemeId = 0;
-    core::GameCore::currentThemeType = data::GameMode::Classic;
+    core::GameCore::currentThemeId() = 0;
+    core::GameCore::currentThemeType() = data::GameMode::Classic;
     // Stage 4 needs level 5: nothing opens, nothing changes.
     Lobby()->GetStageCardItem(4)->DoClickStageCard();
     Frames(2);
-    EXPECT_EQ(core::GameCore::currentThemeId, 0);
+    EXPECT_EQ(core::GameCore::currentThemeId(), 0);
     EXPECT_EQ(framework::UIManager::UIRoot()->ChildCount(), 1u);
     // Stage 2 (Viral Collapse, level 3) opens: by a tap on its card.
     Tap(std::string(kPager) + "/Viewport/Content/Page/StageCardItem_2");
-    EXPECT_EQ(core::GameCore::currentThemeId, 2);
-    EXPECT_EQ(core::GameCore::currentThemeType, data::GameMode::ViralCollapse);
+    EXPECT_EQ(core::GameCore::currentThemeId(), 2);
+    EXPECT_EQ(core::GameCore::currentThemeType(), data::GameMode::ViralCollapse);
     EXPECT_EQ(data::RecordManager::Instance().CenterStageItemIndex(), 2);
     const bool betScreenShips = static_cast<bool>(engine::Resources::LoadLayout(framework::UIPanelType::BetPanel.prefabName));
     if (betScreenShips) {
@@ -155,22 +155,22 @@ TEST_F(LobbyScreenTest, AnOpenCardWritesTheRoundSettingsAndALockedOneOnlyClicks)
 
 TEST_F(LobbyScreenTest, AStageWithoutItsRowIsHiddenAndNeverOpensEvenWithEveryLevelOpen) {
     // The table lost the row of stage 3; the lobby still counts every stage row of the export.
-    std::vector<ClientServerCodes::StageConfig> rows = *data::CSVManager::stageConfigs;
+    std::vector<ClientServerCodes::StageConfig> rows = *data::CSVManager::Instance().stageConfigs;
     std::vector<ClientServerCodes::StageConfig> kept;
     for (const auto& row : rows)
         if (row.id != 3) kept.push_back(row);
     ASSERT_TRUE(data::CSVManager::Instance().CSVStageConfig.Init(kept));
-    framework::AppConst::openAllLevel = true;
+    framework::AppConst::openAllLevel() = true;
     engine::LogCapture log;
     OpenLobby();
     StageCardItem* card = Lobby()->GetStageCardItem(3);
     EXPECT_FALSE(card->gameObject()->ActiveSelf());
     EXPECT_TRUE(card->Locked());
     EXPECT_TRUE(log.Contains("stage 3"));
-    core::GameCore::currentThemeId = 0;
+    core::GameCore::currentThemeId() = 0;
     Lobby()->OnSelectStage(3, card);
     Frames(2);
-    EXPECT_EQ(core::GameCore::currentThemeId, 0);
+    EXPECT_EQ(core::GameCore::currentThemeId(), 0);
     EXPECT_EQ(framework::UIManager::UIRoot()->ChildCount(), 1u);
     data::CSVManager::Instance().CSVStageConfig.Init(rows);
 }
@@ -376,7 +376,7 @@ TEST_F(LobbyScreenTest, TheGooseButtonAsksToFindAnEggAndOpensTheGooseScreenOnceT
     Tap(button);
     Frames(2);
     EXPECT_NE(framework::UIManager::Instance()->Find(framework::UIPanelType::HatchFeedPanel), nullptr);
-    EXPECT_TRUE(static_cast<bool>(goose::HatchFeedPanel::onClosePane));
+    EXPECT_TRUE(static_cast<bool>(goose::HatchFeedPanel::onClosePane()));
 }
 
 // Pictures of every page, when a folder is given.

@@ -29,13 +29,6 @@ void HandStore::Answer(bool ok) {
 
 void LobbyTest::SetUp() {
     EngineTest::SetUp();
-    settings_ = std::make_unique<core::RoundSettingsScope>();
-    data::RecordManager::ResetForTest();
-    framework::AppConst::ResetForTest();
-    services::InAppPurchManager::ResetForTest();
-    goose::HatchFeedPanel::ResetForTest();
-    lobby::ShopPanel::ResetForTest();
-    framework::MessageCenter::RemoveAllMsgListener();
     testing_support::RegisterSuiteLayers();
     framework::AppStart::StartManagersNow();
     // A returning player: the first-run tutorial is over, so its overlays cover no lobby.
@@ -47,14 +40,7 @@ void LobbyTest::SetUp() {
 }
 
 void LobbyTest::TearDown() {
-    services::InAppPurchManager::ResetForTest();
-    framework::MessageCenter::RemoveAllMsgListener();
     engine_.reset();
-    settings_.reset();
-    lobby::ShopPanel::ResetForTest();
-    goose::HatchFeedPanel::ResetForTest();
-    framework::AppConst::ResetForTest();
-    data::RecordManager::ResetForTest();
     EngineTest::TearDown();
 }
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/rules/RoundSettingsScope.h"
 #include "engine/GameObject.h"
 #include "services/IPurchManager.h"
 #include "tests/support/TestEngine.h"
@@ -55,7 +54,6 @@ protected:
     static std::string TextAt(const std::string& path);
     void Shot(const std::string& name);
 
-    std::unique_ptr<core::RoundSettingsScope> settings_;
     HandStore* store_ = nullptr;
 };
 

@@ -93,7 +93,6 @@ TEST_F(RestingWindowGameTest, FramesLeftUnpaintedShowWhatThePaintedOnesShowed) {
     EXPECT_FALSE(screens::AutoPlayBot::Failed());
     // What the lobby shows after it, without the bot.
     engine::Object::DestroyImmediate(screens::AutoPlayBot::Current()->gameObject());
-    screens::AutoPlayBot::ResetForTest();
     window.Run(Engine().RealtimeNow() + 10);
     EXPECT_GT(window.unpainted, 100) << "a round has frames where nothing shown changes";
     EXPECT_EQ(window.mismatches, 0);

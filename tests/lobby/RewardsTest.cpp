@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/CSVManager.h"
+#include "data/IOHelper.h"
 #include "data/RecordManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -40,19 +41,11 @@ class Rewards : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        data::RecordManager::ResetForTest();
-        framework::AppConst::ResetForTest();
         testing_support::RegisterSuiteLayers();
-        DateTime::SetNowForTest([this] { return now_; });
-        engine::Input::Reset();
+        DateTime::Clock() = [this] { return now_; };
     }
     void TearDown() override {
-        UpgradePanel::overPanelEvent = {};
-        framework::MessageCenter::RemoveAllMsgListener();
-        DateTime::SetNowForTest({});
-        framework::AppConst::ResetForTest();
         engine_.reset();
-        data::RecordManager::ResetForTest();
         EngineTest::TearDown();
     }
     // The rewards scene of that name, after its first frames.
@@ -183,9 +176,9 @@ TEST_F(Rewards, FreeBonusIsCreditedOnceWithTheTapAndKeptWhenTheLobbyGoes) {
     EXPECT_EQ(TextAt(kWidget + "/CountDown/displayTextInfo"), "03:00:00");
 
     // Leaving right after a tap loses nothing: the record on disk already holds the chips.
-    data::RecordManager::ResetForTest();
-    data::RecordManager::Instance().Init();
-    EXPECT_EQ(data::RecordManager::Instance().m_kCashAsset.Chips, before + 6);
+    const auto onDisk = data::IOHelper::GetData(Record().RecordPath_CashAsset());
+    ASSERT_EQ(onDisk.status, data::IOHelper::ReadStatus::Ok);
+    EXPECT_EQ(onDisk.record.Chips, before + 6);
 }
 
 TEST_F(Rewards, FreeBonusAmountIsCappedByThePuzzles) {
@@ -225,7 +218,7 @@ TEST_F(Rewards, FreeBonusDayKeyNeedsTheDeveloperSwitch) {
     engine::Input::PressKey({engine::Key::Letter, 'f'});
     Engine().StepFrames(1);
     EXPECT_EQ(FreeBonus::ady(), 0);
-    framework::AppConst::DeveloperTools = true;
+    framework::AppConst::DeveloperTools() = true;
     engine::Input::PressKey({engine::Key::Letter, 'f'});
     Engine().StepFrames(1);
     EXPECT_EQ(FreeBonus::ady(), 1);

@@ -8,11 +8,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/rules/RoundSettingsScope.h"
 #include "data/RecordManager.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Seams.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiTestDriver.h"
@@ -42,7 +42,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         BuildManagersOnly();
-        engine::Application::SetUrlOpenerForTest([this](const std::string& url) { opened_.push_back(url); });
+        engine::Seams::Current().urlOpener = [this](const std::string& url) { opened_.push_back(url); };
     }
     static RecordManager& Record() { return RecordManager::Instance(); }
     static bool IsOn(const std::string& toggle) {
@@ -129,7 +129,6 @@ TEST_F(SettingsAndDialogsTest, EverySwitchTakesEffectAtOnceAndIsKeptAcrossAResta
 }
 
 TEST_F(SettingsAndDialogsTest, BackToTheLobbyFromARoundPausesItAndClosesTheRound) {
-    core::RoundSettingsScope round;
     Record().AddChips(1000, false);
     ASSERT_TRUE(screens::DevRoundStarter::StartRound({0, 1, {}}));
     Engine().StepFrames(30);
@@ -143,7 +142,6 @@ TEST_F(SettingsAndDialogsTest, BackToTheLobbyFromARoundPausesItAndClosesTheRound
     EXPECT_TRUE(framework::UIManager::Instance()->IsClosing(framework::UIPanelType::GamePanelNomal));
     Engine().StepSeconds(0.7);
     EXPECT_FALSE(Shown("GamePanel"));
-    screens::DevRoundStarter::ResetForTest();
 }
 
 TEST_F(SettingsAndDialogsTest, AnIntervalNotOfferedShowsAnEmptyBar) {

@@ -114,8 +114,8 @@ TEST_F(ShopTest, APackIsCreditedOnlyWhenTheStoreConfirmsItEvenAfterTheShopClosed
 }
 
 TEST_F(ShopTest, BundlesPaidWithChipsChargeTheTruncatedCostOrTurnToTheChipsTab) {
-    const auto shipped = *data::CSVManager::purchaseConfigs;
-    data::CSVManager::purchaseConfigs = std::vector<ShopPanel::Row>{
+    const auto shipped = *data::CSVManager::Instance().purchaseConfigs;
+    data::CSVManager::Instance().purchaseConfigs = std::vector<ShopPanel::Row>{
         {3, "Chip", 200, 260, "Dollar", 19.99f}, Bundle(14, 10, "Chip", 499.9f), Bundle(8, 5, "Dollar", 2.99f)};
     CountPowerMessages();
     struct Case {
@@ -158,7 +158,7 @@ TEST_F(ShopTest, BundlesPaidWithChipsChargeTheTruncatedCostOrTurnToTheChipsTab) 
     store_->Answer(true);
     EXPECT_EQ(Stock(ObjectType::DoubleXp), doubleXp + 2);
     EXPECT_EQ(Stock(ObjectType::LightenTwoCell), lightenTwo + 2);
-    data::CSVManager::purchaseConfigs = shipped;
+    data::CSVManager::Instance().purchaseConfigs = shipped;
 }
 
 TEST_F(ShopTest, EachBundleIsSpreadEvenlyOverItsKindsWithOneMessage) {
@@ -203,9 +203,9 @@ TEST_F(ShopTest, ARestoreGrantsItsRowWithNoShopOpen) {
 }
 
 TEST_F(ShopTest, OnlyRowsThatBothTheLayoutAndTheCatalogueHaveArePaired) {
-    const auto shipped = *data::CSVManager::purchaseConfigs;
+    const auto shipped = *data::CSVManager::Instance().purchaseConfigs;
     // Two packs for six layout rows, one bundle for six buttons.
-    data::CSVManager::purchaseConfigs = std::vector<ShopPanel::Row>{
+    data::CSVManager::Instance().purchaseConfigs = std::vector<ShopPanel::Row>{
         {5, "Chip", 0, 50, "Dollar", 4.99f}, {6, "Chip", 0, 30, "Dollar", 2.99f}, Bundle(7, 6, "Dollar", 1.99f)};
     engine::LogCapture log;
     ShopPanel* shop = Open(ShopType::Chip);
@@ -221,7 +221,7 @@ TEST_F(ShopTest, OnlyRowsThatBothTheLayoutAndTheCatalogueHaveArePaired) {
     EXPECT_TRUE(store_->orders.empty());
     Tap(kPowerPage + "/PowerupsItem/BuyBtnOrder/BuyBtn_0");
     EXPECT_EQ(store_->orders.size(), 1u);
-    data::CSVManager::purchaseConfigs = shipped;
+    data::CSVManager::Instance().purchaseConfigs = shipped;
 }
 
 TEST_F(ShopTest, TwoCloseTapsCloseTheShopOnceAndItsCloseActionRunsAfterIt) {

@@ -7,6 +7,7 @@
 
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Seams.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTestDriver.h"
@@ -158,7 +159,7 @@ TEST_F(StartUpTest, ClosingTheTermsQuitsWithoutStoringAnAcceptance) {
 
 TEST_F(StartUpTest, TermsAndPrivacyOpenTheConfiguredPages) {
     std::vector<std::string> opened;
-    engine::Application::SetUrlOpenerForTest([&](const std::string& url) { opened.push_back(url); });
+    engine::Seams::Current().urlOpener = [&](const std::string& url) { opened.push_back(url); };
     BuildGameScene();
     Engine().StepFrames(30);
     ASSERT_TRUE(Tap("WelcomeUI/Content/Terms"));
@@ -196,7 +197,6 @@ TEST_F(StartUpTest, TheAutoplayBotAcceptsTheTermsLikeAPlayer) {
     EXPECT_TRUE(lobby::WelcomeUICtrl::isAcceptPrivate());
     EXPECT_FALSE(Shown(kTerms));
     EXPECT_NE(TextAt(kPercent), "0%");
-    screens::AutoPlayBot::ResetForTest();
 }
 
 TEST_F(StartUpTest, InTheLobbyEscapeTogglesTheQuitDialogAndItsSettingsShowFeedback) {
@@ -222,7 +222,7 @@ TEST_F(StartUpTest, InTheLobbyEscapeTogglesTheQuitDialogAndItsSettingsShowFeedba
     EXPECT_FALSE(Shown("QuitPanel"));
 
     // The round's settings leave the context at Game; the lobby's top bar opens them as Lobby.
-    lobby::SettingPanel::settingType = lobby::SettingType::Game;
+    lobby::SettingPanel::settingType() = lobby::SettingType::Game;
     lobby::TopBar* bar = lobbyGo->GetComponent<lobby::LobbyPanel>()->topBar.Get();
     ASSERT_NE(bar, nullptr);
     bar->OnSettingClick();

@@ -107,7 +107,7 @@ TEST_F(TutorialTourTest, AFreshPlayerIsWalkedThroughTheFirstRoundAndEndsWithStag
         ASSERT_TRUE(WaitFor([this] { return !Shown(At("GuideHintGamePanelUI")); }, 2)) << "daub " << daub;
     }
     EXPECT_EQ(Index(), 4);
-    EXPECT_EQ(core::GameCore::Instance->calledBallList, column);
+    EXPECT_EQ(core::GameCore::Instance()->calledBallList, column);
     for (int row : {0, 1, 3, 4})
         EXPECT_TRUE(screens::GamePanel::instance->GetLC_Card(0)->GetLC_Cell(row, 2)->GetCellData()->Lighten) << row;
 

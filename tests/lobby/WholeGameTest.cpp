@@ -46,7 +46,6 @@ protected:
         std::ifstream in(report);
         std::vector<nlohmann::json> lines;
         for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
-        screens::AutoPlayBot::ResetForTest();
         return lines;
     }
 };

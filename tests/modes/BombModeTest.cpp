@@ -68,12 +68,12 @@ TEST_F(BombModeTest, NeighboursStayOnTheBoardAndInTheirRow) {
 
 TEST_F(BombModeTest, WinnersGetEveryBombAndEveryCellOutOfReachLosersMissOne) {
     UsePlannedRules<GameCoreBombMode>(data::GameMode::BombMode, {1, 0, 1, 0});
-    core::GameCore::puzzlePerCardAmountList = {20, 20, 20, 20};
+    core::GameCore::puzzlePerCardAmountList() = {20, 20, 20, 20};
     std::set<size_t> bombCounts;
     for (int round = 0; round < 12; ++round) {
         Bench(data::GameMode::BombMode, 4);
-        EXPECT_EQ(core::GameCore::DefaultLightedNum, 0);
-        EXPECT_EQ(core::GameCore::currentBingoLimitCount, 1);
+        EXPECT_EQ(core::GameCore::DefaultLightedNum(), 0);
+        EXPECT_EQ(core::GameCore::currentBingoLimitCount(), 1);
         for (int k = 0; k < 4; ++k) {
             const std::vector<int> bombs = *Bomb().BombsOf(k);
             ASSERT_EQ(std::set<int>(bombs.begin(), bombs.end()).size(), bombs.size());

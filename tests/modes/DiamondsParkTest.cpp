@@ -49,8 +49,8 @@ TEST_F(DiamondsParkTest, EachPlannedColumnHidesOneDiamondAWinnerTwoInOneColumnAn
     for (int round = 0; round < 10; ++round) {
         core::GameCore* rules = Bench(data::GameMode::DiamondsPark, 4);
         ASSERT_TRUE(rules);
-        EXPECT_EQ(core::GameCore::DefaultLightedNum, 0);
-        EXPECT_EQ(core::GameCore::currentBingoLimitCount, 1);
+        EXPECT_EQ(core::GameCore::DefaultLightedNum(), 0);
+        EXPECT_EQ(core::GameCore::currentBingoLimitCount(), 1);
         for (int k = 0; k < 4; ++k) {
             const std::vector<int>& diamonds = Park().GetCellIdWithDiamod(k);
             int pairColumns = 0;

@@ -28,14 +28,14 @@ TEST_P(EveryStageTest, ARoundPlaysToItsSummaryAndPaysTheCardsBingos) {
         << "no rules class for " << data::GameModeName(entry->gametype);
 
     ASSERT_TRUE(PlayRound(stage, kCards));
-    ASSERT_EQ(core::GameCore::currentThemeType, entry->gametype);
+    ASSERT_EQ(core::GameCore::currentThemeType(), entry->gametype);
     ASSERT_TRUE(PlayToSummary(600)) << data::GameModeName(entry->gametype);
     core::GameCore& rules = *Rules();
     int64_t expected = 0;
     for (int k = 0; k < kCards; ++k) {
-        const int cap = entry->gametype == data::GameMode::Classic ? core::GameCore::LimitBingoNum : 1;
+        const int cap = entry->gametype == data::GameMode::Classic ? core::GameCore::LimitBingoNum() : 1;
         EXPECT_LE(rules.GetBingoCount(k), cap) << "card " << k;
-        expected += framework::UT_Helper::GetBingoAwardChips(rules.GetBingoCount(k), core::GameCore::BetPerCard);
+        expected += framework::UT_Helper::GetBingoAwardChips(rules.GetBingoCount(k), core::GameCore::BetPerCard());
     }
     const int64_t fromItems = rules.gameGotItem->GotChips;
     rules.SummaryTheRound();

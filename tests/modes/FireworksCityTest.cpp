@@ -46,8 +46,8 @@ TEST_F(FireworksCityTest, WinnersGetOneFullyPlannedColumnLosersNone) {
     int checkedWinners = 0;
     for (int round = 0; round < 12; ++round) {
         Bench(data::GameMode::FireworksCity, 6);
-        EXPECT_EQ(core::GameCore::DefaultLightedNum, 0);
-        EXPECT_EQ(core::GameCore::currentBingoLimitCount, 1);
+        EXPECT_EQ(core::GameCore::DefaultLightedNum(), 0);
+        EXPECT_EQ(core::GameCore::currentBingoLimitCount(), 1);
         bool everyColumnHasFive = true;
         for (int col = 0; col < 5; ++col) everyColumnHasFive = everyColumnHasFive && PlannedInColumn(*Rules(), col) >= 5;
         for (int k = 0; k < 6; ++k) {

@@ -57,8 +57,8 @@ TEST_F(FlyToSkyTest, AWinnerHasOneColumnOfPlannedBallsALoserABannedCellInEveryCo
     UsePlan({1, 0, 1, 0});
     for (int round = 0; round < 12; ++round) {
         Bench(data::GameMode::FlyToSky, 4);
-        EXPECT_EQ(core::GameCore::DefaultLightedNum, 0);
-        EXPECT_EQ(core::GameCore::currentBingoLimitCount, 1);
+        EXPECT_EQ(core::GameCore::DefaultLightedNum(), 0);
+        EXPECT_EQ(core::GameCore::currentBingoLimitCount(), 1);
         for (int k = 0; k < 4; ++k) {
             EXPECT_EQ(FullyPlannedColumns(*Rules(), k).size(), k % 2 == 0 ? 1u : 0u) << "round " << round << " card " << k;
             for (int pos = 0; pos < 25; ++pos) EXPECT_FALSE(CellAt(k, pos)->Lighten) << "nothing is daubed at build";

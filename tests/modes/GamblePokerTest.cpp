@@ -102,11 +102,11 @@ protected:
 
 TEST_F(GamblePokerTest, WinnersGetTenPokerCellsOnPlannedBallsLosersOnlyRanksBelowTheTarget) {
     UsePlan({1, 0, 1, 0});
-    core::GameCore::puzzlePerCardAmountList = {15, 15, 15, 15};  // every other cell takes a piece
+    core::GameCore::puzzlePerCardAmountList() = {15, 15, 15, 15};  // every other cell takes a piece
     for (int round = 0; round < 12; ++round) {
         Bench(data::GameMode::GamblePoker, 4);
-        EXPECT_EQ(core::GameCore::DefaultLightedNum, 0);
-        EXPECT_EQ(core::GameCore::currentBingoLimitCount, 1);
+        EXPECT_EQ(core::GameCore::DefaultLightedNum(), 0);
+        EXPECT_EQ(core::GameCore::currentBingoLimitCount(), 1);
         EXPECT_EQ(GameCoreGamblePoker::PokersType.size(), 13u);
         for (int k = 0; k < 4; ++k) {
             const auto& top = Poker().TopItemOf(k);

@@ -54,8 +54,8 @@ TEST_F(GoldenAppleTest, WinnersHaveFiveCalledKettlesLosersThreeOrFour) {
     std::set<int> loserCounts;
     for (int round = 0; round < 16; ++round) {
         Bench(data::GameMode::GoldenApple, 4);
-        EXPECT_EQ(core::GameCore::DefaultLightedNum, 0);
-        EXPECT_EQ(core::GameCore::currentBingoLimitCount, 1);
+        EXPECT_EQ(core::GameCore::DefaultLightedNum(), 0);
+        EXPECT_EQ(core::GameCore::currentBingoLimitCount(), 1);
         ASSERT_EQ(Apple().dictKettlePos.size(), 4u) << "made anew by every planning";
         for (int k = 0; k < 4; ++k) {
             const std::vector<int> kettles = Apple().KettlesOf(k);

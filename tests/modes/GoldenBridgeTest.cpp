@@ -77,8 +77,8 @@ TEST_F(GoldenBridgeTest, ArrowCellsCarryPlannedNumbersOnWinnersAndLosers) {
     UsePlan({1, 0, 1, 0, 1, 0});
     for (int round = 0; round < 8; ++round) {
         Bench(data::GameMode::GoldenBridge, 6);
-        EXPECT_EQ(core::GameCore::DefaultLightedNum, 0);
-        EXPECT_EQ(core::GameCore::currentBingoLimitCount, 1);
+        EXPECT_EQ(core::GameCore::DefaultLightedNum(), 0);
+        EXPECT_EQ(core::GameCore::currentBingoLimitCount(), 1);
         for (int k = 0; k < 6; ++k) {
             const auto& cells = Bridge().GetDirIconType(k);
             ASSERT_FALSE(cells.empty());

@@ -40,8 +40,8 @@ TEST_F(HollywoodTest, WinnersHaveAllSixGarmentsOnPlannedBallsLosersThreeToFive) 
     std::set<int> loserCounts;
     for (int round = 0; round < 12; ++round) {
         Bench(data::GameMode::Hollywood, 4);
-        EXPECT_EQ(core::GameCore::DefaultLightedNum, 0);
-        EXPECT_EQ(core::GameCore::currentBingoLimitCount, 1);
+        EXPECT_EQ(core::GameCore::DefaultLightedNum(), 0);
+        EXPECT_EQ(core::GameCore::currentBingoLimitCount(), 1);
         for (int k = 0; k < 4; ++k) {
             const std::vector<int> garments = Hollywood().GetPushWithCellId(k);
             ASSERT_EQ(std::set<int>(garments.begin(), garments.end()).size(), 6u) << "six distinct cells";

@@ -50,8 +50,8 @@ TEST_F(LibertyTest, WinnersHaveAllSixMarksOnPlannedBallsLosersThreeToFive) {
     UsePlan({1, 0, 1, 0});
     for (int round = 0; round < 10; ++round) {
         Bench(data::GameMode::Liberty, 4);
-        EXPECT_EQ(core::GameCore::DefaultLightedNum, 0);
-        EXPECT_EQ(core::GameCore::currentBingoLimitCount, 1);
+        EXPECT_EQ(core::GameCore::DefaultLightedNum(), 0);
+        EXPECT_EQ(core::GameCore::currentBingoLimitCount(), 1);
         for (int k = 0; k < 4; ++k) {
             const std::vector<int> statues = MarkedPositions(*Rules(), k, GameCoreLiberty::kStatueMark);
             const std::vector<int> torches = MarkedPositions(*Rules(), k, GameCoreLiberty::kTorchMark);
@@ -179,7 +179,7 @@ TEST_F(LibertyTest, AWholeRoundWinsThePlannedCardsAndPaysTheirBingos) {
     for (int k = 0; k < 4; ++k) {
         ASSERT_TRUE(dynamic_cast<LC_CardLiberty*>(PlayCard(k)));
         EXPECT_EQ(rules.GetBingoCount(k), k % 2 == 0 ? 1 : 0) << "card " << k;
-        expected += framework::UT_Helper::GetBingoAwardChips(rules.GetBingoCount(k), core::GameCore::BetPerCard);
+        expected += framework::UT_Helper::GetBingoAwardChips(rules.GetBingoCount(k), core::GameCore::BetPerCard());
     }
     const int64_t fromItems = rules.gameGotItem->GotChips;
     rules.SummaryTheRound();

@@ -89,7 +89,7 @@ TEST_F(ModeFrameTest, ARoundCallsTheModeInTheFramesOrderAndDropsTheCardsBallHand
                                                     "LoopDoLifeCheck", "OnHatchBall"}));
     EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "InitFreshWithData"), 2);
 
-    std::shared_ptr<core::GameCore> rules = core::GameCore::Instance;
+    std::shared_ptr<core::GameCore> rules = core::GameCore::Instance();
     engine::Object::DestroyImmediate(screens::GamePanel::instance->gameObject());
     Step();
     const auto before = std::count(Calls().begin(), Calls().end(), "OnHatchBall");

@@ -19,8 +19,8 @@ protected:
     template <typename Rules>
     std::shared_ptr<Rules> Plan(std::vector<int> plan, data::GameMode mode) {
         PlannedRules<Rules>::plan = plan;
-        core::GameCore::currentThemeType = mode;
-        core::GameCore::PlayCardNum = static_cast<int>(plan.size());
+        core::GameCore::currentThemeType() = mode;
+        core::GameCore::PlayCardNum() = static_cast<int>(plan.size());
         auto rules = std::make_shared<PlannedRules<Rules>>();
         rules->InitCore();
         rules->PrepareCellBoard_Mode();
@@ -34,8 +34,8 @@ protected:
 TEST_F(ModePlanningTest, SwampMazeWinnersGetAWayOfPlannedCellsFromTheBoatToTheGoal) {
     for (int round = 0; round < 10; ++round) {
         auto rules = Plan<modes::GameCoreSwampMaze>({1, 0, 1, 0}, data::GameMode::SwampMaze);
-        EXPECT_EQ(core::GameCore::DefaultLightedNum, 0);
-        EXPECT_EQ(core::GameCore::currentBingoLimitCount, 1);
+        EXPECT_EQ(core::GameCore::DefaultLightedNum(), 0);
+        EXPECT_EQ(core::GameCore::currentBingoLimitCount(), 1);
         EXPECT_EQ(rules->planCallBallList.size(), 29u);
         for (int k = 0; k < 4; ++k) {
             const std::vector<int> order = rules->PosOrderOf(k);

@@ -33,11 +33,6 @@ void ModeTest::SetUp() {
     options.frameStep = kFrame;
     options.seed = 20261227u;
     engine_ = std::make_unique<engine::Engine>(options);
-    settings_ = std::make_unique<core::RoundSettingsScope>();
-    data::RecordManager::ResetForTest();
-    screens::DevRoundStarter::ResetForTest();
-    screens::AutoPlayBot::ResetForTest();
-    screens::GameTopBar::inBuyBallOrRocketStates = false;
     testing_support::RegisterSuiteLayers();
     framework::AppStart::StartManagersNow();
     screens::PlayEntry::BuildUiRoot();
@@ -47,16 +42,12 @@ void ModeTest::SetUp() {
 void ModeTest::TearDown() {
     cards_.clear();
     engine_.reset();
-    settings_.reset();
-    data::RecordManager::ResetForTest();
-    screens::DevRoundStarter::ResetForTest();
-    screens::AutoPlayBot::ResetForTest();
     EngineTest::TearDown();
 }
 
 core::GameCore* ModeTest::Bench(data::GameMode mode, int cards, const std::function<void(core::GameCore&)>& beforeFill) {
-    core::GameCore::currentThemeType = mode;
-    core::GameCore::PlayCardNum = cards;
+    core::GameCore::currentThemeType() = mode;
+    core::GameCore::PlayCardNum() = cards;
     std::shared_ptr<core::GameCore> rules = core::GameCoreFactory::CreateForMode(mode);
     if (!rules) return nullptr;
     rules->InitCore();
@@ -69,7 +60,7 @@ core::GameCore* ModeTest::Bench(data::GameMode mode, int cards, const std::funct
     cards_ = page_->GetComponent<core::CardPageBuildPos>()->Init();
     for (size_t i = 0; i < cards_.size(); ++i)
         if (core::LC_CardBase* card = cards_[i].Get())
-            card->InitFreshWithData(core::GameCore::currentThemeId, static_cast<int>(i), core::LC_CardBase::LiveCellData());
+            card->InitFreshWithData(core::GameCore::currentThemeId(), static_cast<int>(i), core::LC_CardBase::LiveCellData());
     Step(2);
     return rules.get();
 }
@@ -155,16 +146,16 @@ int64_t ModeTest::BingoAward(int cards) const {
     int64_t award = 0;
     if (core::GameCore* rules = Rules())
         for (int k = 0; k < cards; ++k)
-            award += framework::UT_Helper::GetBingoAwardChips(rules->GetBingoCount(k), core::GameCore::BetPerCard);
+            award += framework::UT_Helper::GetBingoAwardChips(rules->GetBingoCount(k), core::GameCore::BetPerCard());
     return award;
 }
 
 screens::StageTipsBase* ModeTest::OpenTipsDemo(data::GameMode mode) {
-    core::GameCore::currentThemeType = mode;
+    core::GameCore::currentThemeType() = mode;
     screens::StageTipsBase::OpenTips({});
     Step(2);
-    if (!screens::StageTipsBase::currentGameAsset) return nullptr;
-    engine::GameObject* panel = framework::UIManager::Instance()->Find(*screens::StageTipsBase::currentGameAsset);
+    if (!screens::StageTipsBase::currentGameAsset()) return nullptr;
+    engine::GameObject* panel = framework::UIManager::Instance()->Find(*screens::StageTipsBase::currentGameAsset());
     auto* tips = panel ? panel->GetComponent<screens::StageTipsBase>() : nullptr;
     if (!tips || !tips->gameCore) return nullptr;
     return StepUntil([&] { return tips->DemoCard() != nullptr; }, 3) ? tips : nullptr;

@@ -13,7 +13,6 @@
 
 #include "core/rules/GameCore.h"
 #include "core/rules/GameCoreFactory.h"
-#include "core/rules/RoundSettingsScope.h"
 #include "core/views/LC_CardBase.h"
 #include "core/views/LC_Cell.h"
 #include "data/GameMode.h"
@@ -51,7 +50,7 @@ protected:
         return index < static_cast<int>(cards_.size()) ? dynamic_cast<Card*>(cards_[static_cast<size_t>(index)].Get())
                                                        : nullptr;
     }
-    core::GameCore* Rules() const { return core::GameCore::Instance.get(); }
+    core::GameCore* Rules() const { return core::GameCore::Instance().get(); }
     // The card's cell at a position, and its view.
     core::Cell* CellAt(int card, int pos) const;
     core::LC_Cell* CellViewAt(const core::LC_CardBase& card, int pos) const;
@@ -98,7 +97,6 @@ protected:
     // After a round: the round's payout for its bingos equals the sum of the cards' awards.
     void ExpectBingoPayout(int cards) const;
 
-    std::unique_ptr<core::RoundSettingsScope> settings_;
     engine::GameObject* page_ = nullptr;
     std::vector<engine::Ref<core::LC_CardBase>> cards_;
 };

@@ -121,10 +121,10 @@ TEST_F(NiagaraFallTest, AForcedBingoWinsWhateverTheRun) {
 TEST_F(NiagaraFallTest, PlanningIsClassicAndTheSimulatorSeesThePlan) {
     PlannedRules<modes::GameCoreNiagaraFall>::plan = {1, 0};
     PlannedRules<modes::GameCoreNiagaraFall> rules;
-    core::GameCore::PlayCardNum = 2;
+    core::GameCore::PlayCardNum() = 2;
     rules.PrepareCellBoard_Mode();
-    EXPECT_EQ(core::GameCore::DefaultLightedNum, 0);
-    EXPECT_EQ(core::GameCore::currentBingoLimitCount, 1);
+    EXPECT_EQ(core::GameCore::DefaultLightedNum(), 0);
+    EXPECT_EQ(core::GameCore::currentBingoLimitCount(), 1);
     rules.CreatCardCallBallData();
     for (int k = 0; k < 2; ++k) EXPECT_TRUE(rules.GetCellData(k, 2, 2)->Lighten) << "the centre is daubed at build";
     EXPECT_GE(PlannedPatterns(rules, 0), 1) << "a card planned to win can complete a pattern";

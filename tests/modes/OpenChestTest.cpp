@@ -57,8 +57,8 @@ TEST_F(OpenChestTest, WinnersGetAllFiveKeysOnPlannedBallsLosersThreeOrFour) {
     std::set<int> loserCounts;
     for (int round = 0; round < 12; ++round) {
         Bench(data::GameMode::OpenChest, 4);
-        EXPECT_EQ(core::GameCore::DefaultLightedNum, 0);
-        EXPECT_EQ(core::GameCore::currentBingoLimitCount, 1);
+        EXPECT_EQ(core::GameCore::DefaultLightedNum(), 0);
+        EXPECT_EQ(core::GameCore::currentBingoLimitCount(), 1);
         for (int k = 0; k < 4; ++k) {
             const std::vector<int> keys = Chest().GetKeyPos(k);
             ASSERT_EQ(keys.size(), 5u);

@@ -22,13 +22,6 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         testing_support::RegisterSuiteLayers();
-        engine::Input::Reset();
-    }
-    void TearDown() override {
-        engine::Time::SetTimeScale(1.0f);
-        framework::Debuger::debugEnable = false;
-        engine::Input::Reset();
-        EngineTest::TearDown();
     }
     template <typename T>
     T* Build(const char* scene) {

@@ -52,14 +52,14 @@ TEST(SlotsModelTest, EveryLineOfThreeEqualSymbolsPaysItsItem) {
 }
 
 TEST(SlotsModelTest, ChipsPayAQuarterOfTheBetPerCardAndAtLeastOne) {
-    const int saved = core::GameCore::BetPerCard;
+    const int saved = core::GameCore::BetPerCard();
     for (auto [bet, chips] : {std::pair{3, 1}, {7, 1}, {8, 2}, {400, 100}}) {
-        core::GameCore::BetPerCard = bet;
+        core::GameCore::BetPerCard() = bet;
         auto paid = Slots::CaluateReward({S::Diamod, S::Diamod, S::Diamod});
         ASSERT_TRUE(paid);
         EXPECT_EQ(paid->rwardCount, chips) << "bet " << bet;
     }
-    core::GameCore::BetPerCard = saved;
+    core::GameCore::BetPerCard() = saved;
     EXPECT_EQ(Slots::Payouts()[4].rwardCount, 1) << "the table itself never changes";
 }
 
@@ -187,7 +187,7 @@ TEST_F(SlotsCellTest, ACardPlannedToLoseIsPaidButNeverWonByItsMachine) {
     Daub(*card, chips[1]);
     ASSERT_TRUE(StepUntil([&] { return card->spinsDone == 2 && card->staBuffs.empty(); }, 20));
     StepSeconds(1.5);
-    EXPECT_EQ(Rules()->gameGotItem->GotChips - before, 2 * std::max(1, core::GameCore::BetPerCard / 4));
+    EXPECT_EQ(Rules()->gameGotItem->GotChips - before, 2 * std::max(1, core::GameCore::BetPerCard() / 4));
     FillStrips(*SlotsRules(), 0, S::Seven);
     Daub(*card, chips[2]);
     ASSERT_TRUE(StepUntil([&] { return card->spinsDone == 3; }, 10));
@@ -235,7 +235,7 @@ TEST_F(SlotsCellTest, AWholeRoundEndsEachCardAsItsMachineSays) {
         auto* card = dynamic_cast<LC_CardSlotsCell*>(PlayCard(k));
         ASSERT_TRUE(card);
         EXPECT_EQ(rules.GetBingoCount(k), rules.IsHitBingoCardLimit(k) ? 1 : 0) << "a card is never lost: card " << k;
-        expected += framework::UT_Helper::GetBingoAwardChips(rules.GetBingoCount(k), core::GameCore::BetPerCard);
+        expected += framework::UT_Helper::GetBingoAwardChips(rules.GetBingoCount(k), core::GameCore::BetPerCard());
     }
     EXPECT_EQ(rules.GetBingoCount(0), 1);
     EXPECT_TRUE(dynamic_cast<LC_CardSlotsCell*>(PlayCard(0))->banPut);

@@ -50,14 +50,14 @@ protected:
 TEST_F(SquareBombTest, AWinnersUnplannedCellsAreItsBombsSquaresAndALoserHasTwelvePlannedCells) {
     for (int round = 0; round < 20; ++round) {
         UsePlan({1, 0, 1, 0});
-        core::GameCore::currentThemeType = data::GameMode::SquareBomb;
-        core::GameCore::PlayCardNum = 4;
+        core::GameCore::currentThemeType() = data::GameMode::SquareBomb;
+        core::GameCore::PlayCardNum() = 4;
         auto rules = core::GameCoreFactory::CreateForMode(data::GameMode::SquareBomb);
         ASSERT_TRUE(rules);
         rules->InitCore();
         rules->PrepareCellBoard_Mode();
-        EXPECT_EQ(core::GameCore::DefaultLightedNum, 0);
-        EXPECT_EQ(core::GameCore::currentBingoLimitCount, 1);
+        EXPECT_EQ(core::GameCore::DefaultLightedNum(), 0);
+        EXPECT_EQ(core::GameCore::currentBingoLimitCount(), 1);
         rules->CreatCardCallBallData();
         const auto& squareBomb = dynamic_cast<const GameCoreSquareBomb&>(*rules);
         for (int k = 0; k < 4; ++k) {

@@ -17,8 +17,8 @@ class ViralCollapseRulesTest : public ModeTest {
 protected:
     std::shared_ptr<GameCoreViralCollapse> Plan(std::vector<int> plan) {
         PlannedRules<GameCoreViralCollapse>::plan = plan;
-        core::GameCore::currentThemeType = data::GameMode::ViralCollapse;
-        core::GameCore::PlayCardNum = static_cast<int>(plan.size());
+        core::GameCore::currentThemeType() = data::GameMode::ViralCollapse;
+        core::GameCore::PlayCardNum() = static_cast<int>(plan.size());
         auto rules = std::make_shared<PlannedRules<GameCoreViralCollapse>>();
         rules->InitCore();
         rules->PrepareCellBoard_Mode();
@@ -30,8 +30,8 @@ protected:
 TEST_F(ViralCollapseRulesTest, WinnersGetACountFromTenToTwentyFourLosersNever) {
     for (int round = 0; round < 20; ++round) {
         auto rules = Plan({1, 0, 1, 0});
-        EXPECT_EQ(core::GameCore::DefaultLightedNum, 0);
-        EXPECT_EQ(core::GameCore::currentBingoLimitCount, 1);
+        EXPECT_EQ(core::GameCore::DefaultLightedNum(), 0);
+        EXPECT_EQ(core::GameCore::currentBingoLimitCount(), 1);
         ASSERT_EQ(rules->startCheckBingoIndex.size(), 4u);
         for (int k : {0, 2}) {
             EXPECT_GE(rules->startCheckBingoIndex[static_cast<size_t>(k)], 10);

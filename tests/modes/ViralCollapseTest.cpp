@@ -149,7 +149,7 @@ TEST_F(ViralCollapseTest, AWholeRoundPaysTheCardsThatWon) {
     for (int k = 0; k < 4; ++k) {
         ASSERT_TRUE(dynamic_cast<LC_CardViralCollapse*>(PlayCard(k)));
         EXPECT_LE(rules.GetBingoCount(k), 1);
-        expected += framework::UT_Helper::GetBingoAwardChips(rules.GetBingoCount(k), core::GameCore::BetPerCard);
+        expected += framework::UT_Helper::GetBingoAwardChips(rules.GetBingoCount(k), core::GameCore::BetPerCard());
     }
     EXPECT_EQ(rules.GetBingoCount(1) + rules.GetBingoCount(3), 0) << "planned losers have no count to reach";
     const int64_t fromItems = rules.gameGotItem->GotChips;

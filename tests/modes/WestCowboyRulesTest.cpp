@@ -17,8 +17,8 @@ class WestCowboyRulesTest : public ModeTest {
 protected:
     std::shared_ptr<GameCoreWestCowboy> Plan(std::vector<int> plan) {
         PlannedRules<GameCoreWestCowboy>::plan = plan;
-        core::GameCore::currentThemeType = data::GameMode::WestCowboy;
-        core::GameCore::PlayCardNum = static_cast<int>(plan.size());
+        core::GameCore::currentThemeType() = data::GameMode::WestCowboy;
+        core::GameCore::PlayCardNum() = static_cast<int>(plan.size());
         auto rules = std::make_shared<PlannedRules<GameCoreWestCowboy>>();
         rules->InitCore();
         rules->PrepareCellBoard_Mode();
@@ -36,7 +36,7 @@ protected:
 TEST_F(WestCowboyRulesTest, WinnersHaveFivePlannedTargetsLosersThreeOrFour) {
     for (int round = 0; round < 10; ++round) {
         auto rules = Plan({1, 0, 1, 0});
-        EXPECT_EQ(core::GameCore::DefaultLightedNum, 0);
+        EXPECT_EQ(core::GameCore::DefaultLightedNum(), 0);
         for (int k = 0; k < 4; ++k) {
             const std::vector<int>& targets = rules->TargetsOf(k);
             ASSERT_EQ(std::set<int>(targets.begin(), targets.end()).size(), 5u);

@@ -46,8 +46,8 @@ protected:
 TEST_F(WhacaMoleTest, OnlyCardsPlannedToWinHideAHammerUnderAPlannedCellOtherThanTheCentre) {
     for (int round = 0; round < 20; ++round) {
         UsePlan({1, 0, 1, 0});
-        core::GameCore::currentThemeType = data::GameMode::WhacaMole;
-        core::GameCore::PlayCardNum = 4;
+        core::GameCore::currentThemeType() = data::GameMode::WhacaMole;
+        core::GameCore::PlayCardNum() = 4;
         auto rules = std::dynamic_pointer_cast<GameCoreWhacaMole>(core::GameCoreFactory::CreateForMode(data::GameMode::WhacaMole));
         ASSERT_TRUE(rules);
         rules->InitCore();

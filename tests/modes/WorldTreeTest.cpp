@@ -39,8 +39,8 @@ TEST_F(WorldTreeTest, AWinnersPicksFollowTheCallsThreeToARowFromTheBottomALoserH
     for (int round = 0; round < 10; ++round) {
         core::GameCore* rules = Bench(data::GameMode::WorldTree, 4);
         ASSERT_TRUE(rules);
-        EXPECT_EQ(core::GameCore::DefaultLightedNum, 0);
-        EXPECT_EQ(core::GameCore::currentBingoLimitCount, 1);
+        EXPECT_EQ(core::GameCore::DefaultLightedNum(), 0);
+        EXPECT_EQ(core::GameCore::currentBingoLimitCount(), 1);
         for (int k = 0; k < 4; ++k) {
             std::vector<int> planned = PlannedPositions(*rules, k);
             for (int pos = 0; pos < 25; ++pos) EXPECT_FALSE(CellAt(k, pos)->Lighten) << "nothing is daubed at build";
@@ -70,8 +70,8 @@ TEST_F(WorldTreeTest, AWinnersPicksFollowTheCallsThreeToARowFromTheBottomALoserH
 // ten; those are drawn again, so every winner of a seeded run of many cards gets all fifteen.
 TEST_F(WorldTreeTest, EveryWinnerOfManyRoundsGetsFifteenPlannedNumbers) {
     UsePlan({1, 1, 1, 1, 1, 1});
-    core::GameCore::currentThemeType = data::GameMode::WorldTree;
-    core::GameCore::PlayCardNum = 6;
+    core::GameCore::currentThemeType() = data::GameMode::WorldTree;
+    core::GameCore::PlayCardNum() = 6;
     int shortWinners = 0;
     for (int round = 0; round < 50; ++round) {
         auto rules = core::GameCoreFactory::CreateForMode(data::GameMode::WorldTree);

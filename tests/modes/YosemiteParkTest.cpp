@@ -118,10 +118,10 @@ TEST_F(YosemiteParkTest, AClassicLineWinsOnceAndOtherDaubsDoNot) {
 TEST_F(YosemiteParkTest, PlanningIsClassicAndTheSimulatorSeesThePlan) {
     PlannedRules<modes::GameCoreYosemitePark>::plan = {1, 0};
     PlannedRules<modes::GameCoreYosemitePark> rules;
-    core::GameCore::PlayCardNum = 2;
+    core::GameCore::PlayCardNum() = 2;
     rules.PrepareCellBoard_Mode();
-    EXPECT_EQ(core::GameCore::DefaultLightedNum, 0);
-    EXPECT_EQ(core::GameCore::currentBingoLimitCount, 1);
+    EXPECT_EQ(core::GameCore::DefaultLightedNum(), 0);
+    EXPECT_EQ(core::GameCore::currentBingoLimitCount(), 1);
     ASSERT_TRUE(rules.cardBingoPosRecor.has_value());
     EXPECT_EQ(rules.cardBingoPosRecor->size(), 2u);
     rules.CreatCardCallBallData();
@@ -147,11 +147,11 @@ TEST_F(YosemiteParkTest, TheTipsDemoCallsAFullColumnAndItsCardWins) {
     EXPECT_EQ(onCard, 10);
     EXPECT_GE(fullColumns, 1);
 
-    core::GameCore::currentThemeType = data::GameMode::YosemitePark;
+    core::GameCore::currentThemeType() = data::GameMode::YosemitePark;
     screens::StageTipsBase::OpenTips({});
     Step(2);
-    ASSERT_TRUE(screens::StageTipsBase::currentGameAsset.has_value());
-    engine::GameObject* panel = framework::UIManager::Instance()->Find(*screens::StageTipsBase::currentGameAsset);
+    ASSERT_TRUE(screens::StageTipsBase::currentGameAsset().has_value());
+    engine::GameObject* panel = framework::UIManager::Instance()->Find(*screens::StageTipsBase::currentGameAsset());
     ASSERT_TRUE(panel);
     auto* tips = panel->GetComponent<modes::YosemiteParkTips>();
     ASSERT_TRUE(tips && tips->gameCore);

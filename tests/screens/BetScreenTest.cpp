@@ -120,9 +120,9 @@ TEST_F(BetScreenTest, PlayIsRefusedWhenTheChipsAreShortAndAcceptedWhenTheyJustCo
         EXPECT_EQ(Chips(), c.accepted ? 0 : c.chips);
         ASSERT_TRUE(StepUntil([this] { return Panel() != nullptr; }, 2) == c.accepted);
         if (c.accepted) {
-            EXPECT_EQ(GameCore::CostBets, 8);
-            EXPECT_EQ(GameCore::PlayCardNum, 4);
-            EXPECT_EQ(GameCore::BetPerCard, 2);
+            EXPECT_EQ(GameCore::CostBets(), 8);
+            EXPECT_EQ(GameCore::PlayCardNum(), 4);
+            EXPECT_EQ(GameCore::BetPerCard(), 2);
             EXPECT_FALSE(bet->_playBtn->Interactable());
             CloseRound();
         } else {
@@ -151,8 +151,8 @@ TEST_F(BetScreenTest, StoredIndexesOutsideTheStagesChoicesAreClampedBeforeUse) {
         Step();
         ASSERT_TRUE(bet->Paid());
         EXPECT_EQ(Chips(), chips - c.bet * c.cards);
-        EXPECT_EQ(GameCore::PlayCardNum, c.cards);
-        EXPECT_EQ(GameCore::puzzlePerCardAmountList.size(), static_cast<size_t>(c.cards));
+        EXPECT_EQ(GameCore::PlayCardNum(), c.cards);
+        EXPECT_EQ(GameCore::puzzlePerCardAmountList().size(), static_cast<size_t>(c.cards));
         ASSERT_TRUE(StepUntil([this] { return Panel() != nullptr; }, 2));
         CloseRound();
     }
@@ -190,18 +190,18 @@ TEST_F(BetScreenTest, TheGooseFoodPreviewAndTheFoodDealtFollowTheBetIndex) {
     for (size_t p = 0; p < 5; ++p)
         for (engine::Toggle* toggle : bet->toggelHead[p]->GetComponentsInChildren<engine::Toggle>(true))
             EXPECT_EQ(toggle->IsOn(), p >= 2) << "holder " << p;
-    GameCore::FodderPerForGooseList = {9};
+    GameCore::FodderPerForGooseList() = {9};
     Tap(bet->_playBtn->gameObject());
     Step();
     ASSERT_TRUE(bet->Paid());
-    EXPECT_EQ(GameCore::FodderPerForGooseList, (std::vector<int>{1, 1, 0, 0}));
+    EXPECT_EQ(GameCore::FodderPerForGooseList(), (std::vector<int>{1, 1, 0, 0}));
 }
 
 TEST_F(BetScreenTest, WithoutAGooseTheEggShowsAndTheFoodListIsLeftAlone) {
     SkipFirstTips();
     Record().SetCustomaryBetIndex(0, 3);
     Record().GetPuzzleCardData(0).allComplete = true;
-    GameCore::FodderPerForGooseList.clear();
+    GameCore::FodderPerForGooseList().clear();
     BetPanel* bet = OpenBet();
     ASSERT_TRUE(bet);
     EXPECT_TRUE(bet->justShowEgg);
@@ -218,8 +218,8 @@ TEST_F(BetScreenTest, WithoutAGooseTheEggShowsAndTheFoodListIsLeftAlone) {
     Tap(bet->_playBtn->gameObject());
     Step();
     ASSERT_TRUE(bet->Paid());
-    EXPECT_TRUE(GameCore::FodderPerForGooseList.empty());
-    EXPECT_TRUE(GameCore::puzzlePerCardAmountList.empty());
+    EXPECT_TRUE(GameCore::FodderPerForGooseList().empty());
+    EXPECT_TRUE(GameCore::puzzlePerCardAmountList().empty());
 }
 
 TEST_F(BetScreenTest, AModesFirstVisitOpensItsTipsOnceAndNeverAfterPlay) {
@@ -250,10 +250,10 @@ TEST_F(BetScreenTest, AModesFirstVisitOpensItsTipsOnceAndNeverAfterPlay) {
     Step(3);
     EXPECT_FALSE(UIManager::Instance()->Find(kClassicTips));
     EXPECT_FALSE(UIManager::Instance()->Find(UIPanelType::StageTipsBase));
-    EXPECT_EQ(GameCore::PlayCardNum, 6);
+    EXPECT_EQ(GameCore::PlayCardNum(), 6);
     ASSERT_TRUE(StepUntil([this] { return Panel() != nullptr; }, 2));
-    EXPECT_EQ(GameCore::PlayCardNum, 6);
-    EXPECT_EQ(GameCore::Instance.get(), Rules());
+    EXPECT_EQ(GameCore::PlayCardNum(), 6);
+    EXPECT_EQ(GameCore::Instance().get(), Rules());
 }
 
 TEST_F(BetScreenTest, TwoRoundsStartedOnTheBetScreenByTapsTakeTheirStakes) {
@@ -290,9 +290,9 @@ TEST_F(BetScreenTest, TwoRoundsStartedOnTheBetScreenByTapsTakeTheirStakes) {
 // ---------------------------------------------------------------- tips panels
 
 TEST_F(BetScreenTest, TheClassicTipsCycleTheirPicturesAndLeaveTheRoundSettingsAlone) {
-    GameCore::PlayCardNum = 4;
+    GameCore::PlayCardNum() = 4;
     auto rules = std::make_shared<core::GameCoreClassic>();
-    GameCore::Instance = rules;
+    GameCore::Instance() = rules;
     int closed = 0;
     StageTipsBase::OpenTips([&] { ++closed; });
     Step();
@@ -306,8 +306,8 @@ TEST_F(BetScreenTest, TheClassicTipsCycleTheirPicturesAndLeaveTheRoundSettingsAl
         for (size_t i = 0; i < 5; ++i) EXPECT_EQ(classic->allLine[i]->ActiveSelf(), static_cast<int>(i) == second % 5);
         Step(4);
     }
-    EXPECT_EQ(GameCore::PlayCardNum, 4);
-    EXPECT_EQ(GameCore::Instance, rules);
+    EXPECT_EQ(GameCore::PlayCardNum(), 4);
+    EXPECT_EQ(GameCore::Instance(), rules);
 
     // The close callback runs 0.5 s after the close button, once, however often it is tapped.
     Tap(classic->_closeBtn->gameObject());
@@ -322,9 +322,9 @@ TEST_F(BetScreenTest, TheClassicTipsCycleTheirPicturesAndLeaveTheRoundSettingsAl
 }
 
 TEST_F(BetScreenTest, AModeWithoutItsOwnTipsLayoutGetsTheGenericPanelAndWithoutRulesNoDemo) {
-    GameCore::currentThemeType = data::GameMode::Liberty;  // no layout and no rules class here
+    GameCore::currentThemeType() = data::GameMode::Liberty;  // no layout and no rules class here
     auto rules = std::make_shared<core::GameCoreClassic>();
-    GameCore::Instance = rules;
+    GameCore::Instance() = rules;
     StageTipsBase::OpenTips({});
     Step(8);
     auto* go = UIManager::Instance()->Find(UIPanelType::StageTipsBase);
@@ -333,7 +333,7 @@ TEST_F(BetScreenTest, AModeWithoutItsOwnTipsLayoutGetsTheGenericPanelAndWithoutR
     ASSERT_TRUE(tips);
     EXPECT_FALSE(tips->gameCore);
     EXPECT_FALSE(tips->DemoCard());
-    EXPECT_EQ(GameCore::Instance, rules);
+    EXPECT_EQ(GameCore::Instance(), rules);
     EXPECT_EQ(tips->_tile->GetText(), "Liberty");
 }
 
@@ -350,15 +350,15 @@ public:
 
 TEST_F(BetScreenTest, TheGenericTipsPanelPlaysItsDemoOnAOneCardRoundOfItsOwn) {
     core::GameCoreFactory::Register("GameCoreClassic", [] { return std::make_shared<DemoRules>(); });
-    GameCore::PlayCardNum = 6;
+    GameCore::PlayCardNum() = 6;
     UIManager::Instance()->OpenUI(UIPanelType::StageTipsBase);
     Step();
     auto* go = UIManager::Instance()->Find(UIPanelType::StageTipsBase);
     ASSERT_TRUE(go);
     auto* tips = go->GetComponent<StageTipsBase>();
     ASSERT_TRUE(tips && tips->gameCore && tips->lC_CardBase);
-    EXPECT_EQ(GameCore::PlayCardNum, 1);
-    EXPECT_EQ(GameCore::Instance, tips->gameCore);
+    EXPECT_EQ(GameCore::PlayCardNum(), 1);
+    EXPECT_EQ(GameCore::Instance(), tips->gameCore);
     EXPECT_FALSE(tips->lC_CardBase->gameObject()->ActiveSelf());  // the template stays hidden
     EXPECT_FLOAT_EQ(tips->callBallWait, 2.2f);
     ASSERT_EQ(tips->currentCallBallList.size(), 5u);

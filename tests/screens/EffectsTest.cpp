@@ -25,14 +25,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         testing_support::RegisterSuiteLayers();
-        data::RecordManager::ResetForTest();
         canvas_ = engine::GameObject::Create("Canvas");
         canvas_->AddComponent<engine::Canvas>();
-    }
-    void TearDown() override {
-        core::GameCore::ResetStaticData();
-        data::RecordManager::ResetForTest();
-        EngineTest::TearDown();
     }
     engine::GameObject* canvas_ = nullptr;
 };
@@ -108,13 +102,13 @@ TEST_F(EffectsTest, FlameGrowsToStepFiveAndShrinksForSmallMultiCardRounds) {
     flame->mainParticle = mainFlame;
 
     data::RecordManager::Instance().SetCardSizeMode(false);
-    core::GameCore::PlayCardNum = 4;
+    core::GameCore::PlayCardNum() = 4;
     framework::MessageCenter::SendMessage(framework::MessageType::MsgType_CardSizeChange);
     EXPECT_FLOAT_EQ(mainFlame->StartSpeed().min, 0.5f * 0.48f);
     EXPECT_NEAR(mainFlame->StartSize().min, 0.09f, 1e-6f);
     EXPECT_NEAR(mainFlame->StartSize().max, 0.15f, 1e-6f);
 
-    core::GameCore::PlayCardNum = 2;
+    core::GameCore::PlayCardNum() = 2;
     for (int i = 0; i < 6; ++i) flame->SetGrow();
     EXPECT_EQ(flame->growIndex, 5);
     EXPECT_FLOAT_EQ(mainFlame->StartSpeed().min, 0.5f * 1.6f);

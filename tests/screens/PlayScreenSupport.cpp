@@ -22,11 +22,6 @@ void PlayScreenTest::SetUp() {
     engine::EngineOptions options = MakeOptions();
     options.frameStep = kFrame;
     engine_ = std::make_unique<engine::Engine>(options);
-    settings_ = std::make_unique<core::RoundSettingsScope>();
-    data::RecordManager::ResetForTest();
-    screens::DevRoundStarter::ResetForTest();
-    screens::AutoPlayBot::ResetForTest();
-    screens::GameTopBar::inBuyBallOrRocketStates = false;
     testing_support::RegisterSuiteLayers();
     framework::AppStart::StartManagersNow();
     screens::PlayEntry::BuildUiRoot();
@@ -35,10 +30,6 @@ void PlayScreenTest::SetUp() {
 
 void PlayScreenTest::TearDown() {
     engine_.reset();
-    settings_.reset();
-    data::RecordManager::ResetForTest();
-    screens::DevRoundStarter::ResetForTest();
-    screens::AutoPlayBot::ResetForTest();
     EngineTest::TearDown();
 }
 

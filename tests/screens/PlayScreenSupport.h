@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/rules/GameCore.h"
-#include "core/rules/RoundSettingsScope.h"
 #include "engine/GameObject.h"
 #include "screens/play/GamePanel.h"
 #include "screens/play/GameTopBar.h"
@@ -43,7 +42,7 @@ protected:
     void CloseRound();
     screens::GamePanel* Panel() const { return screens::GamePanel::instance.Get(); }
     screens::GameTopBar* Bar() const;
-    core::GameCore* Rules() const { return core::GameCore::Instance.get(); }
+    core::GameCore* Rules() const { return core::GameCore::Instance().get(); }
     screens::GameTopBar::FSM_State State() const;
     double Now() const;
     void Step(int frames = 1);
@@ -56,7 +55,6 @@ protected:
     void Tap(const engine::GameObject* node);
     int64_t Chips() const;
 
-    std::unique_ptr<core::RoundSettingsScope> settings_;
     ConfirmingStore* store_ = nullptr;
 };
 

@@ -114,11 +114,11 @@ TEST_F(PlayScreenTest, RecheckTimerTicksAtOnceFreezesWhileAnOfferExplainsAndEnds
     ASSERT_TRUE(Bar()->buyExtraBall);
     EXPECT_FALSE(Bar()->buyExtraBall->_content->ActiveSelf());  // opened hidden
 
-    GameTopBar::inBuyBallOrRocketStates = true;
+    GameTopBar::inBuyBallOrRocketStates() = true;
     const std::string frozen = TimerText(*Bar());
     Step(12);
     EXPECT_EQ(TimerText(*Bar()), frozen);
-    GameTopBar::inBuyBallOrRocketStates = false;
+    GameTopBar::inBuyBallOrRocketStates() = false;
     ASSERT_TRUE(StepUntilState(State::GameSummary, 40));
     EXPECT_EQ(TimerText(*Bar()), "00:00");
 }
@@ -135,7 +135,7 @@ TEST_F(PlayScreenTest, BoughtExtraBallsShowReadyThenGoAndReturnToCallingWithThre
     Tap(extra->gameObject());
     screens::BuyExtraBall* offer = Bar()->buyExtraBall.Get();
     ASSERT_TRUE(offer && offer->_content->ActiveSelf());
-    EXPECT_TRUE(GameTopBar::inBuyBallOrRocketStates);
+    EXPECT_TRUE(GameTopBar::inBuyBallOrRocketStates());
     const int traySize = static_cast<int>(Bar()->_onShowBallList.size());
 
     Tap(offer->_buyExtraBallBtn->gameObject());
@@ -148,7 +148,7 @@ TEST_F(PlayScreenTest, BoughtExtraBallsShowReadyThenGoAndReturnToCallingWithThre
     ASSERT_TRUE(StepUntil([&] { return countdown->_countdown_go->ActiveSelf(); }, 2));
     EXPECT_FALSE(countdown->_readly->ActiveSelf());
     ASSERT_TRUE(StepUntilState(State::Game_CallBall, 2));
-    EXPECT_FALSE(GameTopBar::inBuyBallOrRocketStates);
+    EXPECT_FALSE(GameTopBar::inBuyBallOrRocketStates());
     EXPECT_EQ(Bar()->_leftTimeCounter, 20);
     EXPECT_GE(Rules()->HatchBallLeftNum(), 2);  // three balls, the first called at once
     const size_t called = Rules()->calledBallList.size();
@@ -244,7 +244,7 @@ TEST_F(PlayScreenTest, TheRocketBringsEveryCardBelowItsLimitToABingoAndFliesAway
 
     Tap(rocket->_entryRocketBtn->gameObject());
     EXPECT_TRUE(rocket->_introduceMask->ActiveSelf());
-    EXPECT_TRUE(GameTopBar::inBuyBallOrRocketStates);
+    EXPECT_TRUE(GameTopBar::inBuyBallOrRocketStates());
     std::vector<int> before;
     for (int i = 0; i < 3; ++i) before.push_back(Rules()->GetBingoCount(i));
     Tap(rocket->_buyRocketBtn->gameObject());
@@ -252,7 +252,7 @@ TEST_F(PlayScreenTest, TheRocketBringsEveryCardBelowItsLimitToABingoAndFliesAway
     EXPECT_TRUE(rocket->_rocketFly->ActiveSelf());
     Step(12);  // the rocket's 2 s climb and the forced daubs
     EXPECT_FALSE(Bar()->rocketBoostPanel);
-    EXPECT_FALSE(GameTopBar::inBuyBallOrRocketStates);
+    EXPECT_FALSE(GameTopBar::inBuyBallOrRocketStates());
     for (int i = 0; i < 3; ++i) EXPECT_GT(Rules()->GetBingoCount(i), before[static_cast<size_t>(i)]) << "card " << i;
     EXPECT_EQ(Rules()->GetBingoCount(3), lockedBingos);
 }
@@ -264,14 +264,14 @@ TEST_F(PlayScreenTest, AnOfferLeftOpenDoesNotFreezeTheNextRoundsTimer) {
     Rules()->planCallBallList.clear();
     ASSERT_TRUE(StepUntil([&] { return Bar()->createdExtraBall; }, 10));
     Tap(Bar()->_onShowBallList.back()->gameObject());
-    ASSERT_TRUE(GameTopBar::inBuyBallOrRocketStates);
+    ASSERT_TRUE(GameTopBar::inBuyBallOrRocketStates());
     Bar()->CloseTopBar();  // the end of the round closes the open offer
-    EXPECT_FALSE(GameTopBar::inBuyBallOrRocketStates);
+    EXPECT_FALSE(GameTopBar::inBuyBallOrRocketStates());
 
-    GameTopBar::inBuyBallOrRocketStates = true;  // as an explanation still open would leave it
+    GameTopBar::inBuyBallOrRocketStates() = true;  // as an explanation still open would leave it
     CloseRound();
     ASSERT_TRUE(StartRound(1));
-    EXPECT_FALSE(GameTopBar::inBuyBallOrRocketStates);
+    EXPECT_FALSE(GameTopBar::inBuyBallOrRocketStates());
 }
 
 TEST_F(PlayScreenTest, PageDotsAdvanceAndWrapWhileSwipesMoveOnePageAndStopAtTheEnds) {
@@ -309,7 +309,7 @@ TEST_F(PlayScreenTest, PageDotsAdvanceAndWrapWhileSwipesMoveOnePageAndStopAtTheE
 // leaves it on its way to the counter.
 TEST_F(PlayScreenTest, GooseFoodFliesToTheCounterFromWhereItsCellIsShown) {
     ASSERT_TRUE(StartRound(4));
-    core::GameCore::FodderPerForGooseList = {1, 1, 1, 1};  // as the bet screen deals it
+    core::GameCore::FodderPerForGooseList() = {1, 1, 1, 1};  // as the bet screen deals it
     GameTopBar& bar = *Bar();
     bar.InitDiamodInfo();
     ASSERT_TRUE(bar._diamodIcon->ActiveInHierarchy()) << "the counter shows";
@@ -347,7 +347,7 @@ TEST_F(PlayScreenTest, GooseFoodFliesToTheCounterFromWhereItsCellIsShown) {
 TEST_F(PlayScreenTest, TwoCardsHaveNoPagesAndACardSizeChangeRelaysTheBarAndTheSelector) {
     ASSERT_TRUE(StartRound(2));
     EXPECT_FALSE(Panel()->selectPageShow->gameObject()->ActiveSelf());
-    EXPECT_FALSE(screens::SelectPageShow::thisRoundActive);
+    EXPECT_FALSE(screens::SelectPageShow::thisRoundActive());
     CloseRound();
 
     ASSERT_TRUE(StartRound(6));
@@ -375,7 +375,7 @@ TEST_F(PlayScreenTest, AStageWhoseRulesCannotBeMadePaysTheStakeBackAndReturns) {
     if (stage < 0) GTEST_SKIP() << "every stage's rules class exists";
     int returned = 0;
     screens::PlayScreenHooks::Get().ReturnToOpener = [&] { ++returned; };
-    const auto earlier = core::GameCore::Instance;
+    const auto earlier = core::GameCore::Instance();
     engine::LogCapture log;
     ASSERT_TRUE(screens::DevRoundStarter::StartRound({stage, 4, {}}));
     EXPECT_LT(Chips(), 1000);
@@ -383,7 +383,7 @@ TEST_F(PlayScreenTest, AStageWhoseRulesCannotBeMadePaysTheStakeBackAndReturns) {
     EXPECT_EQ(Chips(), 1000);
     EXPECT_EQ(returned, 1);
     EXPECT_FALSE(screens::GamePanel::instance);
-    EXPECT_EQ(core::GameCore::Instance, earlier);  // no round ran against a stale rules object
+    EXPECT_EQ(core::GameCore::Instance(), earlier);  // no round ran against a stale rules object
     bool explained = false;
     for (const auto& line : log.Lines()) explained |= line.find("paid back") != std::string::npos;
     EXPECT_TRUE(explained);

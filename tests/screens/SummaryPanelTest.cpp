@@ -37,7 +37,7 @@ protected:
     core::GameGotItem& FinishedRound(int cards, int bet, const std::vector<int>& bingos) {
         EXPECT_TRUE(StartRound(cards));
         CloseRound();
-        core::GameCore::BetPerCard = bet;
+        core::GameCore::BetPerCard() = bet;
         Rules()->cardsBingoCount = bingos;
         *Rules()->gameGotItem = core::GameGotItem{};
         return *Rules()->gameGotItem;

@@ -65,9 +65,9 @@ TEST_F(AdsFacadeTest, ShowInterAdWithAdsSwitchedOffRunsTheActionOnceAndShowsNoth
     struct Case { const char* name; bool forbidden; bool closeAds; };
     for (const Case c : {Case{"bought", true, false}, Case{"closed build", false, true}}) {
         SCOPED_TRACE(c.name);
-        AdsSuperManager::ResetForTest();
+        NewRun();
         ads->ads.clear();
-        AppConst::IsCloseAds = c.closeAds;
+        AppConst::IsCloseAds() = c.closeAds;
         data::RecordManager::Instance().SetForbiddenAds(c.forbidden);
         StartAds();
         const size_t requests = ads->ads.size();
@@ -84,7 +84,7 @@ TEST_F(AdsFacadeTest, ShowInterAdWithAdsSwitchedOffRunsTheActionOnceAndShowsNoth
 }
 
 TEST_F(AdsFacadeTest, ClosedAdsStartNoAdClientAndNeverGrantAVideo) {
-    AppConst::IsCloseAds = true;
+    AppConst::IsCloseAds() = true;
     StartAds();
     EXPECT_EQ(ads->initializeCalls, 0);
     EXPECT_TRUE(activity->Calls().empty());  // Chartboost not started either
@@ -180,15 +180,15 @@ TEST_F(AdsFacadeTest, LoadVideoCallbackRunsAtOnceOnGoogleAndNotOnTheIdleStrategy
     Ads().LoadVideoAD([&calls] { ++calls; });
     EXPECT_EQ(calls, 1);
 
-    AdsSuperManager::ResetForTest();
-    AppConst::Channel = framework::GameChannel::Amazon;
+    NewRun();
+    AppConst::Channel() = framework::GameChannel::Amazon;
     Ads().Init();
     Ads().LoadVideoAD([&calls] { ++calls; });
     EXPECT_EQ(calls, 1);
 }
 
 TEST_F(AdsFacadeTest, IdleStrategyCountsAdsAsShownAndGrantsVideosAtOnce) {
-    AppConst::Channel = framework::GameChannel::None;
+    AppConst::Channel() = framework::GameChannel::None;
     Ads().Init();
     EXPECT_EQ(ads->initializeCalls, 0);
     int actions = 0;
@@ -204,7 +204,7 @@ TEST_F(AdsFacadeTest, IdleStrategyCountsAdsAsShownAndGrantsVideosAtOnce) {
 
 TEST_F(AdsFacadeTest, FreeVideosOnlyWithTheDeveloperSwitch) {
     ads->loadTiming = host::FakeTiming::Never();
-    AppConst::DebugMode = true;
+    AppConst::DebugMode() = true;
     Ads().Init();
     int grants = 0;
     Ads().PlayVideoAD(Grant(grants));

@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/RegisterEngine.h"
 #include "engine/GameObject.h"
+#include "engine/Seams.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
@@ -39,7 +40,9 @@ protected:
         engine::RegisterEngine();
         InstallDesktop();
     }
+    // The desktop store and ads of a run on the data folder.
     void InstallDesktop() {
+        StartRun();
         store = std::make_shared<host::DesktopBilling>(DataDir() / "DesktopStore" / "orders.json");
         host::HostPlatform::ProvideClass(host::kBillingClass, store);
         host::HostPlatform::ProvideMobileAds(std::make_shared<host::DesktopAds>());
@@ -54,8 +57,6 @@ protected:
     // A new run of the game on the data folder, read from disk; `changeDisk` runs between the
     // runs, when no engine holds the folder.
     void StartAgain(const std::function<void(const fs::path&)>& changeDisk) {
-        InAppPurchManager::ResetForTest();
-        data::RecordManager::ResetForTest();
         engine_.reset();
         if (changeDisk) changeDisk(DataDir());
         RestartEngine();
@@ -109,15 +110,12 @@ TEST_F(DesktopHostTest, AnOrderConfirmedAsTheGameStopsIsDeliveredAtTheNextStartO
     Frames(1);
     store->OpenDialog()->OnBuy();  // confirmed; the game stops before the reply arrives
     ASSERT_EQ(store->Book().Orders().size(), 1u);
-    InAppPurchManager::ResetForTest();
     RestartEngine();
-    data::RecordManager::ResetForTest();
     InstallDesktop();  // the next start: the store replays the order after InitGoogleIAP
     Frames(2);
     EXPECT_TRUE(results.empty());
     EXPECT_EQ(restored, std::vector<int>{6});
     EXPECT_TRUE(store->Book().Orders().empty());
-    InAppPurchManager::ResetForTest();
     RestartEngine();
     InstallDesktop();
     Frames(2);
@@ -148,18 +146,18 @@ TEST_F(DesktopHostTest, APurchaseStoppedAtAnyStepIsGrantedExactlyOnceByTheNextSt
         InAppPurchManager::RestoreHandler() = [&](int) { grantPack(); };
         ASSERT_EQ(record().m_kCashAsset.Chips, kStart);
         bool stopped = false;
-        engine::CrashPoint::SetObserverForTest([&](std::string_view point) {
+        engine::Seams::Current().crashPointReached = [&](std::string_view point) {
             if (point != c.point) return;
             stopped = true;
             ClearFolder(snapshot);
             fs::copy(DataDir(), snapshot, fs::copy_options::recursive);
-        });
+        };
         InAppPurchManager::Instance()->Purch(
             3, InAppPurchManager::BuyCallback::Lambda([&](bool ok, const std::string&) { if (ok) grantPack(); }));
         Frames(1);
         ASSERT_TRUE(UiTestDriver::Tap("BillingDialog/Sheet/Buttons/BuyBtn"));
         Frames(2);
-        engine::CrashPoint::SetObserverForTest({});
+        engine::Seams::Current().crashPointReached = {};
         ASSERT_TRUE(stopped);
         EXPECT_EQ(record().m_kCashAsset.Chips, kStart + kPack);  // the run that was not stopped
 

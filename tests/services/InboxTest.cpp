@@ -7,6 +7,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Seams.h"
 #include "host/HostInbox.h"
 #include "host/HostPlatform.h"
 #include "services/InAppPurchManager.h"
@@ -132,7 +133,7 @@ TEST_F(InboxTest, TasksOfAGoneOwnerAreDropped) {
 }
 
 TEST_F(InboxTest, WithoutTheHostClassStartUpGoesOnAndCallsAreSkipped) {
-    host::HostPlatform::Clear();
+    host::HostPlatform::ProvideClass(host::kBridgeClass, nullptr);
     EXPECT_FALSE(Bridge().IsBound());
     EXPECT_FALSE(Bridge().IsInstallApp("com.example"));
     EXPECT_TRUE(Bridge().CloseActivity("main"));
@@ -177,13 +178,13 @@ TEST_F(InboxTest, FeedbackMailLinkIsEscaped) {
     EXPECT_EQ(SDKManager::FeedbackMailLink("help@quindle.example", "Desk Top", "0.1.0"),
               "mailto:help@quindle.example?subject=Feedback%20From%20Tavrilo%20Google%20%5BDesk%20Top%5D%20%200.1.0&body=");
     std::vector<std::string> opened;
-    engine::Application::SetUrlOpenerForTest([&opened](const std::string& url) { opened.push_back(url); });
+    engine::Seams::Current().urlOpener = [&opened](const std::string& url) { opened.push_back(url); };
     services::ServiceSettings settings;
     Bridge().SendEmail();  // no address configured: nothing opens
     settings.feedbackMail = "help@quindle.example";
     UseSettings(settings);
     Bridge().SendEmail();
-    engine::Application::SetUrlOpenerForTest({});
+    engine::Seams::Current().urlOpener = {};
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].rfind("mailto:help@quindle.example?subject=Feedback", 0), 0u);
 }

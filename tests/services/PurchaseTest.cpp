@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/RecordManager.h"
-#include "engine/FileUtil.h"
+#include "engine/Seams.h"
 #include "engine/GameObject.h"
 #include "framework/startup/AppConst.h"
 #include "host/HostPlatform.h"
@@ -130,10 +130,10 @@ TEST_F(PurchaseTest, AnOrderWhoseGoodsCannotBeSavedStaysOpen) {
     const auto shop = InAppPurchManager::BuyCallback::Lambda([&](bool ok, const std::string&) {
         if (ok && data::RecordManager::Instance().AddChips(260, false)) chipsBought += 260;
     });
-    engine::FileUtil::SetWriteFaultForTest([](const std::filesystem::path&) { return ENOSPC; });
+    engine::Seams::Current().writeFault = [](const std::filesystem::path&) { return ENOSPC; };
     Shop().Purch(3, shop);
     Frames(2);
-    engine::FileUtil::SetWriteFaultForTest({});
+    engine::Seams::Current().writeFault = {};
     EXPECT_EQ(chipsBought, 260) << "the player has the goods in this run";
     EXPECT_TRUE(Reports().empty()) << "the order is neither settled nor refunded";
 
@@ -196,8 +196,8 @@ TEST_F(PurchaseTest, NothingHappensBeforeTheStartForUnknownIdsOrOffTheGoogleChan
     for (int id : {0, 14, -1, 1000}) Shop().Purch(id, BuyerOf(buyer));
     EXPECT_EQ(billing->CountOf("Pay"), 0u);
 
-    InAppPurchManager::ResetForTest();
-    framework::AppConst::Channel = framework::GameChannel::Amazon;
+    NewRun();
+    framework::AppConst::Channel() = framework::GameChannel::Amazon;
     Shop().Init();
     Shop().Purch(3, BuyerOf(buyer));
     Frames(2);

@@ -86,7 +86,7 @@ TEST_F(RewardWidgetsTest, AWidgetDestroyedDuringTheVideoIsNeverTouched) {
 }
 
 TEST_F(RewardWidgetsTest, WithTheIdleStrategyEveryTapGrantsAfterATenthOfASecond) {
-    framework::AppConst::Channel = framework::GameChannel::None;
+    framework::AppConst::Channel() = framework::GameChannel::None;
     AdsSuperManager::Instance()->Init();
     engine::GameObject* widget = PlaceWidget();
     Frames(1);

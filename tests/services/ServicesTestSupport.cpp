@@ -2,40 +2,34 @@
 
 #include <cstdlib>
 
-#include "data/RecordManager.h"
-#include "framework/scheduling/SchudleManger.h"
 #include "framework/startup/AppConst.h"
 #include "host/HostPlatform.h"
-#include "services/AdsSuperManager.h"
-#include "services/InAppPurchManager.h"
 
 namespace services_test {
 
 void ServicesTest::SetUp() {
     EngineTest::SetUp();
     setenv("QUINDLE_SAVE_KEY", "abcdefghijklmnopqrstuvwxyz012345", 1);
-    data::RecordManager::ResetForTest();
-    framework::AppConst::ResetForTest();
-    framework::AppConst::Channel = framework::GameChannel::Google;
-    services::AdsSuperManager::ResetForTest();
-    services::InAppPurchManager::ResetForTest();
-    UseSettings({});
-    ProvideFakes();
+    StartRun();
 }
 
 void ServicesTest::TearDown() {
-    services::AdsSuperManager::ResetForTest();
-    services::InAppPurchManager::ResetForTest();
-    host::HostPlatform::Clear();
-    services::ServiceSettings::Reload();
-    framework::AppConst::ResetForTest();
-    data::RecordManager::ResetForTest();
     unsetenv("QUINDLE_SAVE_KEY");
     EngineTest::TearDown();
 }
 
+void ServicesTest::StartRun() {
+    framework::AppConst::Channel() = framework::GameChannel::Google;
+    UseSettings({});
+    ProvideFakes();
+}
+
+void ServicesTest::NewRun() {
+    RestartEngine();
+    StartRun();
+}
+
 void ServicesTest::ProvideFakes() {
-    host::HostPlatform::Clear();
     host::HostPlatform::ProvideClass(host::kBridgeClass, bridge);
     host::HostPlatform::ProvideClass(host::kBillingClass, billing);
     host::HostPlatform::ProvideActivity(activity);
@@ -44,8 +38,6 @@ void ServicesTest::ProvideFakes() {
     host::HostPlatform::ProvideHttp(http);
 }
 
-void ServicesTest::UseSettings(const services::ServiceSettings& settings) {
-    services::ServiceSettings::SetForTest(settings);
-}
+void ServicesTest::UseSettings(const services::ServiceSettings& settings) { services::ServiceSettings::Use(settings); }
 
 }  // namespace services_test

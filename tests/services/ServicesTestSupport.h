@@ -1,6 +1,7 @@
 #pragma once
 // Fixture of the platform services tests: a headless engine, a fresh record, the build switches
 // of a Google build, empty settings, and the scriptable host fakes provided to the platform.
+// All of that belongs to the engine; the fakes themselves live as long as the test.
 #include <memory>
 
 #include "host/FakeBilling.h"
@@ -18,6 +19,12 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // What a run of a Google build starts with: its build switches, empty settings and every
+    // fake provided. They belong to the engine, so a test that makes a new engine calls this
+    // again.
+    void StartRun();
+    // A new run of the game on the same data folder and with the same fakes.
+    void NewRun();
     // Provides every fake to the host platform (call again after replacing one).
     void ProvideFakes();
     void UseSettings(const services::ServiceSettings& settings);

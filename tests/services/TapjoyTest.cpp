@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
+#include "engine/Seams.h"
 #include "services/TapjoyController.h"
 #include "tests/services/ServicesTestSupport.h"
 
@@ -25,7 +26,7 @@ protected:
         UseSettings(settings);
     }
     // Makes every draw of the uniform generator give `raw`.
-    static void FixRoll(uint32_t raw) { engine::Random::SetSourceForTest([raw] { return raw; }); }
+    static void FixRoll(uint32_t raw) { engine::Seams::Current().uniformDraws = [raw] { return raw; }; }
     TapjoyController& Place(bool usedCut = true, bool usedWeb = true) {
         auto* controller = engine::GameObject::Create("Tapjoy")->AddComponent<TapjoyController>();
         controller->usedCut = usedCut;

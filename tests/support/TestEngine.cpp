@@ -2,8 +2,6 @@
 
 #include <random>
 
-#include "engine/Random.h"
-
 namespace testing_support {
 
 TempDir::TempDir() {
@@ -29,11 +27,7 @@ engine::EngineOptions EngineTest::MakeOptions() const {
 
 void EngineTest::SetUp() { engine_ = std::make_unique<engine::Engine>(MakeOptions()); }
 
-void EngineTest::TearDown() {
-    engine_.reset();
-    engine::Random::SetSourceForTest({});
-    engine::CryptoRandom::SetSourceForTest({});
-}
+void EngineTest::TearDown() { engine_.reset(); }
 
 void EngineTest::RestartEngine() {
     engine_.reset();

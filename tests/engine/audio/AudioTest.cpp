@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Seams.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSynth.h"
@@ -20,14 +21,7 @@
 using namespace engine;
 
 namespace {
-class AudioTest : public testing_support::EngineTest {
-protected:
-    void TearDown() override {
-        AudioClip::SetSynthesisFilter({});
-        EngineTest::TearDown();
-        Resources::SetRoot({});
-    }
-};
+class AudioTest : public testing_support::EngineTest {};
 
 void WriteWav(const std::filesystem::path& path, int samples) {
     std::filesystem::create_directories(path.parent_path());
@@ -138,7 +132,7 @@ TEST_F(AudioTest, FilesWinAndTheFilterDecidesWhatIsSynthesised) {
     EXPECT_FALSE(go->IsSynthesised());
     EXPECT_NEAR(go->Length(), 0.5f, 1e-4f);
 
-    AudioClip::SetSynthesisFilter([](std::string_view path) { return path.find("Male/") == std::string_view::npos; });
+    engine::Seams::Current().synthesisFilter = [](std::string_view path) { return path.find("Male/") == std::string_view::npos; };
     LogCapture logs;
     EXPECT_EQ(Audio::Load("Audio/Male/daub"), nullptr);
     EXPECT_TRUE(logs.Contains("Audio/Male/daub"));

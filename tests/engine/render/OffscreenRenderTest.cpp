@@ -176,9 +176,6 @@ TEST(SpritePictureFiles, APngWithTheSpritesNameWinsOverTheCatalogue) {
     list.items.push_back(Sprite("t/pic", 10, 10, 40, 40));
     renderer.Render(list);
     EXPECT_THAT(At(renderer, 30, 30), IsColor(kGreen, 0.01f));
-
-    engine::Resources::SetRoot({});
-    engine::SpritePictures::Reset();
 }
 
 TEST_F(OffscreenRenderTest, UnknownSpriteDrawsANeutralPanelAndIsLoggedOnce) {

@@ -9,6 +9,7 @@
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/SpriteCatalogue.h"
 #include "engine/render/SpritePictures.h"
+#include "tests/support/TestEngine.h"
 
 namespace render_test {
 
@@ -43,14 +44,13 @@ MATCHER_P2(IsColor, expected, tolerance, "") {
            std::abs(c.b - expected.b) <= tolerance;
 }
 
-// Each test starts from an empty catalogue of its own.
-class PictureTest : public ::testing::Test {
+// Each test starts from an empty catalogue of its own (its engine's).
+class PictureTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
-        engine::SpritePictures::Reset();
+        EngineTest::SetUp();
         engine::SpriteCatalogue::AddDocument(R"({"sprites": {}})", "test");
     }
-    void TearDown() override { engine::SpritePictures::Reset(); }
 };
 
 }  // namespace render_test

@@ -15,14 +15,6 @@ using engine::Key;
 
 class WindowEventsTest : public testing_support::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Input::Reset();
-    }
-    void TearDown() override {
-        Input::Reset();
-        EngineTest::TearDown();
-    }
     void Send(const SDL_Event& e) { engine::WindowEvents::Handle(e, Engine(), {1334, 750}); }
     void Button(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
         SDL_Event e{};

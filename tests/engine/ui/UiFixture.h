@@ -18,13 +18,8 @@ class UiTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Input::Reset();
         engine::RegisterUiComponents();
         ui_ = engine::UiSystem::Install();
-    }
-    void TearDown() override {
-        engine::Input::Reset();
-        EngineTest::TearDown();
     }
 
     // A root canvas filling the reference screen.

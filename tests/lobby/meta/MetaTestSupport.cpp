@@ -12,16 +12,11 @@ namespace meta_test {
 
 void MetaTest::SetUp() {
     EngineTest::SetUp();
-    data::RecordManager::ResetForTest();
     testing_support::RegisterSuiteLayers();
 }
 
 void MetaTest::TearDown() {
-    services::AdsSuperManager::ResetForTest();
-    services::InAppPurchManager::ResetForTest();
-    framework::MessageCenter::RemoveAllMsgListener();
     engine_.reset();
-    data::RecordManager::ResetForTest();
     EngineTest::TearDown();
 }
 
