@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/TreeChanges.h"
 
 namespace engine {
 
@@ -13,9 +14,21 @@ bool Component::IsActiveAndEnabled() const {
     return enabled_ && owner_ && owner_->ActiveInHierarchy() && !IsDestroyed();
 }
 
+void Component::RunStateChanged() {
+    if (Engine* engine = Engine::TryCurrent()) engine->RefreshRunLists(*this);
+}
+
+void Component::EnabledChanged() {
+    if (!uiRoles_ || !owner_) return;
+    owner_->RefreshUiRoles();
+    TreeChanges::NoteStructureChanged();
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    RunStateChanged();
+    EnabledChanged();
     if (!owner_ || !owner_->ActiveInHierarchy() || IsDestroyed()) return;
     if (enabled && awoken_ && !enabledCalled_) {
         enabledCalled_ = true;

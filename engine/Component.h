@@ -66,9 +66,11 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The empty base versions tell the engine that the type has no such step, and the
+    // component leaves that step's list after the first call: an override never calls them.
+    virtual void Update() { lacksSteps_ |= kRunUpdate; }
+    virtual void LateUpdate() { lacksSteps_ |= kRunLateUpdate; }
+    virtual void FixedUpdate() { lacksSteps_ |= kRunFixedUpdate; }
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool hasFocus) { (void)hasFocus; }
     virtual void OnApplicationPause(bool paused) { (void)paused; }
@@ -82,12 +84,22 @@ private:
     friend class ComponentRegistry;
     friend class UiRoles;
 
+    // The frame stages' lists (Engine::RefreshRunLists) a component can be on.
+    enum : uint8_t { kRunStart = 1, kRunFixedUpdate = 2, kRunUpdate = 4, kRunLateUpdate = 8 };
+
     void DeliverMessage(std::string_view method, const std::string& argument, bool& received);
+    // Enabled, active, started or destroyed changed: the engine's stage lists follow.
+    void RunStateChanged();
+    // Enabled changed: the object's UI roles and the tree's change record follow.
+    void EnabledChanged();
 
     GameObject* owner_ = nullptr;
     std::vector<std::pair<std::string, MessageHandler>> messageHandlers_;
     std::string typeName_;
     uint32_t uiRoles_ = 0;  // what the component is to the UI kit, set when it is added
+    uint64_t runSeq_ = 0;   // place in the engine's creation order; 0: not registered
+    uint8_t runLists_ = 0;  // the stage lists it is on
+    uint8_t lacksSteps_ = 0;  // the stages whose base (empty) version it has
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -1,6 +1,7 @@
 #include "engine/RectTransform.h"
 
 #include "engine/GameObject.h"
+#include "engine/TreeChanges.h"
 
 namespace engine {
 
@@ -17,36 +18,44 @@ Rect RectTransform::ParentLocalRect() const {
 // A valid cache implies valid caches up the chain (a transform computes its parent's first),
 // so an invalid transform has only invalid descendants and the walks below stop there.
 void RectTransform::InvalidateGeometry() {
-    if (!rectValid_ && !matrixValid_) return;
+    if (!rectValid_ && !matrixValid_ && !lossyValid_) return;
     rectValid_ = false;
     matrixValid_ = false;
+    lossyValid_ = false;
     if (const GameObject* go = gameObject())
         for (size_t i = 0; i < go->ChildCount(); ++i) go->Child(i)->Rect().InvalidateGeometry();
 }
 
 void RectTransform::InvalidateMatrices() {
-    if (!matrixValid_) return;
+    if (!matrixValid_ && !lossyValid_) return;
     matrixValid_ = false;
+    lossyValid_ = false;
     if (const GameObject* go = gameObject())
         for (size_t i = 0; i < go->ChildCount(); ++i) go->Child(i)->Rect().InvalidateMatrices();
+}
+
+void RectTransform::Moved(bool rectChanged) {
+    if (rectChanged) InvalidateGeometry();
+    else InvalidateMatrices();
+    TreeChanges::NoteMoved(*this);
 }
 
 void RectTransform::SetPlacement(Vector2& field, Vector2 value) {
     if (field == value) return;
     field = value;
-    InvalidateGeometry();
+    Moved(true);
 }
 
 void RectTransform::SetLocalScale(Vector2 v) {
     if (localScale_ == v) return;
     localScale_ = v;
-    InvalidateMatrices();
+    Moved(false);
 }
 
 void RectTransform::SetLocalRotation(float degrees) {
     if (localRotation_ == degrees) return;
     localRotation_ = degrees;
-    InvalidateMatrices();
+    Moved(false);
 }
 
 Rect RectTransform::LocalRect() const {
@@ -103,9 +112,12 @@ void RectTransform::SetPosition(Vector2 worldPosition) {
 }
 
 Vector2 RectTransform::LossyScale() const {
-    Vector2 s = localScale_;
-    for (RectTransform* p = ParentRect(); p; p = p->ParentRect()) s = Vector2::Scale(s, p->localScale_);
-    return s;
+    // The parent's first, so that a valid cache has valid caches up the chain.
+    if (lossyValid_) return lossyScale_;
+    const RectTransform* parent = ParentRect();
+    lossyScale_ = parent ? Vector2::Scale(localScale_, parent->LossyScale()) : localScale_;
+    lossyValid_ = true;
+    return lossyScale_;
 }
 
 float RectTransform::Rotation() const {

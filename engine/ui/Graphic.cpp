@@ -4,12 +4,19 @@
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/TreeChanges.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PropertyReader.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/UiRoles.h"
 
 namespace engine {
+
+void Graphic::SetRaycastTarget(bool value) {
+    if (value == raycastTarget_) return;
+    raycastTarget_ = value;
+    TreeChanges::NoteStructureChanged();  // what the pointer can hit changed
+}
 
 void Graphic::SetTint(Color tint) {
     fade_.active = false;
@@ -64,7 +71,7 @@ DrawItem& Graphic::AddItem(DrawList& list, DrawItem::Kind kind, const DrawContex
 void Graphic::AppendDrawItems(DrawList& list, const DrawContext& context) const {
     const size_t first = list.items.size();
     AppendOwnItems(list, context);
-    if (list.items.size() == first) return;
+    if (list.items.size() == first || !(UiRoles::OfObject(*gameObject()) & UiRoles::kShadow)) return;
     for (const auto& c : gameObject()->Components())
         if (UiRoles::OfEnabled(*c) & UiRoles::kShadow) static_cast<const Shadow*>(c.get())->ModifyItems(list, first);
 }
@@ -72,7 +79,7 @@ void Graphic::AppendDrawItems(DrawList& list, const DrawContext& context) const 
 void Graphic::ApplyProperties(const nlohmann::json& properties) {
     PropertyReader p(properties, *this);
     color_ = p.Colour("color", color_);
-    raycastTarget_ = p.Bool("raycastTarget", raycastTarget_);
+    SetRaycastTarget(p.Bool("raycastTarget", raycastTarget_));
 }
 
 }  // namespace engine

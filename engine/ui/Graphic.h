@@ -28,7 +28,7 @@ public:
     const std::shared_ptr<Material>& GetMaterial() const { return material_; }
     void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
     bool RaycastTarget() const { return raycastTarget_; }
-    void SetRaycastTarget(bool value) { raycastTarget_ = value; }
+    void SetRaycastTarget(bool value);
 
     // The kit's tint, multiplied into the colour.
     Color Tint() const { return tint_; }

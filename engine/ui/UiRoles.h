@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 
 namespace engine {
 
@@ -29,6 +30,9 @@ public:
     static uint32_t OfEnabled(const Component& component) {
         return component.IsDestroyed() || !component.Enabled() ? 0 : component.uiRoles_;
     }
+    // The roles of an object's live, enabled components together (kept by the object as its
+    // components are added, enabled, disabled and destroyed).
+    static uint32_t OfObject(const GameObject& go) { return go.Ui().enabledRoles; }
     // Works out the roles of the component's dynamic type (cached per type) and stores them in
     // the component; GameObject calls it when a component is added.
     static void Assign(Component& component);

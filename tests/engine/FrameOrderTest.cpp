@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Log.h"
@@ -161,6 +163,121 @@ TEST_F(FrameOrderTest, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(log.Count("Update failed on bad: boom"), 2);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "good.Update"), 2);
     (void)good;
+}
+
+// A component whose Update (once) does something to the others.
+struct Actor : Component {
+    std::function<void()> act;
+    void Update() override {
+        if (auto a = std::exchange(act, nullptr)) a();
+    }
+};
+
+TEST_F(FrameOrderTest, WhatAnUpdateEnablesOrDisablesRunsOrStopsInTheSameFrameByItsPlace) {
+    // "early" was made before the actor and "b", "c" after it: a change made during the
+    // actor's Update takes effect in this frame's Update and LateUpdate for those whose turn is
+    // still to come, and in the next frame for those whose turn is past.
+    struct Case {
+        const char* what;
+        std::function<void(Lifecycle& early, Lifecycle& b, Lifecycle& c)> setUp, act;
+        Journal updates;  // this frame's Update and LateUpdate notes
+    };
+    const Case cases[] = {
+        {"a later one disabled", {}, [](Lifecycle&, Lifecycle& b, Lifecycle&) { b.SetEnabled(false); },
+         {"early.Update", "c.Update", "early.LateUpdate", "c.LateUpdate"}},
+        {"a later one enabled", [](Lifecycle&, Lifecycle& b, Lifecycle&) { b.SetEnabled(false); },
+         [](Lifecycle&, Lifecycle& b, Lifecycle&) { b.SetEnabled(true); },
+         {"early.Update", "b.Update", "c.Update", "early.LateUpdate", "b.LateUpdate", "c.LateUpdate"}},
+        {"an earlier one enabled", [](Lifecycle& early, Lifecycle&, Lifecycle&) { early.SetEnabled(false); },
+         [](Lifecycle& early, Lifecycle&, Lifecycle&) { early.SetEnabled(true); },
+         {"b.Update", "c.Update", "early.LateUpdate", "b.LateUpdate", "c.LateUpdate"}},
+        {"a later object deactivated", {},
+         [](Lifecycle&, Lifecycle& b, Lifecycle&) { b.gameObject()->SetActive(false); },
+         {"early.Update", "c.Update", "early.LateUpdate", "c.LateUpdate"}},
+        {"a later object activated", [](Lifecycle&, Lifecycle& b, Lifecycle&) { b.gameObject()->SetActive(false); },
+         [](Lifecycle&, Lifecycle& b, Lifecycle&) { b.gameObject()->SetActive(true); },
+         {"early.Update", "b.Update", "c.Update", "early.LateUpdate", "b.LateUpdate", "c.LateUpdate"}},
+        {"a later one destroyed at once",
+         {}, [](Lifecycle&, Lifecycle& b, Lifecycle&) { Object::DestroyImmediate(b.gameObject()); },
+         {"early.Update", "c.Update", "early.LateUpdate", "c.LateUpdate"}},
+        {"a later one destroyed at the end of the frame",
+         {}, [](Lifecycle&, Lifecycle& b, Lifecycle&) { Object::Destroy(b.gameObject()); },
+         {"early.Update", "b.Update", "c.Update", "early.LateUpdate", "b.LateUpdate", "c.LateUpdate"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        RestartEngine();
+        auto* early = Make("early");
+        auto* actor = GameObject::Create("actor")->AddComponent<Actor>();
+        auto* b = Make("b");
+        auto* c = Make("c");
+        Engine().StepFrames(1);  // everyone has started
+        if (k.setUp) k.setUp(*early, *b, *c);
+        actor->act = [&] { k.act(*early, *b, *c); };
+        journal.clear();
+        Engine().StepFrames(1);
+        Journal updates;
+        for (const std::string& line : journal)
+            if (line.ends_with(".Update") || line.ends_with(".LateUpdate")) updates.push_back(line);
+        EXPECT_EQ(updates, k.updates);
+        journal.clear();
+        Engine().StepFrames(1);
+        const bool earlyRunsNext = std::find(journal.begin(), journal.end(), "early.Update") != journal.end();
+        EXPECT_TRUE(earlyRunsNext) << "every change is in force from the next frame on";
+    }
+}
+
+TEST_F(FrameOrderTest, StartWaitsForItsTurnAndComesBeforeTheFirstUpdate) {
+    // x (made first) and b (made last) are inactive; a's Start activates both. b's turn in the
+    // same pass is still to come, x's is past: x starts in the frame's second pass, after the
+    // fixed steps, and still before any Update.
+    struct Activator : Lifecycle {
+        std::vector<GameObject*> wake;
+        void Start() override {
+            Lifecycle::Start();
+            for (GameObject* go : wake) go->SetActive(true);
+        }
+    };
+    auto* x = Make("x");
+    x->noteFixed = true;
+    x->gameObject()->SetActive(false);
+    auto* a = GameObject::Create("a")->AddComponent<Activator>();
+    a->journal = &journal;
+    a->tag = "a";
+    a->noteFixed = true;
+    auto* b = Make("b");
+    b->gameObject()->SetActive(false);
+    a->wake = {x->gameObject(), b->gameObject()};
+    journal.clear();
+    Engine().Step(0.02);  // one fixed step
+    EXPECT_EQ(journal, (Journal{"a.Start", "x.OnEnable", "b.OnEnable", "b.Start",
+                                "a.FixedUpdate", "x.Start", "x.Update", "a.Update", "b.Update", "x.LateUpdate",
+                                "a.LateUpdate", "b.LateUpdate"}));
+}
+
+TEST_F(FrameOrderTest, ATypeWithoutAStepStillGetsItsOtherSteps) {
+    struct LateOnly : Component {
+        int late = 0;
+        void LateUpdate() override { ++late; }
+    };
+    struct FixedOnly : Component {
+        int fixed = 0;
+        void FixedUpdate() override { ++fixed; }
+    };
+    auto* late = GameObject::Create("late")->AddComponent<LateOnly>();
+    auto* fixed = GameObject::Create("fixed")->AddComponent<FixedOnly>();
+    for (int i = 0; i < 3; ++i) Engine().Step(0.02);
+    EXPECT_EQ(late->late, 3);
+    EXPECT_EQ(fixed->fixed, 3);
+    // Disabled and enabled again, they come back to the steps they have.
+    late->SetEnabled(false);
+    fixed->gameObject()->SetActive(false);
+    Engine().Step(0.02);
+    late->SetEnabled(true);
+    fixed->gameObject()->SetActive(true);
+    Engine().Step(0.02);
+    EXPECT_EQ(late->late, 4);
+    EXPECT_EQ(fixed->fixed, 4);
 }
 
 }  // namespace

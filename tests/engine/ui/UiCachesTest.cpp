@@ -2,10 +2,12 @@
 // sizes, and the draw list that is built only when someone asks for it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
 #include "engine/Layout.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRoles.h"
@@ -88,6 +90,53 @@ TEST_F(UiTest, TheDrawListIsBuiltOnlyWhenAskedForButLayoutRunsEveryFrame) {
     EXPECT_TRUE(ui_->LastDrawList().items.size() == 1u && ui_->LastDrawList().canvasSize.y == 750.0f)
         << "the list of an earlier frame stays as it was";
     engine::UiSystem::SetScreenSize(engine::CanvasScaler::kReferenceResolution);
+}
+
+TEST_F(UiTest, CanvasGroupChangesReachEveryDescendant) {
+    // Outer (a group) > Inner > Leaf (a button): each step changes something and the leaf then
+    // inherits the listed alpha and interactability, in what it is drawn with and how it reacts.
+    auto* canvas = MakeCanvas();
+    auto* outer = MakeNode(canvas, "Outer", {0, 0}, {400, 400});
+    auto* outerGroup = outer->AddComponent<engine::CanvasGroup>();
+    auto* inner = MakeNode(outer, "Inner", {0, 0}, {300, 300});
+    auto* leaf = MakeButton(inner, "Leaf", {0, 0}, {100, 100});
+    auto* elsewhere = MakeNode(canvas, "Elsewhere", {0, 0}, {10, 10});
+    engine::CanvasGroup* innerGroup = nullptr;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        float alpha;
+        bool interactable;
+    };
+    const Step steps[] = {
+        {"the outer alpha", [&] { outerGroup->SetAlpha(0.5f); }, 0.5f, true},
+        {"a group added in between", [&] { (innerGroup = inner->AddComponent<engine::CanvasGroup>())->SetAlpha(0.5f); },
+         0.25f, true},
+        {"the outer group not interactable", [&] { outerGroup->SetInteractable(false); }, 0.25f, false},
+        {"the inner group ignoring its parents", [&] { innerGroup->SetIgnoreParentGroups(true); }, 0.5f, true},
+        {"the inner group disabled", [&] { innerGroup->SetEnabled(false); }, 0.5f, false},
+        {"the inner group enabled again", [&] { innerGroup->SetEnabled(true); }, 0.5f, true},
+        {"the inner group destroyed", [&] { engine::Object::DestroyImmediate(innerGroup); }, 0.5f, false},
+        {"the leaf re-parented out", [&] { leaf->gameObject()->SetParent(elsewhere, false); }, 1.0f, true},
+        {"the leaf re-parented back", [&] { leaf->gameObject()->SetParent(inner, false); }, 0.5f, false},
+        {"the outer group fading in", [&] {
+             outerGroup->SetAlpha(0.8f);
+             outerGroup->SetInteractable(true);
+         }, 0.8f, true},
+    };
+    Engine().StepFrames(1);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        Engine().StepFrames(1);
+        const auto effect = engine::CanvasGroup::EffectOn(leaf->gameObject());
+        EXPECT_FLOAT_EQ(effect.alpha, step.alpha);
+        EXPECT_EQ(effect.interactable, step.interactable);
+        EXPECT_EQ(leaf->IsInteractable(), step.interactable);
+        const engine::DrawList& list = ui_->FrameDrawList();
+        ASSERT_FALSE(list.items.empty());
+        EXPECT_FLOAT_EQ(list.items.back().color.a, step.alpha) << "the leaf is drawn last";
+    }
 }
 
 }  // namespace
