@@ -18,6 +18,18 @@ void Component::RunStateChanged() {
     if (Engine* engine = Engine::TryCurrent()) engine->RefreshRunLists(*this);
 }
 
+void Component::SleepUpdate() {
+    if (lacksSteps_ & kRunUpdate) return;
+    lacksSteps_ |= kRunUpdate;
+    RunStateChanged();
+}
+
+void Component::WakeUpdate() {
+    if (!(lacksSteps_ & kRunUpdate)) return;
+    lacksSteps_ &= static_cast<uint8_t>(~kRunUpdate);
+    RunStateChanged();
+}
+
 void Component::EnabledChanged() {
     if (!uiRoles_ || !owner_) return;
     owner_->RefreshUiRoles();

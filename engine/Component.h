@@ -78,6 +78,11 @@ protected:
     // A named notice sent to every component of an object (no receiver required).
     virtual void OnNotice(std::string_view notice) { (void)notice; }
 
+    // For an Update with nothing to do for now: the component leaves the Update list until
+    // WakeUpdate() (an override that calls a base Update which sleeps sleeps with it).
+    void SleepUpdate();
+    void WakeUpdate();
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -97,6 +102,7 @@ private:
     std::vector<std::pair<std::string, MessageHandler>> messageHandlers_;
     std::string typeName_;
     uint32_t uiRoles_ = 0;  // what the component is to the UI kit, set when it is added
+    const void* uiDrawable_ = nullptr;  // the component as a Drawable, when it is one
     uint64_t runSeq_ = 0;   // place in the engine's creation order; 0: not registered
     uint8_t runLists_ = 0;  // the stage lists it is on
     uint8_t lacksSteps_ = 0;  // the stages whose base (empty) version it has

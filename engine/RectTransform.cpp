@@ -22,6 +22,7 @@ void RectTransform::InvalidateGeometry() {
     rectValid_ = false;
     matrixValid_ = false;
     lossyValid_ = false;
+    cornersValid_ = false;
     if (const GameObject* go = gameObject())
         for (size_t i = 0; i < go->ChildCount(); ++i) go->Child(i)->Rect().InvalidateGeometry();
 }
@@ -30,6 +31,7 @@ void RectTransform::InvalidateMatrices() {
     if (!matrixValid_ && !lossyValid_) return;
     matrixValid_ = false;
     lossyValid_ = false;
+    cornersValid_ = false;
     if (const GameObject* go = gameObject())
         for (size_t i = 0; i < go->ChildCount(); ++i) go->Child(i)->Rect().InvalidateMatrices();
 }
@@ -127,12 +129,16 @@ float RectTransform::Rotation() const {
 }
 
 void RectTransform::GetWorldCorners(Vector2 out[4]) const {
-    const Rect r = LocalRect();
-    const Matrix2D m = WorldMatrix();
-    out[0] = m.Apply({r.x, r.y});
-    out[1] = m.Apply({r.x, r.y + r.height});
-    out[2] = m.Apply({r.x + r.width, r.y + r.height});
-    out[3] = m.Apply({r.x + r.width, r.y});
+    if (!cornersValid_) {
+        const Rect r = LocalRect();
+        const Matrix2D m = WorldMatrix();
+        corners_[0] = m.Apply({r.x, r.y});
+        corners_[1] = m.Apply({r.x, r.y + r.height});
+        corners_[2] = m.Apply({r.x + r.width, r.y + r.height});
+        corners_[3] = m.Apply({r.x + r.width, r.y});
+        cornersValid_ = true;
+    }
+    for (int i = 0; i < 4; ++i) out[i] = corners_[i];
 }
 
 bool RectTransform::ContainsWorldPoint(Vector2 world) const {

@@ -87,9 +87,11 @@ private:
     mutable Rect localRect_;
     mutable Matrix2D worldMatrix_;
     mutable Vector2 lossyScale_;  // valid with the matrix
+    mutable Vector2 corners_[4];  // valid only while the rectangle and the matrix are
     mutable bool rectValid_ = false;
     mutable bool matrixValid_ = false;
     mutable bool lossyValid_ = false;
+    mutable bool cornersValid_ = false;
     uint64_t movedEpoch_ = 0;  // the tree record's moved list this transform is on
 };
 

@@ -146,7 +146,8 @@ public:
             push.kind = DrawItem::Kind::PushClip;
             push.clip = s.clip;
         }
-        for (size_t i = 0; i < go.ChildCount(); ++i) Visit(*go.Child(i), s, false);
+        for (size_t i = 0; i < go.ChildCount(); ++i)
+            if (const GameObject& child = *go.Child(i); child.ActiveInHierarchy()) Visit(child, s, false);
         if (clips) list_.items.emplace_back().kind = DrawItem::Kind::PopClip;
         if (parts.selectable) {
             const float scale = parts.selectable->VisualScaleWithin(s.group.interactable);
@@ -165,7 +166,7 @@ private:
             if (roles & UiRoles::kGraphic) {
                 if (!hideGraphics) static_cast<const Graphic*>(comp)->AppendDrawItems(list_, context);
             } else if (roles & UiRoles::kDrawable) {
-                dynamic_cast<const Drawable*>(comp)->AppendDrawItems(list_, context);
+                UiRoles::AsDrawable(*comp)->AppendDrawItems(list_, context);
             }
         }
     }

@@ -30,13 +30,18 @@ void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale,
         return;
     }
     fade_ = {true, tint_, target, duration, 0.0f, ignoreTimeScale};
+    WakeUpdate();
 }
 
 void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
     CrossFadeColor(tint_.WithAlpha(alpha), duration, ignoreTimeScale, true);
 }
 
-void Graphic::Update() { AdvanceFade(); }
+// Only a fade needs the frame: without one the graphic sleeps until a fade starts.
+void Graphic::Update() {
+    AdvanceFade();
+    if (!fade_.active) SleepUpdate();
+}
 
 void Graphic::AdvanceFade() {
     if (!fade_.active) return;

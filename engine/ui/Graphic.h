@@ -57,6 +57,8 @@ public:
 
 protected:
     Graphic() = default;
+    // Advances a colour fade; with none running the graphic leaves the Update list until the next
+    // CrossFadeColor (a subclass that overrides Update does not call this one).
     void Update() override;
 
     // Appends the graphic's own items (no effects).
