@@ -2,6 +2,7 @@
 // sizes, and the draw list that is built only when someone asks for it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -136,6 +137,21 @@ TEST_F(UiTest, CanvasGroupChangesReachEveryDescendant) {
         const engine::DrawList& list = ui_->FrameDrawList();
         ASSERT_FALSE(list.items.empty());
         EXPECT_FLOAT_EQ(list.items.back().color.a, step.alpha) << "the leaf is drawn last";
+    }
+}
+
+TEST_F(UiTest, AGraphicSleepsBetweenFadesAndAFadeWakesIt) {
+    auto* image = MakeImage(MakeCanvas(), "Image", {0, 0}, {10, 10});
+    Engine().StepFrames(5);  // no fade: the image has left the Update list
+    for (int fade = 0; fade < 2; ++fade) {
+        SCOPED_TRACE(fade);
+        const float from = image->Tint().r, to = fade == 0 ? 0.0f : 1.0f;
+        image->CrossFadeColor({to, to, to, 1}, 0.1f);  // six frames of 1/60 s
+        for (int frame = 1; frame <= 8; ++frame) {
+            Engine().StepFrames(1);
+            const float t = std::min(1.0f, frame / 6.0f);
+            EXPECT_NEAR(image->Tint().r, from + (to - from) * t, 1e-4f) << "frame " << frame;
+        }
     }
 }
 
