@@ -79,9 +79,20 @@ void GameObject::ActivationChanged() {
 }
 
 void GameObject::RefreshUiRoles() {
-    uint32_t roles = 0;
-    for (const auto& c : components_) roles |= UiRoles::OfEnabled(*c);
-    ui_.enabledRoles = roles;
+    ui_.enabledRoles = 0;
+    ui_.canvas = ui_.mask = ui_.selectable = ui_.drawable = nullptr;
+    ui_.drawables = 0;
+    for (const auto& c : components_) {
+        const uint32_t roles = UiRoles::OfEnabled(*c);
+        ui_.enabledRoles |= roles;
+        if (roles & UiRoles::kCanvas) ui_.canvas = c.get();
+        if (roles & UiRoles::kMask) ui_.mask = c.get();
+        if ((roles & UiRoles::kSelectable) && !ui_.selectable) ui_.selectable = c.get();
+        if (roles & (UiRoles::kGraphic | UiRoles::kDrawable)) {
+            if (!ui_.drawable) ui_.drawable = c.get();
+            if (ui_.drawables < UINT8_MAX) ++ui_.drawables;
+        }
+    }
 }
 
 void GameObject::ActivateComponents() {
@@ -275,8 +286,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
         c->MarkGone();
         return;
     }
-    if (const uint32_t roles = UiRoles::OfEnabled(*c)) {
-        ui_.enabledRoles |= roles;
+    if (UiRoles::OfEnabled(*c)) {
+        RefreshUiRoles();
         TreeChanges::NoteStructureChanged();
     }
     if (Engine* engine = Engine::TryCurrent()) engine->RegisterComponent(c);

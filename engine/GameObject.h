@@ -129,10 +129,16 @@ public:
     const std::shared_ptr<const LayoutNode>& SourceNode() const { return source_; }
 
     // What the UI kit keeps per object (engine/ui reads and fills it): the roles of the live,
-    // enabled components together, and the canvas-group effect the object inherits, valid while
-    // the tree's group generation is `groupGeneration`.
+    // enabled components together and the components it looks for (kept as components are
+    // added, enabled, disabled and destroyed), and the canvas-group effect the object inherits,
+    // valid while the tree's group generation is `groupGeneration`.
     struct UiState {
         uint32_t enabledRoles = 0;
+        const Component* canvas = nullptr;      // the last enabled canvas
+        const Component* mask = nullptr;        // the last enabled mask
+        const Component* selectable = nullptr;  // the first enabled selectable
+        const Component* drawable = nullptr;    // the first enabled graphic or other drawable
+        uint8_t drawables = 0;                  // how many there are
         uint64_t groupGeneration = 0;
         float groupAlpha = 1.0f;
         bool groupInteractable = true;
@@ -159,7 +165,7 @@ private:
     void RefreshActivation();
     // activeInHierarchy changed: the components' stage lists and the tree's record follow.
     void ActivationChanged();
-    // Recomputes the roles of the live, enabled components (ui_.enabledRoles).
+    // Recomputes what ui_ keeps of the live, enabled components.
     void RefreshUiRoles();
     void ActivateComponents();
     void DeactivateComponents();

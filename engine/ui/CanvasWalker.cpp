@@ -42,9 +42,9 @@ Rect WorldBox(const RectTransform& rt) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-// What one object contributes to the walk, found in one pass over its components.
+// What one object contributes to the walk, as the object keeps it (GameObject::UiState).
 struct NodeParts {
-    Canvas* canvas = nullptr;
+    const Canvas* canvas = nullptr;
     const Mask* mask = nullptr;
     bool rectMask = false;
     const Selectable* selectable = nullptr;
@@ -53,20 +53,14 @@ struct NodeParts {
 };
 
 NodeParts ReadParts(const GameObject& go) {
+    const GameObject::UiState& ui = go.Ui();
     NodeParts parts;
-    const uint32_t roles = UiRoles::OfObject(go);
-    constexpr uint32_t kFound = UiRoles::kCanvas | UiRoles::kMask | UiRoles::kRectMask | UiRoles::kSelectable;
-    parts.hasGroup = roles & UiRoles::kCanvasGroup;
-    parts.drawables = roles & (UiRoles::kDrawable | UiRoles::kGraphic);
-    if (!(roles & kFound)) return parts;  // most objects: no component to find
-    for (const auto& c : go.Components()) {
-        Component* comp = c.get();
-        const uint32_t roles = UiRoles::OfEnabled(*comp);
-        if (roles & UiRoles::kCanvas) parts.canvas = static_cast<Canvas*>(comp);
-        if (roles & UiRoles::kMask) parts.mask = static_cast<const Mask*>(comp);
-        if (roles & UiRoles::kRectMask) parts.rectMask = true;
-        if ((roles & UiRoles::kSelectable) && !parts.selectable) parts.selectable = static_cast<const Selectable*>(comp);
-    }
+    parts.canvas = static_cast<const Canvas*>(ui.canvas);
+    parts.mask = static_cast<const Mask*>(ui.mask);
+    parts.rectMask = ui.enabledRoles & UiRoles::kRectMask;
+    parts.selectable = static_cast<const Selectable*>(ui.selectable);
+    parts.hasGroup = ui.enabledRoles & UiRoles::kCanvasGroup;
+    parts.drawables = ui.drawables > 0;
     return parts;
 }
 
@@ -160,14 +154,18 @@ private:
         if (s.group.alpha <= 0.0f || !parts.drawables) return;
         const DrawContext context{s.group.alpha, s.grey};
         const bool hideGraphics = parts.rectMask || (parts.mask && !parts.mask->ShowMaskGraphic());
-        for (const auto& c : go.Components()) {
-            const Component* comp = c.get();
-            const uint32_t roles = UiRoles::OfEnabled(*comp);
-            if (roles & UiRoles::kGraphic) {
-                if (!hideGraphics) static_cast<const Graphic*>(comp)->AppendDrawItems(list_, context);
-            } else if (roles & UiRoles::kDrawable) {
-                UiRoles::AsDrawable(*comp)->AppendDrawItems(list_, context);
-            }
+        if (go.Ui().drawables == 1) {  // most objects: one graphic
+            DrawComponent(*go.Ui().drawable, context, hideGraphics);
+            return;
+        }
+        for (const auto& c : go.Components())
+            if (UiRoles::OfEnabled(*c) & (UiRoles::kGraphic | UiRoles::kDrawable)) DrawComponent(*c, context, hideGraphics);
+    }
+    void DrawComponent(const Component& c, const DrawContext& context, bool hideGraphics) {
+        if (UiRoles::Of(c) & UiRoles::kGraphic) {
+            if (!hideGraphics) static_cast<const Graphic&>(c).AppendDrawItems(list_, context);
+        } else {
+            UiRoles::AsDrawable(c)->AppendDrawItems(list_, context);
         }
     }
 

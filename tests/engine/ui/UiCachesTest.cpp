@@ -16,6 +16,7 @@
 
 namespace ui_test {
 namespace {
+using engine::GameObject;
 using engine::UiRoles;
 using engine::Vector2;
 
@@ -152,6 +153,66 @@ TEST_F(UiTest, AGraphicSleepsBetweenFadesAndAFadeWakesIt) {
             const float t = std::min(1.0f, frame / 6.0f);
             EXPECT_NEAR(image->Tint().r, from + (to - from) * t, 1e-4f) << "frame " << frame;
         }
+    }
+}
+
+TEST_F(UiTest, WhatAnObjectDrawsFollowsItsComponents) {
+    // Panel (an image) > Leaf (an image): each step adds, enables, disables or destroys one of
+    // the components the draw walk looks for on an object, and the next frame's list shows it.
+    auto* canvas = MakeCanvas();
+    auto* panel = MakeImage(canvas, "Panel", {0, 0}, {400, 400});
+    panel->SetSprite("panel");
+    auto* leaf = MakeImage(panel->gameObject(), "Leaf", {0, 0}, {100, 100});
+    leaf->SetSprite("leaf");
+    GameObject* panelObject = panel->gameObject();
+    engine::Text* text = nullptr;
+    engine::Mask* mask = nullptr;
+    engine::Button* button = nullptr;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const char* drawn;  // sprites by name ("~": grey), texts as "text:...", clips as [ ]
+    };
+    const Step steps[] = {
+        {"a text beside the panel's image", [&] { (text = panelObject->AddComponent<engine::Text>())->SetText("hi"); },
+         "panel text:hi leaf"},
+        {"the panel's image disabled", [&] { panel->SetEnabled(false); }, "text:hi leaf"},
+        {"the panel's image enabled", [&] { panel->SetEnabled(true); }, "panel text:hi leaf"},
+        {"the panel's image destroyed", [&] { engine::Object::DestroyImmediate(panel); }, "text:hi leaf"},
+        {"a mask on the panel", [&] { mask = panelObject->AddComponent<engine::Mask>(); }, "text:hi [ leaf ]"},
+        {"the mask hiding its graphics", [&] { mask->SetShowMaskGraphic(false); }, "[ leaf ]"},
+        {"the mask disabled", [&] { mask->SetEnabled(false); }, "text:hi leaf"},
+        {"the mask destroyed", [&] { engine::Object::DestroyImmediate(mask); }, "text:hi leaf"},
+        {"a grey button on the leaf, not interactable", [&] {
+             button = leaf->gameObject()->AddComponent<engine::Button>();
+             button->SetDisabledGrey(true);
+             button->SetInteractable(false);
+         }, "text:hi leaf~"},
+        {"the button disabled", [&] { button->SetEnabled(false); }, "text:hi leaf"},
+        {"the button enabled", [&] { button->SetEnabled(true); }, "text:hi leaf~"},
+        {"the button destroyed", [&] { engine::Object::DestroyImmediate(button); }, "text:hi leaf"},
+        {"the text destroyed", [&] { engine::Object::DestroyImmediate(text); }, "leaf"},
+    };
+    auto drawn = [&] {
+        std::string out;
+        for (const engine::DrawItem& item : ui_->FrameDrawList().items) {
+            if (!out.empty()) out += ' ';
+            switch (item.kind) {
+                case engine::DrawItem::Kind::Sprite: out += item.sprite + (item.grey ? "~" : ""); break;
+                case engine::DrawItem::Kind::Text: out += "text:" + item.text; break;
+                case engine::DrawItem::Kind::PushClip: out += '['; break;
+                case engine::DrawItem::Kind::PopClip: out += ']'; break;
+            }
+        }
+        return out;
+    };
+    Engine().StepFrames(1);
+    ASSERT_EQ(drawn(), "panel leaf");
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        Engine().StepFrames(1);
+        EXPECT_EQ(drawn(), step.drawn);
     }
 }
 
