@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -278,6 +279,76 @@ TEST_F(FrameOrderTest, ATypeWithoutAStepStillGetsItsOtherSteps) {
     Engine().Step(0.02);
     EXPECT_EQ(late->late, 4);
     EXPECT_EQ(fixed->fixed, 4);
+}
+
+TEST_F(FrameOrderTest, TheStagesRunExactlyTheActiveEnabledComponentsInCreationOrder) {
+    // A seeded run of random changes between frames (objects activated, deactivated, moved to
+    // another parent, destroyed now or at the frame's end; components enabled, disabled, added
+    // and destroyed): every frame, Start runs for the active and enabled components not yet
+    // started, and Update and LateUpdate for every active and enabled one, each in creation
+    // order, exactly as asking every component at its turn would give.
+    std::mt19937 random(20261228);
+    auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
+    std::vector<engine::Ref<GameObject>> objects;
+    std::vector<engine::Ref<Lifecycle>> components;  // creation order
+    std::vector<bool> started;
+    auto addComponent = [&](GameObject* go) {
+        auto* c = go->AddComponent<Lifecycle>();
+        c->journal = &journal;
+        c->tag = "k" + std::to_string(components.size());
+        components.emplace_back(c);
+        started.push_back(false);
+    };
+    auto addObject = [&](GameObject* parent) {
+        GameObject* go = GameObject::Create("o" + std::to_string(objects.size()), parent);
+        objects.emplace_back(go);
+        addComponent(go);
+    };
+    for (int root = 0; root < 3; ++root) addObject(nullptr);
+    for (int i = 0; i < 9; ++i) addObject(objects[pick(objects.size())].Get());
+
+    auto randomLive = [&](auto& refs) -> decltype(refs[0].Get()) {
+        for (int tries = 0; tries < 8; ++tries)
+            if (auto* live = refs[pick(refs.size())].Get()) return live;
+        return nullptr;
+    };
+    auto change = [&] {
+        GameObject* go = randomLive(objects);
+        Lifecycle* c = randomLive(components);
+        switch (pick(10)) {
+            case 0: case 1: if (go) go->SetActive(!go->ActiveSelf()); break;
+            case 2: case 3: if (c) c->SetEnabled(!c->Enabled()); break;
+            case 4: if (go) addComponent(go); break;
+            case 5: if (go) addObject(pick(3) == 0 ? nullptr : go); break;
+            case 6: if (c) Object::DestroyImmediate(c); break;
+            case 7: if (go && pick(3) == 0) pick(2) ? Object::DestroyImmediate(go) : Object::Destroy(go); break;
+            default:
+                if (GameObject* other = randomLive(objects); go && other && go != other && go->ChildCount() == 0)
+                    go->SetParent(other, false);
+        }
+    };
+    for (int frame = 0; frame < 300; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        for (int i = 0; i < 3; ++i) change();
+        Journal starts, updates, lates;
+        for (size_t i = 0; i < components.size(); ++i) {
+            const Lifecycle* c = components[i].Get();
+            if (!c || !c->IsActiveAndEnabled()) continue;
+            if (!started[i]) starts.push_back(c->tag + ".Start");
+            started[i] = true;
+            updates.push_back(c->tag + ".Update");
+            lates.push_back(c->tag + ".LateUpdate");
+        }
+        Journal expected = starts;
+        expected.insert(expected.end(), updates.begin(), updates.end());
+        expected.insert(expected.end(), lates.begin(), lates.end());
+        journal.clear();
+        Engine().StepFrames(1);
+        Journal ran;
+        for (const std::string& line : journal)
+            if (line.ends_with(".Start") || line.ends_with(".Update") || line.ends_with(".LateUpdate")) ran.push_back(line);
+        ASSERT_EQ(ran, expected);
+    }
 }
 
 }  // namespace
