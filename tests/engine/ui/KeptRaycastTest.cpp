@@ -88,6 +88,20 @@ TEST_F(KeptRaycastTest, WhatChangesUnderAStillPointerIsHitAtTheNextFrame) {
          [this] { button->SetParent(tile, false); }, "Back"},
         {"a canvas sorted over the first one",
          [this] { MakeImage(MakeCanvas("Top", 5), "Overlay", {0, 0}, {50, 50}); }, "Overlay"},
+        // Settings of a group or canvas that was already there a frame before.
+        {"the button's group letting raycasts through",
+         [this] {
+             auto* group = button->AddComponent<engine::CanvasGroup>();
+             EXPECT_EQ(HoveredAfterAFrame(), "Button");
+             group->SetBlocksRaycasts(false);
+         }, "Back"},
+        {"a canvas below the first one sorted over it",
+         [this] {
+             auto* top = MakeCanvas("Top", -1);
+             MakeImage(top, "Overlay", {0, 0}, {50, 50});
+             EXPECT_EQ(HoveredAfterAFrame(), "Button");
+             top->GetComponent<engine::Canvas>()->SetSortingOrder(5);
+         }, "Overlay"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
