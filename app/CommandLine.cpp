@@ -97,6 +97,10 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             cl.scene = *v;
         } else if (a == "--developer") {
             cl.developer = true;
+        } else if (a == "--crash-at") {
+            auto v = value(a);
+            if (!v || v->empty()) { if (error.empty()) error = "--crash-at needs the name of a crash point"; return std::nullopt; }
+            cl.crashAt = *v;
         } else if (a == "--open-all-levels") {
             cl.openAllLevels = true;
         } else if (a == "--autoplay-stage") {
@@ -144,6 +148,8 @@ std::string CommandLine::Usage() {
            "  --scene NAME        start in a developer scene instead of the game (listed below)\n"
            "  --developer         turn the developer keys and buttons on\n"
            "  --open-all-levels   every stage of the lobby counts as open (developer switch)\n"
+           "  --crash-at POINT    end the process at once, as a kill -9 would, when the game passes\n"
+           "                      POINT (test switch; the points are listed in engine/CrashPoint.h)\n"
            "  --help              show this text\n"
            "\n"
            "Developer entries:\n"

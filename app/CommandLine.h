@@ -24,6 +24,7 @@ struct CommandLine {
     std::string scene;                      // empty: the game's first scene
     bool developer = false;                 // developer keys and buttons work
     bool openAllLevels = false;             // every lobby stage counts as open (developer switch)
+    std::string crashAt;                    // the crash point that ends the process (test switch)
     // Developer entry: straight into a round (--play STAGE --cards N [--stake B]).
     std::optional<int> playStage;
     int playCards = 1;

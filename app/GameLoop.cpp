@@ -16,14 +16,14 @@ bool ShouldStop(engine::Engine& e, const CommandLine& cl, int framesRun, const v
 }  // namespace
 
 int RunFrames(engine::Engine& engine, const CommandLine& cl, const volatile int* stop,
-              const std::function<void()>& windowedFrame) {
+              const std::function<bool()>& windowedFrame) {
     int framesRun = 0;
     auto frameStart = std::chrono::steady_clock::now();
     while (!ShouldStop(engine, cl, framesRun, stop)) {
         if (engine.Virtual()) {
             engine.Step(engine.Options().frameStep);
         } else if (windowedFrame) {
-            windowedFrame();
+            if (!windowedFrame()) continue;  // rested only
         } else {
             engine.RunFrame();
             // Without a window's vertical sync, keep to about 60 frames a second.

@@ -13,10 +13,11 @@ namespace app {
 
 // Runs frames until --frames or --seconds are used up, the game asks to quit or `stop` is
 // set (a signal). Headless runs step the virtual clock by the engine's frame step; otherwise
-// `windowedFrame` runs each frame (events, the engine's frame, drawing, pacing), or, without
-// one, the engine's frame at about 60 frames a second. Returns the number of frames run.
+// `windowedFrame` is called again and again (events, the engine's frame, drawing, pacing; it
+// returns false when it only rested), or, without one, the engine's frame runs at about 60
+// frames a second. Returns the number of frames run.
 int RunFrames(engine::Engine& engine, const CommandLine& commandLine, const volatile int* stop = nullptr,
-              const std::function<void()>& windowedFrame = {});
+              const std::function<bool()>& windowedFrame = {});
 
 // Ends a run the way a phone does when the player leaves: the application first loses
 // focus, then quits (OnApplicationQuit, preferences saved, every object destroyed).

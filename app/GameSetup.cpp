@@ -10,15 +10,18 @@
 #include "app/ServicesDemo.h"
 #include "core/devtools/CardTestScene.h"
 #include "core/devtools/CoreCommands.h"
+#include "data/RecordManager.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/startup/AppStart.h"
 #include "goose/GooseTestScene.h"
 #include "lobby/settings/QuitPanel.h"
 #include "lobby/settings/RatePanel.h"
 #include "lobby/settings/SettingPanel.h"
+#include "lobby/shop/ShopPanel.h"
 #include "host/DesktopHost.h"
 #include "lobby/rewards/RewardsTestScene.h"
 #include "modes/devscenes/ChestBoxTest.h"
@@ -48,11 +51,12 @@ bool LoadCardTest(engine::Engine& engine, const std::string& scene, std::string&
 }
 
 bool LoadGooseTest(engine::Engine& engine, const std::string& scene, std::string& error) {
-    if (scene != "goose-test") {
-        error = "goose-test takes no options: " + scene;
+    if (scene != "goose-test" && scene != "goose-test:egg") {
+        error = "goose-test takes only the option egg: " + scene;
         return false;
     }
-    engine.RegisterScene("goose-test", &goose::GooseTestScene::Build);
+    const bool findEgg = scene == "goose-test:egg";
+    engine.RegisterScene("goose-test", [findEgg] { goose::GooseTestScene::Build(findEgg); });
     engine.LoadScene("goose-test");
     return true;
 }
@@ -102,7 +106,7 @@ bool LoadGallery(engine::Engine& engine, const std::string& scene, std::string& 
 }
 
 // One of the dialogs over an empty UI root: dialog:settings, dialog:settings-game, dialog:rate,
-// dialog:quit.
+// dialog:quit, dialog:shop (the chips tab), dialog:shop-powerups.
 bool LoadDialog(engine::Engine& engine, const std::string& scene, std::string& error) {
     const std::string which = scene.size() > 7 ? scene.substr(7) : "";
     std::function<void()> open;
@@ -110,8 +114,10 @@ bool LoadDialog(engine::Engine& engine, const std::string& scene, std::string& e
     else if (which == "settings-game") open = [] { lobby::SettingPanel::Open(lobby::SettingType::Game); };
     else if (which == "rate") open = [] { lobby::RatePanel::OnOpenRate({}); };
     else if (which == "quit") open = [] { lobby::QuitPanel::OpenQuit(); };
+    else if (which == "shop") open = [] { lobby::ShopPanel::OpenShopPanel(lobby::ShopType::Chip, {}); };
+    else if (which == "shop-powerups") open = [] { lobby::ShopPanel::OpenShopPanel(lobby::ShopType::PowerUps, {}); };
     if (!open) {
-        error = "dialog needs :settings, :settings-game, :rate or :quit: " + scene;
+        error = "dialog needs :settings, :settings-game, :rate, :quit, :shop or :shop-powerups: " + scene;
         return false;
     }
     engine.RegisterScene("Dialog", [open] {
@@ -173,12 +179,14 @@ constexpr DeveloperScene kDeveloperScenes[] = {
     {"card-test", "[:CARDS[:small|big[:auto]]] the planner test panel with live cards; with CARDS\n"
                   "                      (1, 2, 4 or 6) a round is built at start, small|big sets the card\n"
                   "                      size, auto daubs called numbers", &LoadCardTest},
-    {"goose-test", "the goose screens, with buttons for eggs, fodder and days", &LoadGooseTest},
+    {"goose-test", "[:egg] the goose screens, with buttons for eggs, fodder and days; egg: the\n"
+                   "                      found-egg popup opens at once", &LoadGooseTest},
     {"summary-test", "[:PIECES[:double]] the round summary of a made-up four-card round with\n"
                      "                      PIECES puzzle pieces (default 3); double: both doubling power-ups",
      &LoadSummaryTest},
     {"gallery", "the gallery of the game's widgets and pictures", &LoadGallery},
-    {"dialog", ":settings|settings-game|rate|quit  one of the dialogs over the lobby, alone", &LoadDialog},
+    {"dialog", ":settings|settings-game|rate|quit|shop|shop-powerups  one of the dialogs over the lobby,\n"
+               "                      alone", &LoadDialog},
     {"lobby", "the lobby, without the loading screen", &LoadLobby},
     {"services", "the store and the ads by mouse", &LoadServicesDemo},
     {"services-buy", "the same, pressing its buy button by itself after 3 s", &LoadServicesDemo},
@@ -264,10 +272,15 @@ std::string DeveloperSceneHelp() {
 
 bool StartUpSucceeded() { return !framework::AppStart::StartUpStopped(); }
 
+std::string UnsavedProgress() {
+    const data::RecordManager* record = data::RecordManager::TryInstance();
+    return record ? record->SaveFailure() : std::string();
+}
+
 int RunSubcommand(const std::string& name, const std::vector<std::string>& args, const std::function<int()>& stopSignal) {
     if (name == "planner-sim") return core::CoreCommands::RunPlannerSim(args, std::cout, std::cerr, stopSignal);
     if (name == "round-sim") return core::CoreCommands::RunRoundSim(args, std::cout, std::cerr, stopSignal);
-    std::fprintf(stderr, "quindle: unknown command %s\n", name.c_str());
+    std::fprintf(stderr, "quindle: unknown command %s\n", engine::Log::Escaped(name).c_str());
     return 2;
 }
 

@@ -25,6 +25,9 @@ void LoadPlayScene(engine::Engine& engine, const CommandLine& cl);
 bool InstallLobbyBot(const CommandLine& cl);
 // False when the game's start-up stopped itself (missing or unreadable tables, ...).
 bool StartUpSucceeded();
+// Why the player's progress did not reach the save file by the end of the run (the last save
+// failed), or empty when it did.
+std::string UnsavedProgress();
 // False when a developer entry could not do its job (a round that could not start, an
 // autoplay that stalled or did not play every round).
 bool DeveloperRunSucceeded();

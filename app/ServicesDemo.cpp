@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/helpers/StringHelper.h"
+#include "host/BillingDialog.h"
 #include "services/AdsSuperManager.h"
 #include "services/InAppPurchManager.h"
 
@@ -18,6 +19,7 @@ namespace {
 constexpr int kChipsGoods = 3;
 constexpr int kRocketGoods = 10;
 constexpr int kVideoChips = 2;
+constexpr float kStoreAnswerSeconds = 1.0f;
 
 void Wire(engine::GameObject& root, const char* path, ServicesDemo* demo, void (ServicesDemo::*handler)()) {
     engine::GameObject* node = root.Find(path);
@@ -81,20 +83,37 @@ void ServicesDemo::Update() {
     if (autoTimer_ > 0) return;
     const std::string press = std::move(autoPress_);
     autoPress_.clear();
-    if (press == "buy") OnBuyChips();
+    if (press == "buy") {
+        OnBuyChips();
+        // Then the store's own Buy, as a player would press it.
+        autoPress_ = "store-buy";
+        autoTimer_ = kStoreAnswerSeconds;
+    } else if (press == "store-buy") ConfirmInStore();
     else if (press == "video") OnWatchVideo();
     else if (press == "interstitial") OnInterstitial();
 }
 
+void ServicesDemo::ConfirmInStore() {
+    auto* dialog = engine::Engine::Current().FindObjectOfType<host::BillingDialog>();
+    if (!dialog) {
+        engine::Log::Error("ServicesDemo: the store shows no dialog to confirm");
+        return;
+    }
+    dialog->OnBuy();
+}
+
 void ServicesDemo::SetStatus(const std::string& text) {
+    engine::Log::Info("ServicesDemo: " + text);
     engine::GameObject* node = gameObject()->Find("Panel/Status");
     if (auto* label = node ? node->GetComponent<engine::Text>() : nullptr) label->SetText(text);
 }
 
 void ServicesDemo::ShowChips() {
     engine::GameObject* node = gameObject()->Find("Chips/Amount");
+    const int64_t chips = data::RecordManager::Instance().m_kCashAsset.Chips;
+    engine::Log::Info("ServicesDemo: chips " + std::to_string(chips));
     if (auto* label = node ? node->GetComponent<engine::Text>() : nullptr)
-        label->SetText(framework::StringHelper::FormatCurrency(data::RecordManager::Instance().m_kCashAsset.Chips, false));
+        label->SetText(framework::StringHelper::FormatCurrency(chips, false));
 }
 
 void ServicesDemo::OnBuyChips() {

@@ -3,8 +3,10 @@
 // rewarded video (2 chips) and show an interstitial through the game's facades, so the desktop
 // store and ad network can be tried by mouse before the screens that use them exist. The
 // variants "services-buy", "services-video" and "services-interstitial" press their button
-// by themselves three seconds after the start (screenshots, soak runs); "services-earn" shows
-// the earn-chips panel over the scene.
+// by themselves three seconds after the start (screenshots, soak runs; "services-buy" also
+// presses Buy in the store's dialog a second later, so a headless run completes a purchase);
+// "services-earn" shows the earn-chips panel over the scene. Every status shown and the chips
+// balance are also logged.
 #include <string>
 
 #include "engine/Component.h"
@@ -31,6 +33,7 @@ protected:
 private:
     void SetStatus(const std::string& text);
     void ShowChips();
+    void ConfirmInStore();
     std::string autoPress_;
     float autoTimer_ = 3.0f;
 };

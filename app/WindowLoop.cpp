@@ -1,5 +1,7 @@
 #include "app/WindowLoop.h"
 
+#include <chrono>
+#include <string>
 #include <thread>
 
 #include "engine/Engine.h"
@@ -23,30 +25,55 @@ const engine::DrawList& LastFrame() {
 }  // namespace
 
 WindowLoop::WindowLoop() = default;
-WindowLoop::~WindowLoop() = default;
+
+WindowLoop::~WindowLoop() {
+    if (window_) engine::FrameDemand::SetWaker(nullptr);
+}
 
 bool WindowLoop::Open(const CommandLine& commandLine, std::string& error) {
     screenshot_ = commandLine.screenshot.string();
-    nextFrame_ = std::chrono::steady_clock::now();
+    if (commandLine.seconds) stopAt_ = *commandLine.seconds;
     engine::RenderServices::Install();
     if (commandLine.headless) return true;
     window_ = engine::WindowRenderer::Open("Quindle", engine::CanvasScaler::kReferenceResolution, error);
+    if (window_) engine::FrameDemand::SetWaker(&engine::WindowEvents::Wake);
     return window_ != nullptr;
 }
 
-void WindowLoop::RunFrame(engine::Engine& engine) {
-    if (window_) engine::WindowEvents::Pump(engine, window_->CanvasSize());
-    engine.RunFrame();
-    if (window_) window_->Render(LastFrame());
-    if (!window_ || !window_->VSync()) {
-        nextFrame_ += std::chrono::microseconds(16667);
-        const auto now = std::chrono::steady_clock::now();
-        if (nextFrame_ < now - std::chrono::milliseconds(100)) nextFrame_ = now;  // do not race to catch up
-        std::this_thread::sleep_until(nextFrame_);
+bool WindowLoop::RunFrame(engine::Engine& engine) {
+    engine_ = &engine;
+    return pacer_.Step(engine, *this, stopAt_);
+}
+
+void WindowLoop::PumpEvents() {
+    if (window_) engine::WindowEvents::Pump(*engine_, window_->CanvasSize());
+}
+
+bool WindowLoop::WaitForEvent(double until) {
+    const double seconds = until - engine_->RealtimeNow();
+    if (!window_) {
+        SleepUntil(until);
+        return false;
     }
+    return engine::WindowEvents::WaitForEvent(seconds);
+}
+
+void WindowLoop::SleepUntil(double until) {
+    const double seconds = until - engine_->RealtimeNow();
+    if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+bool WindowLoop::Visible() const { return window_ && window_->Visible(); }
+
+bool WindowLoop::Present() {
+    window_->Render(LastFrame());
+    return window_->VSync();
 }
 
 bool WindowLoop::Finish() {
+    if (window_)
+        engine::Log::Info("Window: " + std::to_string(pacer_.FramesRun()) + " frames run, " +
+                          std::to_string(pacer_.FramesPainted()) + " painted");
     if (screenshot_.empty()) return true;
     const engine::DrawList& list = LastFrame();
     const engine::Vector2 size = engine::CanvasScaler::kReferenceResolution;

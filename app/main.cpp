@@ -3,16 +3,23 @@
 // application first loses focus and then quits, as a phone does when the player leaves.
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/GameLoop.h"
 #include "app/GameSetup.h"
 #include "app/Layers.h"
 #include "app/WindowLoop.h"
+#include "data/RecordManager.h"
+#include "engine/CrashPoint.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "framework/startup/AppConst.h"
+#include "host/DesktopHost.h"
 
 namespace {
 volatile std::sig_atomic_t interrupted = 0;
@@ -23,7 +30,7 @@ int main(int argc, char** argv) {
     std::string error;
     auto parsed = app::CommandLine::Parse(argc, argv, error);
     if (!parsed) {
-        std::fprintf(stderr, "quindle: %s\n\n%s", error.c_str(), app::CommandLine::Usage().c_str());
+        std::fprintf(stderr, "quindle: %s\n\n%s", engine::Log::Escaped(error).c_str(), app::CommandLine::Usage().c_str());
         return 2;
     }
     app::CommandLine cl = std::move(*parsed);
@@ -44,8 +51,12 @@ int main(int argc, char** argv) {
     // without --data-dir keeps its statistics in memory and leaves the player's folder alone.
     const bool usesDataFolder = cl.subcommand.empty() || !cl.dataDir.empty();
     std::optional<engine::DataFolder> dataFolder;
-    if (usesDataFolder && !(dataFolder = engine::DataFolder::Claim(cl.dataDir, error))) {
-        std::fprintf(stderr, "quindle: %s\n", error.c_str());
+    // Every folder the game writes in is checked: the data folder itself, the save file's and
+    // the desktop store's.
+    const std::vector<std::filesystem::path> writtenFolders = {data::RecordManager::kRecordFolder,
+                                                               host::DesktopHost::kStoreFolder};
+    if (usesDataFolder && !(dataFolder = engine::DataFolder::Claim(cl.dataDir, error, writtenFolders))) {
+        std::fprintf(stderr, "quindle: %s\n", engine::Log::Escaped(error).c_str());
         return 1;
     }
 
@@ -63,21 +74,28 @@ int main(int argc, char** argv) {
 
     app::WindowLoop window;
     if (!window.Open(cl, error)) {
-        std::fprintf(stderr, "quindle: %s (try --headless)\n", error.c_str());
+        std::fprintf(stderr, "quindle: %s (try --headless)\n", engine::Log::Escaped(error).c_str());
         return 1;
     }
     if (cl.developer) framework::AppConst::DeveloperTools = true;
+    engine::CrashPoint::Arm(cl.crashAt);
     if (cl.openAllLevels) framework::AppConst::openAllLevel = framework::AppConst::openAllLevelFlag = true;
     if (cl.playStage || cl.betScreenStage) {
         app::LoadPlayScene(engine, cl);
     } else if (!app::LoadFirstScene(engine, cl, error)) {
-        std::fprintf(stderr, "quindle: %s\n%s", error.c_str(), app::DeveloperSceneHelp().c_str());
+        std::fprintf(stderr, "quindle: %s\n%s", engine::Log::Escaped(error).c_str(), app::DeveloperSceneHelp().c_str());
         return 2;
     }
     if (!cl.playStage && !cl.betScreenStage && !app::InstallLobbyBot(cl)) return 1;
-    app::RunFrames(engine, cl, &interrupted, [&] { window.RunFrame(engine); });
+    app::RunFrames(engine, cl, &interrupted, [&] { return window.RunFrame(engine); });
     const bool saved = window.Finish();
     app::EndRun(engine);
+    // Progress the save file does not hold is lost with the run: the player is told, and so
+    // is whatever started the game.
+    const std::string unsaved = app::UnsavedProgress();
+    if (!unsaved.empty())
+        std::fprintf(stderr, "quindle: the progress of this run could not be saved (%s); the save file keeps the last progress saved\n",
+                     unsaved.c_str());
     // A start-up that stopped itself is a failed run, not a clean exit.
-    return saved && app::StartUpSucceeded() && app::DeveloperRunSucceeded() ? 0 : 1;
+    return saved && unsaved.empty() && app::StartUpSucceeded() && app::DeveloperRunSucceeded() ? 0 : 1;
 }

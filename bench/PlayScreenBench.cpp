@@ -1,7 +1,7 @@
 // The play screen: CPU time of one frame of a six-card classic round in its calling phase
 // (headless, the draw list built as a renderer would), the same frame as `quindle --headless`
-// runs it (no draw list) for classic and the special modes, and one whole round played by the
-// autoplay bot on the virtual clock.
+// runs it (no draw list) for classic and the special modes, that frame painted by SDL's software
+// renderer, and one whole round played by the autoplay bot on the virtual clock.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -14,6 +14,7 @@
 #include "data/RecordManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/render/OffscreenRenderer.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/panels/UIManager.h"
 #include "framework/panels/UIPanelType.h"
@@ -110,6 +111,22 @@ void BM_HeadlessCallingFrameSixCards(benchmark::State& state) {
     ReportAllocations(state, before);
 }
 BENCHMARK(BM_HeadlessCallingFrameSixCards)->Unit(benchmark::kMicrosecond)->ArgName("stage")->Arg(0)->Arg(7)->Arg(11)->Arg(19)->Arg(23);
+
+// Painting that round's frame with SDL's software renderer at 1334 x 750 (what a window without
+// working GL does for every frame it shows); pictures and text runs cached after the first.
+void BM_PaintSixCardRoundSoftware(benchmark::State& state) {
+    PlayWorld world(1.0 / 60.0);
+    if (!world.ReachCalling(0, true)) {
+        state.SkipWithError("the round did not reach its calling phase");
+        return;
+    }
+    const engine::DrawList list = engine::UiSystem::Current()->FrameDrawList();
+    engine::OffscreenRenderer renderer;
+    renderer.Render(list);
+    for (auto _ : state) renderer.Render(list);
+    state.counters["items"] = static_cast<double>(list.items.size());
+}
+BENCHMARK(BM_PaintSixCardRoundSoftware)->Unit(benchmark::kMillisecond);
 
 void BM_AutoplayWholeSixCardRound(benchmark::State& state) {
     PlayWorld world(1.0 / 60.0);

@@ -1,5 +1,6 @@
 #include "data/CashAsset.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/Log.h"
@@ -147,6 +148,19 @@ void CashAsset::ResetDailyTask() {
     Today_GetSingleBingos = Today_GetDoubleBingos = Today_GetTripleBingos = 0;
 }
 
+bool CashAsset::HoldsGrantedOrder(const std::string& token) const {
+    return std::find(grantedOrders.begin(), grantedOrders.end(), token) != grantedOrders.end();
+}
+
+bool CashAsset::AddGrantedOrder(const std::string& token) {
+    if (token.empty() || token.size() > kMaxOrderTokenLength) return false;
+    if (HoldsGrantedOrder(token)) return true;
+    grantedOrders.push_back(token);
+    if (grantedOrders.size() > kMaxGrantedOrders)
+        grantedOrders.erase(grantedOrders.begin(), grantedOrders.end() - static_cast<std::ptrdiff_t>(kMaxGrantedOrders));
+    return true;
+}
+
 int* CashAsset::FindPowerup(ObjectType type) {
     for (auto& [kind, count] : powerupsInventoryDict)
         if (kind == type) return &count;
@@ -172,7 +186,18 @@ ordered_json CashAsset::ToJson() const {
     for (const auto& [stage, item] : stagePuzzleData) puzzles[std::to_string(stage)] = PuzzleJson(item);
     j["stagePuzzleData"] = std::move(puzzles);
     for (const IntMember& m : kTrailingInts) j[m.name] = this->*m.member;
+    if (!grantedOrders.empty()) j["grantedOrders"] = grantedOrders;
     return j;
+}
+
+bool CashAsset::IsMemberName(const std::string& name) {
+    // A record with every member that is written only when set.
+    static const ordered_json kEveryMember = [] {
+        CashAsset full;
+        full.grantedOrders = {"order"};
+        return full.ToJson();
+    }();
+    return kEveryMember.contains(name);
 }
 
 bool CashAsset::FromJson(const json& j, CashAsset& out) {
@@ -225,6 +250,13 @@ bool CashAsset::FromJson(const json& j, CashAsset& out) {
         return true;
     });
     for (const IntMember& m : kTrailingInts) Member(j, m.name, [&](const json& v) { return ReadInt(v, out.*m.member); });
+    Member(j, "grantedOrders", [&](const json& v) {
+        if (!v.is_array()) return false;
+        out.grantedOrders.clear();
+        for (const json& token : v)
+            if (!token.is_string() || !out.AddGrantedOrder(token.get<std::string>())) BadMember("grantedOrders entry");
+        return true;
+    });
     ClampToPlayableRange(out);
     return true;
 }

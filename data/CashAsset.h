@@ -51,11 +51,24 @@ public:
     int Week_GetSingleBingos = 0;
     int Week_GetDoubleBingos = 0;
     int Week_GetTripleBingos = 0;
+    // The tokens of the latest store orders whose goods this record holds, oldest first. A
+    // store that reports one of them again (its settle was cut short) has it settled without a
+    // second grant. Saved as the last member, and only when not empty.
+    std::vector<std::string> grantedOrders;
+    // An order can be reported again only until it is settled, which follows its grant at once,
+    // so a few recent ones are all that can still come back.
+    static constexpr size_t kMaxGrantedOrders = 32;
+    static constexpr size_t kMaxOrderTokenLength = 512;
 
     // The start assets of a new player: 30 chips, level 1, golden-egg values, the eight
     // power-up kinds two each. Applied only to a freshly constructed record.
     void Reset();
     void ResetDailyTask();
+
+    bool HoldsGrantedOrder(const std::string& token) const;
+    // Adds a token (1 to kMaxOrderTokenLength characters; false for any other), dropping the
+    // oldest beyond kMaxGrantedOrders.
+    bool AddGrantedOrder(const std::string& token);
 
     // Inventory access by kind; Find returns null for a kind never added.
     int* FindPowerup(ObjectType type);
@@ -64,6 +77,9 @@ public:
 
     nlohmann::ordered_json ToJson() const;
     std::string ToJsonText() const { return ToJson().dump(); }
+    // Whether `name` is a member ToJson writes for some record (those written only when set
+    // included).
+    static bool IsMemberName(const std::string& name);
     // Reads a record from a JSON object; members of the wrong kind are logged and keep their
     // defaults, numbers out of bounds are logged and held to them. Returns false when `json` is
     // not an object.

@@ -53,6 +53,31 @@ std::optional<std::string> RunCipher(const std::string& input, const std::string
     if (EVP_CipherFinal_ex(ctx.get(), out.data() + written, &tail) != 1) return std::nullopt;
     return std::string(reinterpret_cast<const char*>(out.data()), static_cast<size_t>(written + tail));
 }
+
+// The SHA-256 of `text` as 64 lowercase hex digits.
+std::string Sha256Hex(const std::string& text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr) != 1) return {};
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string hex;
+    for (unsigned int i = 0; i < length; ++i) {
+        hex.push_back(kHex[digest[i] >> 4]);
+        hex.push_back(kHex[digest[i] & 0xf]);
+    }
+    return hex;
+}
+
+// The digest of a save's members: the compact JSON of the object without the digest member.
+// The game writes that same compact form, so the file's own bytes give the same digest.
+std::string PayloadDigest(const nlohmann::ordered_json& payload) { return Sha256Hex(payload.dump()); }
+
+// Whether every member of `json` is one the record writes.
+bool HasOnlyRecordMembers(const nlohmann::ordered_json& json) {
+    for (auto it = json.begin(); it != json.end(); ++it)
+        if (!CashAsset::IsMemberName(it.key())) return false;
+    return true;
+}
 }  // namespace
 
 bool IOHelper::IsFileExists(const fs::path& file) {
@@ -137,10 +162,30 @@ std::optional<std::string> IOHelper::RijndaelDecrypt(const std::string& base64, 
     return RunCipher(*cipher, keyText, false);
 }
 
+std::string IOHelper::Seal(nlohmann::ordered_json payload) {
+    payload[kDigestMember] = PayloadDigest(payload);
+    return payload.dump();
+}
+
 bool IOHelper::DeserializeObject(const std::string& text, CashAsset& out, std::string& error) {
-    const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
+    auto json = nlohmann::ordered_json::parse(text, nullptr, false);
     if (json.is_discarded()) {
         error = "malformed JSON";
+        return false;
+    }
+    // Blocks of the cipher text swapped, dropped or repeated can still give JSON that parses;
+    // the digest tells such a save from the one written.
+    if (const auto it = json.find(kDigestMember); it != json.end()) {
+        const std::string stored = it->is_string() ? it->get<std::string>() : std::string();
+        json.erase(it);
+        if (stored.empty() || stored != PayloadDigest(json)) {
+            error = "the contents do not match their digest";
+            return false;
+        }
+    } else if (json.is_object() && !HasOnlyRecordMembers(json)) {
+        // Damage that hides the digest leaves a piece of its name or value under a name the
+        // record does not have; an older save without the digest holds none but its own.
+        error = "no digest, and members the record does not have";
         return false;
     }
     if (!CashAsset::FromJson(json, out)) {
@@ -150,17 +195,21 @@ bool IOHelper::DeserializeObject(const std::string& text, CashAsset& out, std::s
     return true;
 }
 
-bool IOHelper::SetData(const fs::path& file, const CashAsset& record) {
+bool IOHelper::SetData(const fs::path& file, const CashAsset& record, std::string* failure) {
+    const auto fail = [failure](const char* reason) {
+        if (failure) *failure = reason;
+        return false;
+    };
     const auto key = SecretKey();
-    if (!key) return false;
+    if (!key) return fail("the game has no usable save key");
     const std::string text = RijndaelEncrypt(SerializeObject(record), *key);
     if (text.empty()) {
         engine::Log::Error("Could not encipher the record for " + file.string());
-        return false;
+        return fail("the record could not be enciphered");
     }
     // The cipher is deterministic, so an unchanged record gives the bytes the file already holds.
     if (engine::WrittenFiles::Unchanged(file, text)) return true;
-    if (!engine::FileUtil::WriteAtomically(file, text)) return false;
+    if (!engine::FileUtil::WriteAtomically(file, text, failure)) return false;
     engine::WrittenFiles::Remember(file, text);
     return true;
 }

@@ -25,9 +25,10 @@ public:
     static std::optional<std::string> SecretKey();
 
     // Writes the record as a save file; false (logged) when there is no key or the write failed,
-    // in which case the old file is untouched. When the file already holds exactly these bytes
+    // in which case the old file is untouched and `failure`, when given, says why in words for
+    // the player ("No space left on device"). When the file already holds exactly these bytes
     // (as last written or read here, and untouched since) nothing is written.
-    static bool SetData(const std::filesystem::path& file, const CashAsset& record);
+    static bool SetData(const std::filesystem::path& file, const CashAsset& record, std::string* failure = nullptr);
 
     enum class ReadStatus { Ok, Missing, Damaged, NoKey };
     struct ReadResult {
@@ -39,12 +40,22 @@ public:
     // bad Base64, wrong key or damaged cipher text, bad padding, malformed or non-object JSON.
     static ReadResult GetData(const std::filesystem::path& file);
 
-    static std::string SerializeObject(const CashAsset& record) { return record.ToJsonText(); }
+    // The member that closes the saved JSON: the SHA-256 (64 lowercase hex digits) of the
+    // compact JSON of every other member, in the file's order. It is checked on reading. A save
+    // without it, as older versions wrote, is read when it holds none but the record's own
+    // members (damage that hides the digest leaves a name the record does not have).
+    static constexpr const char* kDigestMember = "PayloadSha256";
+    // The record's compact JSON with the digest member added at the end.
+    static std::string SerializeObject(const CashAsset& record) { return Seal(record.ToJson()); }
+    // The saved text of any payload object: its compact JSON with the digest member at the end.
+    static std::string Seal(nlohmann::ordered_json payload);
     // The Base64 text of the cipher text of `text`.
     static std::string RijndaelEncrypt(const std::string& text, const std::string& keyText);
     // The plain text, or nothing when the Base64 (white space ignored), the cipher text or its
     // padding is bad.
     static std::optional<std::string> RijndaelDecrypt(const std::string& base64, const std::string& keyText);
+    // Reads the JSON of a save into `out`; false, with `error` set, when it is malformed, not an
+    // object, or holds a digest member that does not match the other members.
     static bool DeserializeObject(const std::string& text, CashAsset& out, std::string& error);
 
     static std::string Base64Encode(const std::string& bytes);

@@ -18,6 +18,7 @@
 #include "framework/managers/KeyValuesUpdate.h"
 #include "framework/managers/MessageCenter.h"
 #include "framework/startup/SysDefine.h"
+#include "framework/panels/NoticeBar.h"
 #include "framework/panels/UT_Helper.h"
 
 namespace data {
@@ -89,10 +90,12 @@ RecordManager& RecordManager::Instance() {
     return *slot;
 }
 
+const RecordManager* RecordManager::TryInstance() { return Slot().get(); }
+
 void RecordManager::ResetForTest() { Slot().reset(); }
 
 RecordManager::RecordManager() : hatchIntervalTime_(framework::SysDefine::HatchIntervalTimeDefault) {
-    recordDir_ = engine::Application::PersistentDataPath() / "Record";
+    recordDir_ = engine::Application::PersistentDataPath() / kRecordFolder;
     recordPath_ = recordDir_ / "GameData.sav";
 }
 
@@ -145,8 +148,55 @@ void RecordManager::AutoSave(bool hasFocus) {
 }
 
 void RecordManager::WriteRecord() {
+    if (savesHeld_ > 0) {
+        saveWaiting_ = true;
+        return;
+    }
     IOHelper::CreateDirectory(recordDir_);
-    if (!IOHelper::SetData(recordPath_, m_kCashAsset)) engine::Log::Error("The record could not be saved to " + recordPath_.string());
+    std::string failure;
+    const bool saved = IOHelper::SetData(recordPath_, m_kCashAsset, &failure);
+    NoteSaveResult(saved, failure.empty() ? "the save file could not be written" : failure);
+}
+
+std::string RecordManager::SaveFailureNotice(const std::string& reason) {
+    return "Your progress cannot be saved: " + reason;
+}
+
+// A failed save is logged and shown until a save succeeds; the next save point tries again.
+void RecordManager::NoteSaveResult(bool saved, const std::string& failure) {
+    if (saved) {
+        if (saveFailure_.empty()) return;
+        saveFailure_.clear();
+        engine::Log::Info("The record is saved again to " + recordPath_.string());
+        framework::NoticeBar::Hide();
+        return;
+    }
+    engine::Log::Error("The record could not be saved to " + recordPath_.string() + ": " + failure);
+    saveFailure_ = failure;
+    framework::NoticeBar::Show(SaveFailureNotice(failure));
+}
+
+bool RecordManager::GrantOrder(const std::string& token, const std::function<bool()>& grant) {
+    struct Hold {
+        RecordManager& owner;
+        explicit Hold(RecordManager& r) : owner(r) { ++owner.savesHeld_; }
+        ~Hold() { --owner.savesHeld_; }
+    };
+    bool granted = false;
+    {
+        const Hold hold(*this);
+        granted = grant && grant();
+    }
+    if (granted && !token.empty()) {
+        if (m_kCashAsset.AddGrantedOrder(token)) saveWaiting_ = true;
+        else engine::Log::Warning("RecordManager: an order token of " + std::to_string(token.size()) +
+                                  " characters is too long to keep; the order is granted without it");
+    }
+    if (savesHeld_ == 0 && saveWaiting_) {
+        saveWaiting_ = false;
+        WriteRecord();
+    }
+    return granted;
 }
 
 // ---- money ----

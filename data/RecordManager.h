@@ -4,12 +4,14 @@
 // once by Init (a missing file gives a new record; a damaged one is moved aside as
 // "GameData.sav.damaged-<time>" and the game starts with a new record) and written whenever
 // chips, inventory, puzzles or the level change and when the game loses focus. A failed write
-// is logged and the record stays valid in memory; the next save tries again.
+// is logged and the record stays valid in memory; the next save tries again, and until one
+// succeeds the player sees "Your progress cannot be saved: <reason>" on the notice bar.
 //
 // Settings live one value per preference key; the cached ones are valid from ReadConfig on.
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,12 +25,16 @@ namespace data {
 class RecordManager {
 public:
     static RecordManager& Instance();
+    // The instance when one was made, else null (never makes one).
+    static const RecordManager* TryInstance();
     // Forgets the instance so the next Instance() starts a new run (tests).
     static void ResetForTest();
     ~RecordManager();
 
     CashAsset m_kCashAsset;
 
+    // The folder of the save file inside the data folder.
+    static constexpr const char* kRecordFolder = "Record";
     // The data folder + "/Record" and that + "/GameData.sav", fixed at first use.
     const std::filesystem::path& RecordDir() const { return recordDir_; }
     const std::filesystem::path& RecordPath_CashAsset() const { return recordPath_; }
@@ -75,9 +81,21 @@ public:
     void WriteConfig_SkinShop(bool bForce);
     void WriteConfig();
 
-    // Saving (the two are the same).
+    // Saving (the two are the same). Held while a store order is granted (GrantOrder).
     void WriteRecord();
     void SaveGameData() { WriteRecord(); }
+    // Why the last save failed, in words for the player; empty while the file holds the record
+    // as it was last saved (no save failed since the last one that succeeded).
+    const std::string& SaveFailure() const { return saveFailure_; }
+    // The notice shown while saving fails: "Your progress cannot be saved: " and the reason.
+    static std::string SaveFailureNotice(const std::string& reason);
+
+    // Store orders. GrantOrder runs `grant`, which hands an order's goods over and answers
+    // whether it did, with the record's saves held; then one save writes the goods together with
+    // the order's token (when granted and the token is not empty), so that a crash leaves both
+    // or neither. HoldsGrantedOrder: whether a token's goods were saved before.
+    bool GrantOrder(const std::string& token, const std::function<bool()>& grant);
+    bool HoldsGrantedOrder(const std::string& token) const { return m_kCashAsset.HoldsGrantedOrder(token); }
 
     // Cached settings.
     bool OpenPoweroutsUIYet() const { return openPoweroutsUIYet_; }
@@ -134,8 +152,13 @@ private:
     void InitOnePuzzle(int stageIndex);
     bool HasStageRow(int stageIndex) const;
 
+    void NoteSaveResult(bool saved, const std::string& failure);
+
     std::filesystem::path recordDir_, recordPath_;
     bool subscribed_ = false;
+    int savesHeld_ = 0;         // GrantOrder is running
+    bool saveWaiting_ = false;  // a save was asked for while held
+    std::string saveFailure_;
     int64_t freeBonusTime_ = -1;
     bool openPoweroutsUIYet_ = false;
     bool forbiddenAds_ = false;

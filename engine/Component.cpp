@@ -1,6 +1,7 @@
 #include "engine/Component.h"
 
 #include "engine/Engine.h"
+#include "engine/FrameDemand.h"
 #include "engine/GameObject.h"
 #include "engine/TreeChanges.h"
 
@@ -39,6 +40,7 @@ void Component::EnabledChanged() {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    FrameDemand::MarkDirty();
     RunStateChanged();
     EnabledChanged();
     if (!owner_ || !owner_->ActiveInHierarchy() || IsDestroyed()) return;

@@ -35,6 +35,12 @@ public:
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
 
+    // Whether this component's per-frame work keeps a window's loop running frames (while it is
+    // active and enabled): true when its class has an Update, LateUpdate or FixedUpdate of its
+    // own (a sleeping Update aside) and has not said that it asks for the frames it needs
+    // (AsksForItsFrames).
+    bool NeedsEveryFrame() const { return everyFrame_ && (lacksSteps_ & kRunSteps) != kRunSteps; }
+
     // Coroutines owned by this component.
     CoroutineHandle StartCoroutine(Coroutine coroutine);
     CoroutineHandle StartCoroutine(std::string name, Coroutine coroutine);
@@ -82,6 +88,10 @@ protected:
     // WakeUpdate() (an override that calls a base Update which sleeps sleeps with it).
     void SleepUpdate();
     void WakeUpdate();
+    // Says (in the constructor) that this class's Update, LateUpdate and FixedUpdate only react
+    // to what a frame brings (input, changes made by others) and ask for any other frame they
+    // need through FrameDemand, so that they do not keep a window's loop running every frame.
+    void AsksForItsFrames() { everyFrame_ = false; }
 
 private:
     friend class GameObject;
@@ -91,6 +101,9 @@ private:
 
     // The frame stages' lists (Engine::RefreshRunLists) a component can be on.
     enum : uint8_t { kRunStart = 1, kRunFixedUpdate = 2, kRunUpdate = 4, kRunLateUpdate = 8 };
+    static constexpr uint8_t kRunSteps = kRunFixedUpdate | kRunUpdate | kRunLateUpdate;
+    // Not a list: the component is on a step list and needs every frame (Engine counts them).
+    static constexpr uint8_t kRunKeepsFrames = 16;
 
     void DeliverMessage(std::string_view method, const std::string& argument, bool& received);
     // Enabled, active, started or destroyed changed: the engine's stage lists follow.
@@ -104,13 +117,14 @@ private:
     uint32_t uiRoles_ = 0;  // what the component is to the UI kit, set when it is added
     const void* uiDrawable_ = nullptr;  // the component as a Drawable, when it is one
     uint64_t runSeq_ = 0;   // place in the engine's creation order; 0: not registered
-    uint8_t runLists_ = 0;  // the stage lists it is on
+    uint8_t runLists_ = 0;  // the stage lists it is on (and kRunKeepsFrames)
     uint8_t lacksSteps_ = 0;  // the stages whose base (empty) version it has
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
     bool wantsStart_ = true;
+    bool everyFrame_ = true;  // false: it asks for the frames it needs (AsksForItsFrames)
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -14,13 +15,16 @@ public:
     // (there is no fallback to a folder other users can write to).
     static std::optional<std::filesystem::path> DefaultPath();
 
-    // Claims the `requested` folder (empty: DefaultPath) for this process: creates it (mode 0700) when missing, takes an exclusive
-    // lock on its ".lock" file, held until the claim goes, and checks that a file can be written
-    // in it; then removes the temporary files an earlier run's crash left in the folder and its
-    // subfolders (FileUtil::RemoveStaleTemporaries). Nothing, with `error` set to a message for the player, when there is no folder to
-    // use, it cannot be made or written, or another game holds it; a refused claim changes no
-    // file.
-    static std::optional<DataFolder> Claim(const std::filesystem::path& requested, std::string& error);
+    // Claims the `requested` folder (empty: DefaultPath) for this process: creates it (mode
+    // 0700) when missing, takes an exclusive lock on its ".lock" file, held until the claim goes,
+    // and checks that a file can be written in it and in each of `writtenSubfolders` (names
+    // inside it) that exists; then removes what an earlier run's crash left in the folder and
+    // its subfolders: half-written temporary files (FileUtil::RemoveStaleTemporaries) and write
+    // probes (".write-check-..."). Nothing, with `error` set to a message for the player, when
+    // there is no folder to use, it or one of those subfolders cannot be made or written, or
+    // another game holds it; a refused claim changes no file.
+    static std::optional<DataFolder> Claim(const std::filesystem::path& requested, std::string& error,
+                                           const std::vector<std::filesystem::path>& writtenSubfolders = {});
 
     DataFolder(DataFolder&& other) noexcept;
     DataFolder& operator=(DataFolder&& other) noexcept;

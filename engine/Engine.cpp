@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Application.h"
+#include "engine/FrameDemand.h"
 #include "engine/Guard.h"
 #include "engine/Log.h"
 #include "engine/TreeChanges.h"
@@ -53,6 +54,7 @@ struct Engine::CoroutineEntry {
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     if (current) Log::Error("A second engine was created while one is running");
     current = this;
+    FrameDemand::Reset();
     if (options_.headless) {
         virtual_ = std::make_unique<VirtualClock>();
     } else {
@@ -107,7 +109,7 @@ void Engine::RunFrame() {
     if (shutDown_) return;
     inFrame_ = true;
     AdvanceTime();
-    RunStage(FrameStage::Input);
+    if (!catchingUp_) RunStage(FrameStage::Input);
     RunStarts();
     RunFixedSteps();
     RunStarts();
@@ -124,11 +126,23 @@ void Engine::RunFrame() {
     Input::EndFrame();
 }
 
+void Engine::NoteRest(double plannedSeconds) {
+    restCap_ = plannedSeconds + Time::MaximumDeltaTime;
+}
+
+void Engine::CatchUp() {
+    catchingUp_ = true;
+    RunFrame();
+    catchingUp_ = false;
+}
+
 void Engine::AdvanceTime() {
     const double now = virtual_ ? virtual_->Now() : clock_->Now();
     const double raw = std::max(0.0, now - time_.lastClock);
     time_.lastClock = now;
-    const float dt = static_cast<float>(std::min<double>(raw, Time::MaximumDeltaTime));
+    const double cap = std::max<double>(restCap_, Time::MaximumDeltaTime);
+    restCap_ = 0;
+    const float dt = static_cast<float>(std::min<double>(raw, cap));
     time_.unscaledDeltaTime = dt;
     time_.unscaledTime += dt;
     time_.deltaTime = dt * time_.timeScale;
@@ -202,6 +216,37 @@ void Engine::FinishFrame() {
     ProcessDestroys();
     if (pendingScene_) PerformSceneLoad();
     SweepGraveyard();
+}
+
+// ---- what the next frame needs ----
+
+namespace {
+// The wait of the innermost frame of a coroutine chain.
+const detail::Wait& InnermostWait(Coroutine::Handle root) {
+    Coroutine::Handle h = root;
+    while (h.promise().child) h = h.promise().child;
+    return h.promise().wait;
+}
+}  // namespace
+
+void Engine::NoteFrameNeeds() const {
+    // A held pointer may be a press that something times (hold, drag); it costs frames only while held.
+    if (Input::PointerHeld()) FrameDemand::KeepRunning();
+    for (const auto& entry : coroutines_) {
+        if (entry->stopped || !entry->root) continue;
+        std::visit(
+            [&](const auto& w) {
+                using W = std::decay_t<decltype(w)>;
+                if constexpr (std::is_same_v<W, detail::WaitScaled>) FrameDemand::WakeAfter(w.until - time_.time);
+                else if constexpr (std::is_same_v<W, detail::WaitRealtime>)
+                    FrameDemand::WakeAfterRealtime(w.until - time_.unscaledTime);
+                else FrameDemand::KeepRunning();  // a frame, a fixed step or a condition: every frame
+            },
+            InnermostWait(entry->root));
+    }
+    // A component due to start, or one on a step list that needs every frame (both kept by
+    // RefreshRunLists).
+    if (startList_.Size() > 0 || everyFrameComponents_ > 0) FrameDemand::KeepRunning();
 }
 
 // ---- stages ----
@@ -328,11 +373,15 @@ void Engine::RefreshRunLists(Component& c) {
     const bool live = c.enabled_ && c.owner_ && c.owner_->activeInHierarchy_ && !c.destroying_;
     uint8_t due = 0;
     if (live && !c.started_) due = Component::kRunStart;
-    if (live && c.started_)
-        due = (Component::kRunFixedUpdate | Component::kRunUpdate | Component::kRunLateUpdate) & ~c.lacksSteps_;
+    if (live && c.started_) due = Component::kRunSteps & ~c.lacksSteps_;
+    if ((due & Component::kRunSteps) && c.everyFrame_) due |= Component::kRunKeepsFrames;
     const uint8_t changed = due ^ c.runLists_;
     if (!changed) return;
     c.runLists_ = due;
+    if (changed & Component::kRunKeepsFrames) {
+        if (due & Component::kRunKeepsFrames) ++everyFrameComponents_;
+        else --everyFrameComponents_;
+    }
     const std::pair<uint8_t, RunList*> lists[] = {{Component::kRunStart, &startList_},
                                                   {Component::kRunFixedUpdate, &fixedUpdateList_},
                                                   {Component::kRunUpdate, &updateList_},
@@ -418,6 +467,7 @@ void Engine::DestroyComponent(Component* component) {
     // While the owner itself is being destroyed, its destruction takes care of the component
     // (erasing it here would shift the owner's list under the loop that walks it).
     if (owner->IsDestroyed()) return;
+    if (owner->ActiveInHierarchy()) FrameDemand::MarkDirty();  // it may have drawn
     component->destroying_ = true;
     RefreshRunLists(*component);
     if (UiRoles::Of(*component)) {
@@ -559,6 +609,7 @@ void Engine::StepCoroutine(CoroutineEntry& entry, CoPhase phase) {
         if (!isNone && (!first || !WaitIsOverGuarded(entry, promise.wait, phase))) break;
         first = false;
         promise.wait = detail::WaitNone{};
+        FrameDemand::KeepRunning();  // what the coroutine does is answered in the next frame
         h.resume();
         if (!h.done()) {
             // Suspended on a wait, or on a nested coroutine (WaitNone + child): continue only

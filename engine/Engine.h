@@ -82,6 +82,20 @@ public:
     void StepSeconds(double seconds);       // frames of frameStep until `seconds` have passed
     VirtualClock* Virtual() { return virtual_.get(); }
     double RealtimeNow() const;
+    // The clock's reading (as RealtimeNow) taken at the start of the last frame.
+    double FrameRealtime() const { return time_.lastClock - clockStart_; }
+    // A window's loop rested since the last frame (nothing was running): the next frame's delta
+    // covers the whole rest, up to `plannedSeconds` past the last frame plus the usual cap, so
+    // that game time, timers and countdowns go on as if frames had run all along.
+    void NoteRest(double plannedSeconds);
+    // The frame that ends a rest: everything runs as in any frame but the Input stage (input and
+    // host replies wait for the next frame), so that what they start does not begin with the
+    // whole rest as its first step.
+    void CatchUp();
+    // Adds what the engine's own parts ask of the next frame to FrameDemand: coroutines by their
+    // waits, components still to start, components that need every frame, a held pointer. A
+    // window's loop calls it after each frame; headless runs need none of it.
+    void NoteFrameNeeds() const;
     bool InFrame() const { return inFrame_; }
 
     const TimeState& Times() const { return time_; }
@@ -206,6 +220,7 @@ private:
     std::unique_ptr<VirtualClock> virtual_;
     double clockStart_ = 0;
     TimeState time_;
+    double restCap_ = 0;  // the next frame's delta cap after a rest (0: no rest)
 
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
@@ -218,6 +233,7 @@ private:
     RunList fixedUpdateList_;
     RunList updateList_;
     RunList lateUpdateList_;
+    size_t everyFrameComponents_ = 0;     // on a step list and needing every frame
     TreeChanges changes_;
     std::vector<Object*> destroyQueue_;
     std::vector<std::unique_ptr<Object>> graveyard_;
@@ -226,6 +242,7 @@ private:
     uint64_t nextId_ = 1;
 
     bool inFrame_ = false;
+    bool catchingUp_ = false;
     bool focused_ = true;
     bool paused_ = false;
     bool quitRequested_ = false;

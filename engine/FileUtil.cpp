@@ -23,6 +23,11 @@ FileUtil::CrashHook& Hook() {
     return hook;
 }
 
+FileUtil::WriteFault& Fault() {
+    static FileUtil::WriteFault fault;
+    return fault;
+}
+
 FileUtil::FolderSyncObserver& SyncObserver() {
     static FileUtil::FolderSyncObserver observer;
     return observer;
@@ -115,27 +120,36 @@ bool FileUtil::CreateFolders(const fs::path& folder) {
         if (::mkdir(it->c_str(), 0700) != 0 && errno != EEXIST) return false;
         SyncFolder(FolderOf(*it));
     }
-    return fs::is_directory(folder, ec);
+    if (fs::is_directory(folder, ec)) return true;
+    errno = ENOTDIR;  // something that is not a folder holds the name (or one on its way)
+    return false;
 }
 
-bool FileUtil::WriteAtomically(const fs::path& path, std::string_view contents) {
+bool FileUtil::WriteAtomically(const fs::path& path, std::string_view contents, std::string* failure) {
     std::error_code ec;
-    if (path.has_parent_path() && !CreateFolders(path.parent_path())) {
-        Log::Error("Could not create " + path.parent_path().string() + ": " + std::strerror(errno));
+    // Logs the failure with the system's reason and hands the reason to the caller.
+    const auto fail = [failure](const std::string& what, int error) {
+        const std::string reason = std::strerror(error);
+        Log::Error(what + ": " + reason);
+        if (failure) *failure = reason;
         return false;
-    }
+    };
+    if (path.has_parent_path() && !CreateFolders(path.parent_path()))
+        return fail("Could not create " + path.parent_path().string(), errno);
     fs::path temp;
     const int fd = CreateTemporary(path, temp);
-    if (fd < 0 || !WriteAndSync(fd, contents)) {
-        Log::Error("Could not write " + temp.string() + ": " + std::strerror(errno));
+    const int fault = fd >= 0 && Fault() ? Fault()(path) : 0;
+    if (fault != 0) ::close(fd);
+    if (fd < 0 || fault != 0 || !WriteAndSync(fd, contents)) {
+        const int error = fault != 0 ? fault : errno;
         if (fd >= 0) fs::remove(temp, ec);
-        return false;
+        return fail("Could not write " + temp.string(), error);
     }
     if (auto& hook = Hook(); hook && !hook(temp)) return false;
     if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        Log::Error("Could not replace " + path.string() + ": " + std::strerror(errno));
+        const int error = errno;
         fs::remove(temp, ec);
-        return false;
+        return fail("Could not replace " + path.string(), error);
     }
     SyncFolder(FolderOf(path));
     return true;
@@ -187,6 +201,8 @@ fs::path FileUtil::MoveAside(const fs::path& path) {
 }
 
 void FileUtil::SetCrashHookForTest(CrashHook hook) { Hook() = std::move(hook); }
+
+void FileUtil::SetWriteFaultForTest(WriteFault fault) { Fault() = std::move(fault); }
 
 void FileUtil::SetFolderSyncObserverForTest(FolderSyncObserver observer) { SyncObserver() = std::move(observer); }
 

@@ -22,8 +22,10 @@ public:
     // over `path`, so that a crash leaves either the old file or the new one, never a torn one.
     // The temporary file has a name of its own ("<name>.tmp-<pid>-<n>-<random>") and is created
     // exclusively, never through a link. Creates missing folders (CreateFolders). Returns false
-    // (and logs) on failure; the old file is untouched.
-    static bool WriteAtomically(const std::filesystem::path& path, std::string_view contents);
+    // (and logs) on failure, with the system's reason in `failure` when given ("No space left on
+    // device"); the old file is untouched.
+    static bool WriteAtomically(const std::filesystem::path& path, std::string_view contents,
+                                std::string* failure = nullptr);
 
     // Removes the temporary files a crash in WriteAtomically left in `folder` (names ending in
     // ".tmp-<pid>-<n>-<random>"); only safe while no other process writes there. Returns how
@@ -38,6 +40,10 @@ public:
     // false simulates a crash at that point (the rename never happens).
     using CrashHook = std::function<bool(const std::filesystem::path& tempPath)>;
     static void SetCrashHookForTest(CrashHook hook);
+    // Test seam: asked before each WriteAtomically writes its temporary file; a non-zero error
+    // number fails that write as the system would (a full disk: ENOSPC), temporary file removed.
+    using WriteFault = std::function<int(const std::filesystem::path& path)>;
+    static void SetWriteFaultForTest(WriteFault fault);
     // Test seam: told of every folder flushed to disk (after an entry in it was made or moved).
     using FolderSyncObserver = std::function<void(const std::filesystem::path& folder)>;
     static void SetFolderSyncObserverForTest(FolderSyncObserver observer);

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/Engine.h"
+#include "engine/FrameDemand.h"
 #include "engine/Layout.h"
 #include "engine/Guard.h"
 #include "engine/Log.h"
@@ -147,6 +148,7 @@ void GameObject::SetSiblingIndex(int index) {
     const int from = SiblingIndex();
     const int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
     if (from == to) return;
+    FrameDemand::MarkDirty();  // the drawing order changed
     auto item = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(item));
@@ -292,6 +294,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     }
     if (Engine* engine = Engine::TryCurrent()) engine->RegisterComponent(c);
     if (activeInHierarchy_) {
+        FrameDemand::MarkDirty();  // it may draw
         c->awoken_ = true;
         Guard("Awake", c, [&] { c->Awake(); });
         if (c->enabled_ && activeInHierarchy_ && !c->IsDestroyed()) {

@@ -1,5 +1,10 @@
 #pragma once
 // Logging to stderr. Tests can capture the lines through a sink.
+//
+// Every message is one line: its control characters (C0, DEL and the C1 range) are written as
+// escapes ("\n", "\t", "\r", "\x1b", "\u0085"), stderr and sinks alike, so that no value read
+// from outside (a product name, an order token, a host message, a file name) can forge a line
+// or steer the terminal.
 #include <functional>
 #include <sstream>
 #include <string>
@@ -18,6 +23,8 @@ public:
     static void Warning(std::string_view message);
     static void Error(std::string_view message);
     static void Write(LogLevel level, std::string_view message);
+    // `text` with its control characters written as escapes, as every line is logged.
+    static std::string Escaped(std::string_view text);
 
     // Replaces where lines go (tests); an empty sink restores stderr. Returns the previous one.
     static Sink SetSink(Sink sink);

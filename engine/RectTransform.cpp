@@ -1,5 +1,6 @@
 #include "engine/RectTransform.h"
 
+#include "engine/FrameDemand.h"
 #include "engine/GameObject.h"
 #include "engine/TreeChanges.h"
 
@@ -16,8 +17,10 @@ Rect RectTransform::ParentLocalRect() const {
 }
 
 // A valid cache implies valid caches up the chain (a transform computes its parent's first),
-// so an invalid transform has only invalid descendants and the walks below stop there.
+// so an invalid transform has only invalid descendants and the walks below stop there. Every
+// change of a transform comes through here: the frame is marked dirty.
 void RectTransform::InvalidateGeometry() {
+    FrameDemand::MarkDirty();
     if (!rectValid_ && !matrixValid_ && !lossyValid_) return;
     rectValid_ = false;
     matrixValid_ = false;
@@ -28,6 +31,7 @@ void RectTransform::InvalidateGeometry() {
 }
 
 void RectTransform::InvalidateMatrices() {
+    FrameDemand::MarkDirty();
     if (!matrixValid_ && !lossyValid_) return;
     matrixValid_ = false;
     lossyValid_ = false;

@@ -148,7 +148,9 @@ std::optional<fs::path> Resources::Resolve(std::string_view path, const std::vec
 std::vector<std::string> Resources::List(std::string_view folder, std::string_view extension) {
     std::vector<std::string> out;
     const std::string prefix = Normalise(folder);
-    const std::string ext = Lower(extension);
+    // The index keeps extensions with their dot; "json" and ".json" ask for the same files.
+    std::string ext = Lower(extension);
+    if (!ext.empty() && ext.front() != '.') ext.insert(ext.begin(), '.');
     for (const auto& [key, files] : S().index) {
         if (!prefix.empty() && key.rfind(prefix + "/", 0) != 0) continue;
         for (const auto& [e, file] : files) {

@@ -49,7 +49,8 @@ public:
 
     // The file for a resource path with one of the extensions (in order), or nothing.
     static std::optional<std::filesystem::path> Resolve(std::string_view path, const std::vector<std::string>& extensions);
-    // Every resource path (without extension) under a folder, with the given extension.
+    // Every resource path (without extension) under a folder, with the given extension (".json"
+    // or "json").
     static std::vector<std::string> List(std::string_view folder, std::string_view extension);
 
     // Drops cached assets that nothing else holds.

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "engine/Engine.h"
+#include "engine/FrameDemand.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 
@@ -20,6 +21,7 @@ TreeChanges* TreeChanges::Current() {
 }
 
 void TreeChanges::NoteStructureChanged() {
+    FrameDemand::MarkDirty();  // what is shown may differ
     if (TreeChanges* changes = Current()) {
         changes->structure_ = NewGeneration();
         changes->groups_ = changes->structure_;
@@ -27,6 +29,7 @@ void TreeChanges::NoteStructureChanged() {
 }
 
 void TreeChanges::NoteGroupsChanged() {
+    FrameDemand::MarkDirty();
     if (TreeChanges* changes = Current()) changes->groups_ = NewGeneration();
 }
 

@@ -2,7 +2,8 @@
 // What changed in the object tree since per-frame work last looked, so that the work is redone
 // only when its result may differ: the pointer's raycast, the order canvases draw in, the layout
 // components' order, the canvas-group effect each object inherits. The tree and the UI kit call
-// the Note functions where the change happens; the readers compare generations.
+// the Note functions where the change happens; the readers compare generations. Every structure
+// or group note also marks the frame dirty (FrameDemand): what is shown may differ.
 //
 // Generations come from one counter for the whole process, so a value seen under one engine is
 // never seen again under another.

@@ -20,12 +20,16 @@ namespace {
 constexpr float kStatusSeconds = 0.25f;
 }
 
-void GooseTestScene::Build() {
+void GooseTestScene::Build(bool findEgg) {
     framework::AppConst::DeveloperTools = true;
     framework::AppStart::StartManagersNow();
     engine::UiSystem::Install();
     engine::GameObject* canvas = engine::Layout::Instantiate(kLayout, nullptr);
-    if (!canvas) engine::Log::Error("The goose test scene layout " + kLayout + " is missing");
+    if (!canvas) {
+        engine::Log::Error("The goose test scene layout " + kLayout + " is missing");
+        return;
+    }
+    if (auto* scene = canvas->GetComponentInChildren<GooseTestScene>(true)) scene->findEggAtStart_ = findEgg;
 }
 
 void GooseTestScene::Start() {
@@ -36,7 +40,8 @@ void GooseTestScene::Start() {
     Bind("DevBar/OpenBtn", &GooseTestScene::OpenGooseScreen);
     if (engine::GameObject* node = gameObject()->Find("DevBar/Status")) status_ = node->GetComponent<engine::Text>();
     ShowStatus();
-    if (GooseryManager::Instance()->ShowPushStartEgg()) OpenGooseScreen();
+    if (findEggAtStart_) FindEgg();
+    else if (GooseryManager::Instance()->ShowPushStartEgg()) OpenGooseScreen();
 }
 
 void GooseTestScene::Bind(const char* path, void (GooseTestScene::*action)()) {

@@ -28,6 +28,9 @@ namespace goose {
 
 class GooseryManager : public framework::SingleObject<GooseryManager> {
 public:
+    // Its Update reads developer keys only.
+    GooseryManager() { AsksForItsFrames(); }
+
     // Fodder per care action of the egg (Sun) and the gosling (Grass); also the open threshold.
     static inline int CostForGooseAmount = 3;
     // Grass per feeding of the geese.

@@ -1,6 +1,7 @@
 #include "goose/HatchFeedPanel.h"
 
 #include "data/RecordManager.h"
+#include "engine/FrameDemand.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "framework/helpers/SomeExtend.h"
@@ -130,7 +131,11 @@ void HatchFeedPanel::Start() {
 
 void HatchFeedPanel::Update() {
     tiemr += engine::Time::DeltaTime();
-    if (tiemr < kVideoRefreshSeconds) return;
+    if (tiemr < kVideoRefreshSeconds) {
+        engine::FrameDemand::WakeAfter(kVideoRefreshSeconds - tiemr);
+        return;
+    }
+    engine::FrameDemand::WakeAfter(kVideoRefreshSeconds);
     const bool loaded = services::AdsSuperManager::Instance()->VideoAdIsLoadOk();
     SetInteractable(hatchEggContent_IC->watchAdBtn, loaded);
     SetInteractable(hatchGoslingContent_IC->watchAdBtn, loaded);

@@ -24,6 +24,9 @@ namespace goose {
 
 class HatchFeedPanel : public HatchFeedPanelCtrl_Base {
 public:
+    // Its Update asks for a frame at each check of the video buttons.
+    HatchFeedPanel() { AsksForItsFrames(); }
+
     // The open rule: a goose exists, its day is not complete and its stage's stock holds at
     // least CostForGooseAmount.
     static bool CheckCanHatchAutoOpenPanel();

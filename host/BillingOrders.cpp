@@ -78,6 +78,12 @@ std::optional<BillingOrders::Order> BillingOrders::OldestReported(const std::str
     return std::nullopt;
 }
 
+std::optional<BillingOrders::Order> BillingOrders::Reported(const std::string& token) const {
+    for (const auto& order : orders_)
+        if (order.token == token && order.reportedThisRun) return order;
+    return std::nullopt;
+}
+
 void BillingOrders::Settle(const std::string& token) {
     std::erase_if(orders_, [&token](const Order& order) { return order.token == token; });
     Save();

@@ -27,6 +27,8 @@ public:
     std::optional<std::string> Add(const std::string& product);
     // The oldest order of `product` already reported this run, or nothing.
     std::optional<Order> OldestReported(const std::string& product) const;
+    // The order with `token` if it was reported this run, or nothing.
+    std::optional<Order> Reported(const std::string& token) const;
     // Removes the order and saves the book.
     void Settle(const std::string& token);
     void MarkReported(const std::string& token);

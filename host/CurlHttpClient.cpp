@@ -40,13 +40,15 @@ struct MimeDeleter {
     void operator()(curl_mime* mime) const { curl_mime_free(mime); }
 };
 
-void SetWebOnly(CURL* curl) {
+// http and https only; a request that starts on https never goes down to http on a redirect.
+void SetWebOnly(CURL* curl, bool secure) {
 #if LIBCURL_VERSION_NUM >= 0x075500
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
 #else
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS,
+                     static_cast<long>(secure ? CURLPROTO_HTTPS : (CURLPROTO_HTTP | CURLPROTO_HTTPS)));
 #endif
 }
 
@@ -56,7 +58,7 @@ void InitCurlOnce() {
 }
 }  // namespace
 
-CurlHttpClient::CurlHttpClient() {
+CurlHttpClient::CurlHttpClient(std::string trustedCertificates) : trustedCertificates_(std::move(trustedCertificates)) {
     InitCurlOnce();
     worker_ = std::thread([this] { Work(); });
 }
@@ -96,7 +98,7 @@ void CurlHttpClient::Work() {
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
-        HttpResponse response = Perform(job.request, &stopping_);
+        HttpResponse response = Perform(job.request, &stopping_, trustedCertificates_);
         if (stopping_) return;
         HostInbox::PostFromAnyThread([done = std::move(job.done), response = std::move(response)] {
             if (done) done(response);
@@ -104,7 +106,8 @@ void CurlHttpClient::Work() {
     }
 }
 
-HttpResponse CurlHttpClient::Perform(const HttpRequest& request, const std::atomic<bool>* cancel) {
+HttpResponse CurlHttpClient::Perform(const HttpRequest& request, const std::atomic<bool>* cancel,
+                                     const std::string& trustedCertificates) {
     HttpResponse response;
     if (!IsWebAddress(request.url)) {
         response.error = "only http and https addresses are allowed";
@@ -121,7 +124,8 @@ HttpResponse CurlHttpClient::Perform(const HttpRequest& request, const std::atom
     transfer.cancel = cancel;
     CURL* c = curl.get();
     curl_easy_setopt(c, CURLOPT_URL, request.url.c_str());
-    SetWebOnly(c);
+    SetWebOnly(c, IsSecureWebAddress(request.url));
+    if (!trustedCertificates.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, trustedCertificates.c_str());
     curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(c, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/CrashPoint.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "host/HostInbox.h"
@@ -65,13 +66,15 @@ void DesktopBilling::InitGoogleIAP(const HostArgs& args) {
         if (!order.reportedThisRun) Report(order);
 }
 
-void DesktopBilling::Reply(int code, const std::string& product) {
-    HostInbox::PostInbox(nlohmann::json{{"tag", kTag}, {"code", code}, {"data", product}}.dump());
+void DesktopBilling::Reply(int code, const std::string& product, const std::string& token) {
+    nlohmann::json message{{"tag", kTag}, {"code", code}, {"data", product}};
+    if (!token.empty()) message["token"] = token;
+    HostInbox::PostInbox(message.dump());
 }
 
 void DesktopBilling::Report(const BillingOrders::Order& order) {
     orders_.MarkReported(order.token);
-    Reply(kConfirmed, order.product);
+    Reply(kConfirmed, order.product, order.token);
 }
 
 void DesktopBilling::Pay(const HostArgs& args) {
@@ -93,16 +96,22 @@ void DesktopBilling::Pay(const HostArgs& args) {
         if (bought) self->Confirm(product);
         else Reply(kCancelled, product);
     });
-    if (!dialog_) Reply(kFailed, product);
+    if (!dialog_) {
+        Reply(kFailed, product);
+        return;
+    }
+    engine::CrashPoint::Reach("purchase-dialog-open");
 }
 
 void DesktopBilling::Confirm(const std::string& product) {
+    engine::CrashPoint::Reach("purchase-confirmed");
     const auto token = orders_.Add(product);
     if (!token) {
         engine::Log::Error("Desktop store: too many unsettled orders; the payment was not taken");
         Reply(kFailed, product);
         return;
     }
+    engine::CrashPoint::Reach("purchase-order-saved");
     for (const auto& order : orders_.Orders())
         if (order.token == *token) Report(order);
 }
@@ -110,12 +119,18 @@ void DesktopBilling::Confirm(const std::string& product) {
 void DesktopBilling::FinishPurchase(const HostArgs& args) {
     const std::string product = TextArg(args, 0);
     const bool granted = args.size() > 1 && FlagOf(args[1]);
-    const auto order = orders_.OldestReported(product);
-    if (!order) return;
+    const std::string token = TextArg(args, 2);
+    const auto order = token.empty() ? orders_.OldestReported(product) : orders_.Reported(token);
+    if (!order || order->product != product) {
+        if (!token.empty())
+            engine::Log::Warning("Desktop store: no reported order " + token + " of " + product + " to settle");
+        return;
+    }
     if (!granted)
         engine::Log::Warning("Desktop store: order " + order->token + " (" + product +
                              ") was refunded: the game did not grant it");
     orders_.Settle(order->token);
+    engine::CrashPoint::Reach("purchase-settled");
 }
 
 }  // namespace host

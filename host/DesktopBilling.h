@@ -6,9 +6,11 @@
 //   "Pay"(product id): shows the store's confirmation dialog; Buy confirms the order (code 1),
 //     Cancel reports code 2; a product outside the started list, a second payment while the
 //     dialog is open, or a payment before the start fails (code 3).
-//   "FinishPurchase"(product id, granted): settles the oldest reported order of that product;
-//     an order the game did not grant is refunded, with a log line.
-// Results go to the game as inbox texts {"tag": "googleIap", "code": n, "data": product id}.
+//   "FinishPurchase"(product id, granted[, token]): settles the reported order with that token
+//     (without one: the oldest reported order of that product); an order the game did not
+//     grant is refunded, with a log line.
+// Results go to the game as inbox texts {"tag": "googleIap", "code": n, "data": product id};
+// a confirmation also carries the order's "token".
 // Each confirmed order is reported once per run; orders are kept in the data folder until
 // settled, so none is lost when the game stops before settling it.
 #include <filesystem>
@@ -45,7 +47,7 @@ private:
     void FinishPurchase(const HostArgs& args);
     void Confirm(const std::string& product);
     void Report(const BillingOrders::Order& order);
-    static void Reply(int code, const std::string& product);
+    static void Reply(int code, const std::string& product, const std::string& token = {});
     void LoadCatalogue();
 
     BillingOrders orders_;

@@ -34,7 +34,7 @@ void DesktopHost::Install() {
     HostPlatform::ProvideClass(kCrashHandlerClass, std::make_shared<DesktopCrashHandler>());
     HostPlatform::ProvideClass(
         kBillingClass,
-        std::make_shared<DesktopBilling>(engine::Application::PersistentDataPath() / "DesktopStore" / "orders.json"));
+        std::make_shared<DesktopBilling>(engine::Application::PersistentDataPath() / kStoreFolder / "orders.json"));
     HostPlatform::ProvideActivity(std::make_shared<DesktopActivity>());
     HostPlatform::ProvideMobileAds(std::make_shared<DesktopAds>());
     HostPlatform::ProvideTapjoy(std::make_shared<DesktopTapjoy>());

@@ -6,6 +6,8 @@ namespace host {
 
 class DesktopHost {
 public:
+    // The folder of the billing plug-in's order book inside the data folder.
+    static constexpr const char* kStoreFolder = "DesktopStore";
     static void Install();
 };
 

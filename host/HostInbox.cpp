@@ -1,6 +1,7 @@
 #include "host/HostInbox.h"
 
 #include "engine/Engine.h"
+#include "engine/FrameDemand.h"
 #include "engine/GameObject.h"
 #include "engine/Guard.h"
 #include "engine/Log.h"
@@ -62,8 +63,11 @@ std::vector<std::function<void()>>& HostInbox::CrossThreadQueue() {
 
 void HostInbox::PostFromAnyThread(std::function<void()> task) {
     if (!task) return;
-    std::lock_guard lock(CrossThreadMutex());
-    CrossThreadQueue().push_back(std::move(task));
+    {
+        std::lock_guard lock(CrossThreadMutex());
+        CrossThreadQueue().push_back(std::move(task));
+    }
+    engine::FrameDemand::WakeFromAnyThread();
 }
 
 size_t HostInbox::PendingCount() {
@@ -76,7 +80,14 @@ void HostInbox::Add(Entry entry, int afterFrames, double afterSeconds) {
     // An entry posted now is due at the next delivery at the earliest.
     entry.dueFrame = engine.Times().frameCount + static_cast<uint64_t>(afterFrames > 0 ? afterFrames : 0);
     entry.dueTime = engine.RealtimeNow() + (afterSeconds > 0 ? afterSeconds : 0);
+    NoteNeeds(entry);
     queue_.push_back(std::move(entry));
+}
+
+// Tells a resting window when the entry is due: a count of frames needs frames, a time a wake-up.
+void HostInbox::NoteNeeds(const Entry& entry) {
+    if (engine::Engine::Current().Times().frameCount <= entry.dueFrame) engine::FrameDemand::KeepRunning();
+    else engine::FrameDemand::WakeAt(entry.dueTime);
 }
 
 bool HostInbox::IsDue(const Entry& entry) const {
@@ -86,6 +97,7 @@ bool HostInbox::IsDue(const Entry& entry) const {
 
 void HostInbox::RunGuarded(const Entry& entry) {
     if (entry.owned && (!entry.owner || !entry.owner->object)) return;
+    engine::FrameDemand::KeepRunning();  // what the reply changes is answered in the next frame
     engine::Guard("Host reply", this, entry.run);
 }
 
@@ -105,6 +117,7 @@ void HostInbox::Deliver() {
     for (auto& entry : queue_) (IsDue(entry) ? due : waiting).push_back(std::move(entry));
     queue_ = std::move(waiting);
     for (const auto& entry : due) RunGuarded(entry);
+    for (const auto& entry : queue_) NoteNeeds(entry);
 }
 
 }  // namespace host

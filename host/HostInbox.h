@@ -55,6 +55,7 @@ private:
     static HostInbox* Current();
     void Add(Entry entry, int afterFrames, double afterSeconds);
     bool IsDue(const Entry& entry) const;
+    static void NoteNeeds(const Entry& entry);
     void RunGuarded(const Entry& entry);
 
     std::vector<Entry> queue_;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/FrameDemand.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
@@ -65,6 +66,7 @@ void HouseAdView::Update() {
         if (reward) reward();
     }
     ShowCountdown();
+    if (remaining_ > 0) engine::FrameDemand::KeepRunning();
 }
 
 void HouseAdView::OnCloseClick() {

@@ -11,6 +11,9 @@ namespace host {
 
 class HouseAdView : public engine::Component {
 public:
+    // Its Update asks for frames while its countdown runs.
+    HouseAdView() { AsksForItsFrames(); }
+
     static constexpr const char* kLayout = "Host/HouseAd";
     static constexpr float kRewardSeconds = 5.0f;
 

@@ -1,6 +1,7 @@
 #pragma once
 // HTTP requests for the game: GET, GET of a picture, POST of a form-encoded text and POST of a
-// multipart form. Only http and https addresses are accepted; certificates are checked; every
+// multipart form. Only http and https addresses are accepted, and a request made over https
+// follows redirects only to https addresses; certificates are checked; every
 // request has a time-out and a cap on the size of the answer. The answer reaches `done` on the
 // main thread, at the host inbox's delivery point, never inside Send.
 #include <cstddef>
@@ -44,6 +45,8 @@ public:
 
     // Whether the address is an http or https one (scheme letters in any case).
     static bool IsWebAddress(const std::string& url);
+    // Whether it is an https one.
+    static bool IsSecureWebAddress(const std::string& url);
 };
 
 }  // namespace host

@@ -2,6 +2,7 @@
 
 #include "data/RecordManager.h"
 #include "engine/Engine.h"
+#include "engine/FrameDemand.h"
 #include "framework/panels/UIManager.h"
 #include "framework/panels/UIPanelType.h"
 #include "framework/scheduling/SchudleManger.h"
@@ -39,6 +40,7 @@ void AdEarnUICtrl::Update() {
         isCheckVideo = false;
         InitWatchVdioButton(VideoState::LoadFinish);
     }
+    if (isCheckVideo) engine::FrameDemand::KeepRunning();
 }
 
 void AdEarnUICtrl::InitWatchVdioButton(VideoState videoState) {

@@ -10,6 +10,9 @@ namespace services {
 
 class AdEarnUICtrl : public EarnChipsPanelCtrl_Base {
 public:
+    // Its Update asks for frames while it waits for a video.
+    AdEarnUICtrl() { AsksForItsFrames(); }
+
     enum class VideoState { None = 0, LoadFinish = 1, Loading = 2, NoVideo = 3 };
 
     bool isCheckVideo = true;

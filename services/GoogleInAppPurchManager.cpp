@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/RecordManager.h"
+#include "engine/CrashPoint.h"
 #include "engine/Log.h"
 #include "framework/managers/Debuger.h"
 #include "host/HostPlatform.h"
@@ -92,11 +94,12 @@ void GoogleInAppPurchManager::CallBilling(const std::string& method, const host:
 
 void GoogleInAppPurchManager::Init() {
     auto facade = facade_;
-    SDKManager::Instance()->AddEvent("googleIap", [facade](int32_t code, const std::optional<std::string>& data) {
+    SDKManager::Instance()->AddEvent("googleIap", [facade](int32_t code, const SDKManager::Text& data,
+                                                          const SDKManager::Text& token) {
         InAppPurchManager* live = facade.Get();
         if (!live || !live->purchManager) return;
         if (auto* self = dynamic_cast<GoogleInAppPurchManager*>(live->purchManager.get()))
-            self->OnPurchaseCallBack(code, data);
+            self->OnPurchaseCallBack(code, data, token);
     });
     CallBilling("InitGoogleIAP", {ServiceSettings::Get().billingPublicKey, ProductIdsJson()});
 }
@@ -116,26 +119,49 @@ void GoogleInAppPurchManager::Purch(const std::string& id, BuyCallback callback)
     CallBilling("Pay", {product});
 }
 
-void GoogleInAppPurchManager::OnPurchaseCallBack(int32_t code, const std::optional<std::string>& skudata) {
+void GoogleInAppPurchManager::OnPurchaseCallBack(int32_t code, const std::optional<std::string>& skudata,
+                                                 const std::optional<std::string>& token) {
     if (code != kSuccess || !skudata) return;
     const int goods = SkuToGameGoodId(*skudata);
     if (goods <= 0) {
-        engine::Log::Warning("GoogleInAppPurchManager: confirmation for an unknown product");
-        if (goods < 0) CallBilling("FinishPurchase", {*skudata, false});
+        engine::Log::Warning("GoogleInAppPurchManager: confirmation for an unknown product " + *skudata);
+        if (goods < 0) Settle(*skudata, false, token);
         return;
     }
-    bool granted = false;
-    if (auto it = m_AllCallback.find(*skudata); it != m_AllCallback.end()) {
-        BuyCallback buyer = std::move(it->second);
-        m_AllCallback.erase(it);
-        granted = buyer && buyer(true, std::to_string(goods));
+    auto& record = data::RecordManager::Instance();
+    if (token && record.HoldsGrantedOrder(*token)) {
+        engine::Log::Info("GoogleInAppPurchManager: order " + *token + " (" + *skudata +
+                          ") was granted before; it is only settled");
+        Settle(*skudata, true, token);
+        return;
     }
-    if (!granted) {
-        InAppPurchManager* facade = facade_.Get();
-        granted = facade && facade->PurchaseSuccessBack(goods);
+    const bool granted = record.GrantOrder(token.value_or(std::string{}), [&] { return Grant(goods, *skudata); });
+    engine::CrashPoint::Reach("purchase-goods-saved");
+    if (granted && !record.SaveFailure().empty()) {
+        // The goods are held in memory only. Settled now, they would be lost with the run; left
+        // open, the order comes back at the next start, whose record lacks its token, and is
+        // granted then.
+        engine::Log::Error("GoogleInAppPurchManager: the goods of " + *skudata +
+                           " could not be saved; the order stays open for the next start");
+        return;
     }
     if (!granted) engine::Log::Warning("GoogleInAppPurchManager: " + *skudata + " was not granted; the store refunds it");
-    CallBilling("FinishPurchase", {*skudata, granted});
+    Settle(*skudata, granted, token);
+}
+
+bool GoogleInAppPurchManager::Grant(int goods, const std::string& product) {
+    if (auto it = m_AllCallback.find(product); it != m_AllCallback.end()) {
+        BuyCallback buyer = std::move(it->second);
+        m_AllCallback.erase(it);
+        if (buyer && buyer(true, std::to_string(goods))) return true;
+    }
+    InAppPurchManager* facade = facade_.Get();
+    return facade && facade->PurchaseSuccessBack(goods);
+}
+
+void GoogleInAppPurchManager::Settle(const std::string& product, bool granted, const std::optional<std::string>& token) {
+    if (token) CallBilling("FinishPurchase", {product, granted, *token});
+    else CallBilling("FinishPurchase", {product, granted});
 }
 
 }  // namespace services

@@ -2,6 +2,7 @@
 
 #include "data/RecordManager.h"
 #include "engine/Engine.h"
+#include "engine/FrameDemand.h"
 #include "engine/GameObject.h"
 #include "engine/ui/PropertyReader.h"
 #include "framework/scheduling/SchudleManger.h"
@@ -46,6 +47,7 @@ void RewardVideoBtn::Update() {
         ads.LoadVideoAD();
         loadAdsTimer = kLoadCheckRestart;
     }
+    engine::FrameDemand::WakeAfter(std::min(kPollSeconds - timer, kLoadCheckSeconds - loadAdsTimer));
 }
 
 void RewardVideoBtn::SetBtnStates(bool enable) {

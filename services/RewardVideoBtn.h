@@ -16,6 +16,9 @@ namespace services {
 
 class RewardVideoBtn : public engine::Component {
 public:
+    // Its Update asks for a frame at each of its checks.
+    RewardVideoBtn() { AsksForItsFrames(); }
+
     static constexpr float kPollSeconds = 2.0f;
     static constexpr float kLoadCheckSeconds = 30.0f;
     static constexpr int kRewardChips = 2;

@@ -31,6 +31,13 @@ int32_t CodeOf(const nlohmann::json& message) {
     return (v >= INT32_MIN && v <= INT32_MAX) ? static_cast<int32_t>(v) : -1;
 }
 
+// A string member, or nothing when it is missing or of another kind.
+SDKManager::Text TextOf(const nlohmann::json& message, const char* key) {
+    const auto it = message.find(key);
+    if (it == message.end() || !it->is_string()) return std::nullopt;
+    return it->get<std::string>();
+}
+
 std::string PercentEncode(const std::string& text) {
     static const char* hex = "0123456789ABCDEF";
     std::string out;
@@ -61,12 +68,8 @@ void SDKManager::Awake() {
 }
 
 void SDKManager::Start() {
-    AddEvent("takephoto", [this](int32_t code, const std::optional<std::string>& data) {
-        DoReciveTakePhotoMessage(code, data);
-    });
-    AddEvent("notifi", [this](int32_t code, const std::optional<std::string>& data) {
-        DoReciveNotifiMessage(code, data);
-    });
+    AddEvent("takephoto", [this](int32_t code, const Text& data, const Text&) { DoReciveTakePhotoMessage(code, data); });
+    AddEvent("notifi", [this](int32_t code, const Text& data, const Text&) { DoReciveNotifiMessage(code, data); });
 }
 
 void SDKManager::AddEvent(const std::string& tag, SdkEvent callback) {
@@ -90,11 +93,11 @@ void SDKManager::AndroidToGame(const std::string& json) {
     const auto handler = _sdkEvents.find(tag);
     if (handler == _sdkEvents.end()) return;
     const int32_t code = CodeOf(message);
-    std::optional<std::string> data;
-    if (const auto it = message.find("data"); it != message.end() && it->is_string()) data = it->get<std::string>();
+    const Text data = TextOf(message, "data");
+    const Text token = TextOf(message, "token");
     const SdkEvent callback = handler->second;  // a handler may replace its own registration
     const std::string what = "Inbox handler of \"" + tag + "\"";
-    engine::Guard(what.c_str(), this, [&] { callback(code, data); });
+    engine::Guard(what.c_str(), this, [&] { callback(code, data, token); });
 }
 
 host::HostValue SDKManager::CallHost(const std::string& method, const host::HostArgs& args) {
@@ -195,14 +198,14 @@ void SDKManager::LocalCoustomHeadPic(PictureCallback callback, const std::string
     });
 }
 
-void SDKManager::DoReciveTakePhotoMessage(int32_t code, const std::optional<std::string>& data) {
+void SDKManager::DoReciveTakePhotoMessage(int32_t code, const Text& data) {
     (void)data;
     if (code != 1) return;
     auto action = _onTakePhoto;
     if (action) action();
 }
 
-void SDKManager::DoReciveNotifiMessage(int32_t code, const std::optional<std::string>& data) {
+void SDKManager::DoReciveNotifiMessage(int32_t code, const Text& data) {
     if (code != 1) return;
     if (notifiRegistCallback) notifiRegistCallback(data.value_or(std::string{}));
 }

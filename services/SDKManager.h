@@ -2,14 +2,16 @@
 // The game's side of the bridge to the host application. Outward it calls static methods of the
 // host class com.quindle.quindlegame.SDKManager (quit, strict mode, photo, clipboard, sharing,
 // device queries) and opens the feedback mail. Inward it owns the inbox: the host sends every
-// reply as one JSON text {"tag": string, "code": integer, "data": string} to the operation
-// "AndroidToGame" of the manager object, and the inbox runs the callback registered under the
-// tag, inside that call. The host delivers replies on the main thread (host::HostInbox).
+// reply as one JSON text {"tag": string, "code": integer, "data": string, "token": string} to
+// the operation "AndroidToGame" of the manager object, and the inbox runs the callback
+// registered under the tag, inside that call. "token" is optional: the store names the order a
+// purchase result belongs to with it. The host delivers replies on the main thread
+// (host::HostInbox).
 //
 // Inbox rules: only an object with a string "tag" is accepted; "code" counts only as a JSON
-// integer within 32 bits (anything else is -1); "data" only as a string (else absent); texts
-// beyond 64 KiB or nested deeper than 32 levels are ignored. An exception thrown by a handler is
-// caught and logged here.
+// integer within 32 bits (anything else is -1); "data" and "token" only as strings (else
+// absent); texts beyond 64 KiB or nested deeper than 32 levels are ignored. An exception thrown
+// by a handler is caught and logged here.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -25,7 +27,8 @@ namespace services {
 
 class SDKManager : public framework::SingleObject<SDKManager> {
 public:
-    using SdkEvent = std::function<void(int32_t code, const std::optional<std::string>& data)>;
+    using Text = std::optional<std::string>;
+    using SdkEvent = std::function<void(int32_t code, const Text& data, const Text& token)>;
 
     // Inbox.
     void AddEvent(const std::string& tag, SdkEvent callback);
@@ -71,8 +74,8 @@ protected:
     void Start() override;
 
 private:
-    void DoReciveTakePhotoMessage(int32_t code, const std::optional<std::string>& data);
-    void DoReciveNotifiMessage(int32_t code, const std::optional<std::string>& data);
+    void DoReciveTakePhotoMessage(int32_t code, const Text& data);
+    void DoReciveNotifiMessage(int32_t code, const Text& data);
     // Calls a host method when bound; a failure is logged and gives nothing.
     host::HostValue CallHost(const std::string& method, const host::HostArgs& args);
 

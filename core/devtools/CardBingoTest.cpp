@@ -78,18 +78,18 @@ std::shared_ptr<GameCore> CardBingoTest::GetGameCore(GameMode) {
     return core;
 }
 
-void CardBingoTest::SetUpRound(int stage, int cards) {
+void CardBingoTest::SetUpRound(int stageId, GameMode mode, int cards) {
     GameCore::ResetStaticData();
     GameCore::PlayCardNum = cards;
-    GameCore::currentThemeType = static_cast<GameMode>(stage);
-    GameCore::currentThemeId = stage;
+    GameCore::currentThemeType = mode;
+    GameCore::currentThemeId = stageId;
 }
 
-CardBingoTest::SimulationResult CardBingoTest::RunSimulation(int stage, int cards, int rounds, const TextSink& sink,
-                                                           const std::function<bool()>& stop) {
+CardBingoTest::SimulationResult CardBingoTest::RunSimulation(int stageId, GameMode mode, int cards, int rounds,
+                                                           const TextSink& sink, const std::function<bool()>& stop) {
     SimulationResult result;
     const RoundSettingsScope roundSettings;  // this simulation's settings end with it
-    SetUpRound(stage, cards);
+    SetUpRound(stageId, mode, cards);
     if (!GetGameCore(GameCore::currentThemeType)) return result;
     result.created = true;
 
@@ -125,7 +125,7 @@ CardBingoTest::SimulationResult CardBingoTest::RunSimulation(int stage, int card
 }
 
 bool CardBingoTest::RunCardBuildingCheck(int stage, int cards, int rounds) {
-    SetUpRound(stage, cards);
+    SetUpRound(stage, static_cast<GameMode>(stage), cards);
     for (int i = 0; i < rounds; ++i) {
         auto core = GameCoreFactory::CreateForMode(GameCore::currentThemeType);
         if (!core) return false;

@@ -67,11 +67,15 @@ public:
     // Receives the result text piece by piece as the run makes it (the heading, one line per
     // round, the totals), so that a long run can be followed while it goes.
     using TextSink = std::function<void(const std::string& text)>;
-    // Plans `rounds` rounds of `cards` cards for stage and mode `stage`. With a sink the text
-    // goes there instead of into the result. `stop` is asked before every round; when it says
-    // yes the run ends there and the totals cover the rounds done.
-    static SimulationResult RunSimulation(int stage, int cards, int rounds, const TextSink& sink = {},
-                                          const std::function<bool()>& stop = {});
+    // Plans `rounds` rounds of `cards` cards for the stage `stageId` of mode `mode`. With a sink
+    // the text goes there instead of into the result. `stop` is asked before every round; when it
+    // says yes the run ends there and the totals cover the rounds done.
+    static SimulationResult RunSimulation(int stageId, data::GameMode mode, int cards, int rounds,
+                                          const TextSink& sink = {}, const std::function<bool()>& stop = {});
+    // The panel's run: `stage` is the mode number, also used as the stage id.
+    static SimulationResult RunSimulation(int stage, int cards, int rounds) {
+        return RunSimulation(stage, static_cast<data::GameMode>(stage), cards, rounds);
+    }
     // Builds `rounds` rounds of cards for stage and mode `stage`; false when the rules class is
     // unknown.
     static bool RunCardBuildingCheck(int stage, int cards, int rounds);
@@ -83,7 +87,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    static void SetUpRound(int stage, int cards);
+    static void SetUpRound(int stageId, data::GameMode mode, int cards);
     void OnDebugRate(const framework::KeyValuesUpdate* payload);
     engine::Coroutine RunSimulationShown(int stage, int cards, int rounds);
     engine::Coroutine CheckCraet(int stage, int cards, int rounds);

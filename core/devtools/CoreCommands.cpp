@@ -15,6 +15,7 @@
 #include "core/devtools/RoundSimulator.h"
 #include "data/CSVManager.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 
@@ -57,7 +58,7 @@ std::optional<RunArguments> ParseRunArguments(const std::string& command, const 
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
         if (flag != "--stage" && flag != "--cards" && flag != "--rounds") {
-            err << "quindle " << command << ": unknown option " << flag << "\n";
+            err << "quindle " << command << ": unknown option " << engine::Log::Escaped(flag) << "\n";
             return std::nullopt;
         }
         const FlagRange& range = *std::find_if(std::begin(kRanges), std::end(kRanges),
@@ -131,26 +132,42 @@ private:
     engine::PlayerPrefs::DeferredSaves deferred_;
 };
 
+// The stage table's row of `id`, with the tables read first when they are not yet; nothing,
+// with a line saying why, when there is no such stage.
+const CF_StageConfig::DataEntry* FindStage(const char* command, int id, std::ostream& err) {
+    CSVManager& tables = CSVManager::Instance();
+    if (tables.CSVStageConfig.Count() == 0 && !tables.Init()) {
+        err << "quindle " << command << ": the configuration tables cannot be read\n";
+        return nullptr;
+    }
+    const CF_StageConfig::DataEntry* stage = tables.CSVStageConfig.GetEntryPtr(id);
+    if (!stage) err << "quindle " << command << ": no stage " << id << " in the stage table\n";
+    return stage;
+}
+
 }  // namespace
 
 int CoreCommands::RunPlannerSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                                 const StopSignal& stop) {
     const auto run = ParseRunArguments("planner-sim", args, err);
     if (!run) return 2;
+    const CF_StageConfig::DataEntry* stage = FindStage("planner-sim", run->stage, err);
+    if (!stage) return 1;
     const SimulationStore store;
     const SeededCryptoForRun seeded;
     int signal = 0;
     const auto result = CardBingoTest::RunSimulation(
-        run->stage, run->cards, run->rounds, [&](const std::string& text) { out << text << std::flush; },
+        stage->id, stage->gametype, run->cards, run->rounds,
+        [&](const std::string& text) { out << text << std::flush; },
         [&] { return (signal = stop ? stop() : 0) != 0; });
     if (!result.created) {
-        err << "quindle planner-sim: no rules class for mode " << GameModeName(static_cast<GameMode>(run->stage)) << "\n";
+        err << "quindle planner-sim: no rules class for mode " << GameModeName(stage->gametype) << "\n";
         return 1;
     }
     out << "\n";
     nlohmann::ordered_json summary = {
-        {"stage", run->stage},
-        {"mode", GameModeName(static_cast<GameMode>(run->stage))},
+        {"stage", stage->id},
+        {"mode", GameModeName(stage->gametype)},
         {"cards", run->cards},
         {"rounds", result.roundsDone},
         {"totalBingos", result.totalBingos},
@@ -165,14 +182,14 @@ int CoreCommands::RunRoundSim(const std::vector<std::string>& args, std::ostream
                               const StopSignal& stop) {
     const auto run = ParseRunArguments("round-sim", args, err);
     if (!run) return 2;
-    CSVManager& tables = CSVManager::Instance();
-    if (tables.CSVStageConfig.Count() == 0 && !tables.Init()) {
-        err << "quindle round-sim: the configuration tables cannot be read\n";
-        return 1;
-    }
-    const CF_StageConfig::DataEntry* stage = tables.CSVStageConfig.GetEntryPtr(run->stage);
-    if (!stage) {
-        err << "quindle round-sim: no stage " << run->stage << " in the stage table\n";
+    const CF_StageConfig::DataEntry* stage = FindStage("round-sim", run->stage, err);
+    if (!stage) return 1;
+    // The simulation applies the classic patterns; a special mode decides its wins on its cards
+    // (pieces, counters, timed moves), which only a played round runs.
+    if (stage->gametype != GameMode::Classic) {
+        err << "quindle round-sim: stage " << stage->id << " plays " << GameModeName(stage->gametype)
+            << "; round-sim plays classic stages only (planner-sim --stage " << stage->id
+            << " gives its planned wins, --play " << stage->id << " --autoplay N plays it)\n";
         return 1;
     }
     const RoundSettingsScope roundSettings;  // this command's settings end with it
@@ -211,10 +228,10 @@ int CoreCommands::RunRoundSim(const std::vector<std::string>& args, std::ostream
 std::string CoreCommands::Help() {
     return "\nRound core commands (C: 1 to 6 cards; R: 0 to 1000000 rounds; --seed N repeats a run;\n"
            "Ctrl-C or SIGTERM stops a run after its current round):\n"
-           "  planner-sim --stage S --cards C --rounds R   simulate the win planner (S: mode number and\n"
-           "                                               stage id)\n"
-           "  round-sim --stage S --cards C --rounds R     play R rounds of stage S logically, one JSON\n"
-           "                                               line per round\n"
+           "  planner-sim --stage S --cards C --rounds R   simulate the win planner on stage S (a stage\n"
+           "                                               id of the stage table, any mode)\n"
+           "  round-sim --stage S --cards C --rounds R     play R rounds of the classic stage S\n"
+           "                                               logically, one JSON line per round\n"
            "  Both keep the planner's room statistics in memory; with --data-dir DIR they start from\n"
            "  DIR's preferences and are written there once, at the end of the run.\n";
 }

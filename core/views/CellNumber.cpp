@@ -11,6 +11,7 @@ void CellNumber::ApplyProperties(const nlohmann::json& properties) {
     engine::PropertyReader p(properties, *this);
     if (p.Has("uiTextNumber"))
         if (engine::GameObject* node = p.Node("uiTextNumber")) uiTextNumber = node->GetComponent<engine::Text>();
+    if (p.Has("litPlate")) litPlate = p.Node("litPlate");
 }
 
 engine::Color CellNumber::ColumnColour(int number) {
@@ -32,6 +33,7 @@ void CellNumber::SetLighten(bool value) {
 }
 
 void CellNumber::Fresh() {
+    if (litPlate && litPlate->ActiveSelf() != _lighten) litPlate->SetActive(_lighten);
     if (!uiTextNumber) return;
     uiTextNumber->SetText(std::to_string(_number));
     uiTextNumber->SetColor(_lighten ? ColumnColour(_number) : engine::Color::White());

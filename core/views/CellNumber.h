@@ -2,7 +2,9 @@
 // One cell of the 75-number board: its number, white while not called and in the colour of its
 // column once lit. Pooled.
 //
-// Layout property: "uiTextNumber", the node path of the number's text.
+// Layout properties: "uiTextNumber", the node path of the number's text; "litPlate" (optional),
+// a node shown behind the number while it is lit, so that every column colour reads on the
+// board's dark cells.
 #include "engine/Math.h"
 #include "engine/ui/Text.h"
 #include "framework/assets/ReusbleObject.h"
@@ -12,6 +14,7 @@ namespace core {
 class CellNumber : public framework::ReusbleObject {
 public:
     engine::Text* uiTextNumber = nullptr;
+    engine::GameObject* litPlate = nullptr;
     int Col = 0;  // not used by the game
     int Row = 0;
 

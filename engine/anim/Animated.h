@@ -16,6 +16,9 @@ protected:
     Animated();
     friend class AnimationSystem;
     virtual void Animate(float deltaTime) = 0;
+    // True while there is something to advance (a clip playing, particles alive): the system
+    // then marks the frame dirty and keeps frames running.
+    virtual bool IsAnimating() const = 0;
 
 private:
     bool unscaledTime_ = false;

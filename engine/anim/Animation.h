@@ -44,6 +44,7 @@ public:
 protected:
     void OnEnable() override;
     void Animate(float deltaTime) override;
+    bool IsAnimating() const override { return playhead_.Playing(); }
 
 private:
     struct ClipState {

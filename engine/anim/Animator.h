@@ -39,6 +39,7 @@ public:
 protected:
     void OnEnable() override;
     void Animate(float deltaTime) override;
+    bool IsAnimating() const override { return playhead_.Playing(); }
 
 private:
     std::vector<std::shared_ptr<const AnimationClip>> states_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/FrameDemand.h"
 #include "engine/GameObject.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ void ClipPlayhead::Start(std::shared_ptr<const AnimationClip> clip, float time, 
     playing_ = clip_ != nullptr;
     fresh_ = true;
     SetTime(time);
+    if (playing_) FrameDemand::KeepRunning();  // the Animation stage of the next frame shows it
 }
 
 void ClipPlayhead::SetTime(float time) {

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/FrameDemand.h"
 #include "engine/GameObject.h"
 #include "engine/ui/PropertyReader.h"
 
@@ -46,6 +47,7 @@ void ParticleEmitter::Awake() {
 }
 
 void ParticleEmitter::Play() {
+    FrameDemand::KeepRunning();
     emitting_ = true;
     playTime_ = 0.0f;
     emitCarry_ = 0.0f;
@@ -54,7 +56,10 @@ void ParticleEmitter::Play() {
 
 void ParticleEmitter::Stop(bool clear) {
     emitting_ = false;
-    if (clear) particles_.clear();
+    if (clear && !particles_.empty()) {
+        particles_.clear();
+        FrameDemand::MarkDirty();
+    }
 }
 
 float ParticleEmitter::Draw(Range range) {

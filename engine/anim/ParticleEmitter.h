@@ -74,6 +74,7 @@ public:
 protected:
     void Awake() override;
     void Animate(float deltaTime) override;
+    bool IsAnimating() const override { return emitting_ || !particles_.empty(); }
 
 private:
     struct Particle {

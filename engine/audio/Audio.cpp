@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -19,6 +20,14 @@ float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 void ApplyMusicVolume(AudioSystem& s) { s.backend->SetMusicVolume(s.HeardMusicVolume()); }
 
+// Records a request; a full history first drops its older half, so it stays within its limit
+// at a constant cost per request.
+void Record(AudioSystem& s, AudioPlay play) {
+    if (s.history.size() >= Audio::kHistoryLimit)
+        s.history.erase(s.history.begin(), s.history.begin() + Audio::kHistoryLimit / 2);
+    s.history.push_back(std::move(play));
+}
+
 }  // namespace
 
 std::shared_ptr<const AudioClip> Audio::Load(std::string_view path) {
@@ -35,7 +44,7 @@ void Audio::PlayMusic(std::shared_ptr<const AudioClip> clip, bool loop) {
     }
     s->music = clip;
     s->musicLoops = loop;
-    s->history.push_back({AudioPlay::Kind::Music, clip->Name(), s->HeardMusicVolume()});
+    Record(*s, {AudioPlay::Kind::Music, clip->Name(), s->HeardMusicVolume()});
     s->backend->PlayMusic(clip, s->HeardMusicVolume(), loop);
 }
 
@@ -84,7 +93,7 @@ Audio::SoundId Audio::PlayEffect(std::shared_ptr<const AudioClip> clip, float vo
     AudioSystem* s = System();
     if (!s || !clip) return 0;
     const float heard = s->HeardEffectsVolume(Clamp01(volume));
-    s->history.push_back({AudioPlay::Kind::Effect, clip->Name(), heard});
+    Record(*s, {AudioPlay::Kind::Effect, clip->Name(), heard});
     return s->backend->PlayEffect(clip, heard);
 }
 

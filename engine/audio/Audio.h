@@ -1,9 +1,10 @@
 #pragma once
 // The game's sound: one music track (looping by default) and any number of overlapping
 // one-shot effects, with volumes and mute switches for music, effects and everything. Headless
-// runs (and runs where no device opens) use a silent back end that still keeps time and records
-// every request, so tests can see what would have been heard. State belongs to the running
+// runs (and runs where no device opens) use a silent back end that still keeps time; the latest
+// requests are recorded, so tests can see what would have been heard. State belongs to the running
 // engine and starts afresh with each engine. Main thread only.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -55,7 +56,10 @@ public:
 
     // "silent" or "SDL2_mixer".
     static std::string BackendName();
-    // Every music and effect request since the engine started (or the last clear).
+    // The latest music and effect requests since the engine started (or the last clear), oldest
+    // first: at least the last kHistoryLimit / 2 and at most kHistoryLimit of them, so that a
+    // long run (about 150 requests a round) does not keep every sound it ever played.
+    static constexpr size_t kHistoryLimit = 1024;
     static const std::vector<AudioPlay>& History();
     static void ClearHistory();
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/FrameDemand.h"
 #include "engine/Time.h"
 #include "engine/input/EventHandlers.h"
 #include "engine/input/ExecuteEvents.h"
@@ -133,6 +134,7 @@ void EventSystem::ProcessPointer() {
 // every object of the new chain that was not in the old one an enter.
 void EventSystem::ProcessMove(GameObject* hit) {
     if (hit == pointer_.pointerEnter.Get() && (hit || hovered_.empty())) return;
+    FrameDemand::MarkDirty();  // the pointer came over another widget
     std::vector<Ref<GameObject>> chain;
     for (GameObject* o = hit; o; o = o->Parent()) chain.emplace_back(o);
     const std::vector<Ref<GameObject>> old = hovered_;

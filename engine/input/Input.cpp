@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/FrameDemand.h"
+
 namespace engine {
 namespace {
 struct State {
@@ -23,20 +25,33 @@ State& S() {
 }  // namespace
 
 void Input::SetPointerPosition(Vector2 p) { S().position = p; }
+// Presses, releases, the wheel, keys and text are input the game answers: the frame that takes
+// them is painted (and the next one runs). A pointer that only moves changes nothing by itself.
 void Input::SetPointerDown(bool down) {
     auto& s = S();
+    if (down != s.down) FrameDemand::MarkDirty();
     if (down && !s.down) s.pressedEdge = true;
     if (!down && s.down) s.releasedEdge = true;
     s.down = down;
 }
 void Input::SetSecondaryDown(bool down) {
     auto& s = S();
+    if (down != s.secondaryDown) FrameDemand::MarkDirty();
     if (down && !s.secondaryDown) s.secondaryPressedEdge = true;
     s.secondaryDown = down;
 }
-void Input::AddScroll(float amount) { S().scroll += amount; }
-void Input::PressKey(KeyPress key) { S().keys.push_back(key); }
-void Input::AddText(const std::string& utf8) { S().text += utf8; }
+void Input::AddScroll(float amount) {
+    S().scroll += amount;
+    FrameDemand::MarkDirty();
+}
+void Input::PressKey(KeyPress key) {
+    S().keys.push_back(key);
+    FrameDemand::MarkDirty();
+}
+void Input::AddText(const std::string& utf8) {
+    S().text += utf8;
+    FrameDemand::MarkDirty();
+}
 
 Vector2 Input::PointerPosition() { return S().position; }
 bool Input::PointerHeld() { return S().down; }

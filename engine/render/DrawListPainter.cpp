@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/render/FontLibrary.h"
 #include "engine/render/FontMetrics.h"
@@ -11,6 +12,8 @@ namespace engine {
 namespace {
 constexpr size_t kTextRunBudget = 512;   // cached runs kept before old ones are dropped
 constexpr uint64_t kKeepFrames = 120;    // a run unused this long may be dropped
+constexpr size_t kPartBudgetBytes = size_t{64} << 20;  // prepared parts kept before unused ones are dropped
+constexpr uint64_t kRunIdBit = uint64_t{1} << 63;      // prepared parts of text runs, apart from pictures'
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -38,13 +41,35 @@ TextCacheKey::View LayoutKey(const DrawItem& item, Vector2 box) {
 }
 }  // namespace
 
-DrawListPainter::DrawListPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+DrawListPainter::DrawListPainter(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
+    : renderer_(renderer), softwareTarget_(softwareTarget) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::string_view(info.name) == "software";
+}
 
 DrawListPainter::~DrawListPainter() {
     for (auto& [key, sprite] : sprites_)
         if (sprite.texture) SDL_DestroyTexture(sprite.texture);
-    for (auto& [key, run] : textRuns_)
+    for (auto& [key, run] : textRuns_) {
         if (run.texture) SDL_DestroyTexture(run.texture);
+        if (run.pixels) SDL_FreeSurface(run.pixels);
+    }
+    for (auto& [key, part] : parts_)
+        if (part.pixels) SDL_FreeSurface(part.pixels);
+    DropBackdrop();
+}
+
+DrawListPainter::PixelSource DrawListPainter::PixelsOf(const RgbaImage& image) {
+    return {reinterpret_cast<uintptr_t>(&image), image.pixels.data(), image.width, image.height, image.width * 4,
+            SDL_PIXELFORMAT_RGBA32};
+}
+
+size_t DrawListPainter::PartKeyHash::operator()(const PartKey& k) const {
+    size_t h = std::hash<uint64_t>()(k.source);
+    for (uint32_t v : {static_cast<uint32_t>(k.src.x), static_cast<uint32_t>(k.src.y), static_cast<uint32_t>(k.src.w),
+                       static_cast<uint32_t>(k.src.h), static_cast<uint32_t>(k.width), static_cast<uint32_t>(k.height), k.rgb})
+        h = h * 1000003u ^ v;
+    return h;
 }
 
 void DrawListPainter::SetPixelScale(float scale) { pixelScale_ = std::clamp(scale, 0.25f, 8.0f); }
@@ -52,12 +77,17 @@ void DrawListPainter::SetPixelScale(float scale) { pixelScale_ = std::clamp(scal
 void DrawListPainter::Paint(const DrawList& list) {
     ++frame_;
     canvasHeight_ = list.canvasSize.y;
+    partTarget_ = PartTarget();
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    const Color c = list.clearColor;
-    SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);
-    SDL_RenderClear(renderer_);
-    for (const DrawItem& item : list.items) {
+    const size_t first = partTarget_ ? PaintBackdrop(list) : 0;
+    if (first == 0) {
+        const Color c = list.clearColor;
+        SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);
+        SDL_RenderClear(renderer_);
+    }
+    for (size_t i = first; i < list.items.size(); ++i) {
+        const DrawItem& item = list.items[i];
         switch (item.kind) {
             case DrawItem::Kind::Sprite:
                 if (clips_.empty() || !clips_.back().empty) DrawSprite(item);
@@ -106,7 +136,8 @@ void DrawListPainter::DrawSprite(const DrawItem& item) {
     SDL_Texture* texture = SpriteTextureFor(item.sprite, item.grey, picture);
     if (!picture) return;
     QuadGeometry::Build(item, picture->Size(), picture->slice, mesh_);
-    Submit(mesh_, texture, item.grey ? Greyed(item.color) : item.color);
+    const PixelSource pixels = PixelsOf(item.grey ? picture->grey : picture->image);
+    Submit(mesh_, texture, item.grey ? Greyed(item.color) : item.color, &pixels);
 }
 
 namespace {
@@ -138,8 +169,10 @@ bool AxisAlignedTurnedRects(const QuadMesh& mesh) {
 
 // Upright rectangles go through the renderer's copy (a plain blit in software, where textured
 // triangles are many times slower); anything rotated or radial through triangles.
-bool DrawListPainter::SubmitRects(const QuadMesh& mesh, SDL_Texture* texture, SDL_Color tint) {
+bool DrawListPainter::SubmitRects(const QuadMesh& mesh, SDL_Texture* texture, SDL_Color tint,
+                                  const PixelSource* source) {
     if (!UprightRects(mesh)) return false;
+    const bool prepared = texture && source && source->pixels && partTarget_;
     int tw = 0, th = 0;
     if (texture) {
         SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
@@ -156,6 +189,7 @@ bool DrawListPainter::SubmitRects(const QuadMesh& mesh, SDL_Texture* texture, SD
                             topRight.position.x - bottomLeft.position.x, topRight.position.y - bottomLeft.position.y};
         if (!texture) {
             SDL_RenderFillRectF(renderer_, &dst);
+            rendererDrew_ = true;
             continue;
         }
         // A slice with no texels of its own (borders meeting) stretches the one line between them.
@@ -167,7 +201,16 @@ bool DrawListPainter::SubmitRects(const QuadMesh& mesh, SDL_Texture* texture, SD
         SDL_Rect src;
         span(bottomLeft.uv.x, topRight.uv.x, tw, src.x, src.w);
         span(topRight.uv.y, bottomLeft.uv.y, th, src.y, src.h);
+        // The rectangle the renderer would fill: truncated, as SDL does.
+        const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
+        const int width = static_cast<int>(dst.w), height = static_cast<int>(dst.h);
+        if (prepared && width > 0 && height > 0)
+            if (const Part& part = PartFor(*source, src, width, height, tint); part.pixels) {
+                BlitPart(part, x, y, tint.a);
+                continue;
+            }
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        rendererDrew_ = true;
     }
     if (texture) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -176,10 +219,154 @@ bool DrawListPainter::SubmitRects(const QuadMesh& mesh, SDL_Texture* texture, SD
     return true;
 }
 
-void DrawListPainter::Submit(const QuadMesh& mesh, SDL_Texture* texture, Color color) {
+// ---- software backdrop
+
+namespace {
+// True when two items draw alike (the fields a sprite's look depends on).
+bool SameSprite(const DrawItem& a, const DrawItem& b) {
+    for (int i = 0; i < 4; ++i)
+        if (!(a.corners[i] == b.corners[i])) return false;
+    return a.kind == b.kind && a.color == b.color && a.sprite == b.sprite && a.imageType == b.imageType &&
+           a.fillMethod == b.fillMethod && a.fillAmount == b.fillAmount && a.fillOrigin == b.fillOrigin &&
+           a.fillClockwise == b.fillClockwise && a.grey == b.grey && a.preserveAspect == b.preserveAspect && a.uv == b.uv;
+}
+
+// How many items at the list's start are sprites covering exactly the whole canvas.
+size_t LeadingCanvasLayers(const DrawList& list) {
+    const Vector2 size = list.canvasSize;
+    const Vector2 corners[4] = {{0, 0}, {0, size.y}, {size.x, size.y}, {size.x, 0}};
+    size_t count = 0;
+    for (const DrawItem& item : list.items) {
+        if (item.kind != DrawItem::Kind::Sprite) break;
+        bool whole = true;
+        for (int i = 0; i < 4; ++i) whole = whole && item.corners[i] == corners[i];
+        if (!whole) break;
+        ++count;
+    }
+    return count;
+}
+}  // namespace
+
+size_t DrawListPainter::PaintBackdrop(const DrawList& list) {
+    // One layer alone is drawn as cheaply as its backdrop would be copied.
+    const size_t count = LeadingCanvasLayers(list);
+    if (count < 2) {
+        DropBackdrop();
+        return 0;
+    }
+    const bool same = backdrop_ && backdropItems_.size() == count && backdrop_->w == partTarget_->w &&
+                      backdrop_->h == partTarget_->h && backdrop_->format->format == partTarget_->format->format &&
+                      std::equal(backdropItems_.begin(), backdropItems_.end(), list.items.begin(), SameSprite);
+    if (!same && !BuildBackdrop(list, count)) return 0;
+    SDL_RenderFlush(renderer_);
+    SDL_SetClipRect(partTarget_, nullptr);
+    SDL_BlitSurface(backdrop_, nullptr, partTarget_, nullptr);
+    return count;
+}
+
+bool DrawListPainter::BuildBackdrop(const DrawList& list, size_t count) {
+    DropBackdrop();
+    SDL_Surface* target = partTarget_;
+    SDL_Surface* backdrop = SDL_CreateRGBSurfaceWithFormat(0, target->w, target->h, 32, target->format->format);
+    if (!backdrop) return false;
+    const Color c = list.clearColor;
+    SDL_FillRect(backdrop, nullptr, SDL_MapRGB(backdrop->format, ToByte(c.r), ToByte(c.g), ToByte(c.b)));
+    // The layers as parts onto the backdrop; one the renderer would have to draw spoils it.
+    partTarget_ = backdrop;
+    rendererDrew_ = false;
+    for (size_t i = 0; i < count; ++i) DrawSprite(list.items[i]);
+    partTarget_ = target;
+    if (rendererDrew_) {
+        SDL_FreeSurface(backdrop);
+        return false;
+    }
+    SDL_SetSurfaceBlendMode(backdrop, SDL_BLENDMODE_NONE);
+    backdrop_ = backdrop;
+    backdropItems_.assign(list.items.begin(), list.items.begin() + static_cast<std::ptrdiff_t>(count));
+    return true;
+}
+
+void DrawListPainter::DropBackdrop() {
+    if (backdrop_) SDL_FreeSurface(backdrop_);
+    backdrop_ = nullptr;
+    backdropItems_.clear();
+}
+
+SDL_Surface* DrawListPainter::PartTarget() const {
+    if (!software_) return nullptr;
+    float scaleX = 0, scaleY = 0;
+    SDL_Rect viewport;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    SDL_RenderGetViewport(renderer_, &viewport);
+    if (scaleX != 1.0f || scaleY != 1.0f || viewport.x != 0 || viewport.y != 0) return nullptr;
+    if (softwareTarget_) return softwareTarget_;
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    return window ? SDL_GetWindowSurface(window) : nullptr;
+}
+
+const DrawListPainter::Part& DrawListPainter::PartFor(const PixelSource& source, const SDL_Rect& src, int width,
+                                                      int height, SDL_Color tint) {
+    const PartKey key{source.id, src, width, height,
+                      static_cast<uint32_t>(tint.r) << 16 | static_cast<uint32_t>(tint.g) << 8 | tint.b};
+    auto it = parts_.find(key);
+    if (it != parts_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second;
+    }
+    Part part;
+    part.lastUsed = frame_;
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(source.pixels), source.width,
+                                                           source.height, 32, source.pitch, source.format);
+    SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, source.format);
+    SDL_Surface* out = nullptr;
+    if (view && sized) {
+        // The filtered stretch the renderer does for a scaled copy (or a plain copy), once.
+        SDL_SetSurfaceBlendMode(view, SDL_BLENDMODE_NONE);
+        const bool done = src.w == width && src.h == height ? SDL_BlitSurface(view, &src, sized, nullptr) == 0
+                                                            : SDL_SoftStretchLinear(view, &src, sized, nullptr) == 0;
+        if (done) out = SDL_ConvertSurfaceFormat(sized, SDL_PIXELFORMAT_ARGB8888, 0);
+    }
+    if (out) {
+        // The tint as the renderer's colour modulation does it, and whether anything shows through.
+        part.opaque = true;
+        for (int row = 0; row < height; ++row) {
+            auto* p = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + static_cast<size_t>(row) * out->pitch);
+            for (int col = 0; col < width; ++col) {
+                const uint32_t v = p[col];
+                const uint32_t a = v >> 24;
+                const uint32_t r = ((v >> 16) & 0xff) * tint.r / 255, g = ((v >> 8) & 0xff) * tint.g / 255,
+                               b = (v & 0xff) * tint.b / 255;
+                p[col] = a << 24 | r << 16 | g << 8 | b;
+                if (a != 255) part.opaque = false;
+            }
+        }
+        SDL_SetSurfaceBlendMode(out, SDL_BLENDMODE_BLEND);
+        SDL_SetSurfaceRLE(out, 1);  // encoded for the output at the first blit
+        part.pixels = out;
+        partBytes_ += static_cast<size_t>(width) * height * 4;
+    }
+    if (sized) SDL_FreeSurface(sized);
+    if (view) SDL_FreeSurface(view);
+    return parts_.emplace(key, part).first->second;
+}
+
+void DrawListPainter::BlitPart(const Part& part, int x, int y, uint8_t alpha) {
+    if (!clips_.empty() && clips_.back().empty) return;
+    // What the renderer has queued goes first; its own clipping is set again at its next draw.
+    SDL_RenderFlush(renderer_);
+    SDL_SetClipRect(partTarget_, clips_.empty() ? nullptr : &clips_.back().rect);
+    SDL_SetSurfaceAlphaMod(part.pixels, alpha);
+    // Opaque pixels drawn opaque: a plain copy.
+    SDL_SetSurfaceBlendMode(part.pixels, part.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_Rect at{x, y, part.pixels->w, part.pixels->h};
+    SDL_BlitSurface(part.pixels, nullptr, partTarget_, &at);
+}
+
+void DrawListPainter::Submit(const QuadMesh& mesh, SDL_Texture* texture, Color color, const PixelSource* source) {
     if (mesh.indices.empty()) return;
     const SDL_Color tint{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-    if (SubmitRects(mesh, texture, tint)) return;
+    if (SubmitRects(mesh, texture, tint, source)) return;
+    rendererDrew_ = true;
     vertices_.clear();
     for (const QuadVertex& v : mesh.vertices)
         vertices_.push_back(SDL_Vertex{{v.position.x, canvasHeight_ - v.position.y}, tint, {v.uv.x, v.uv.y}});
@@ -230,7 +417,9 @@ const DrawListPainter::TextRun* DrawListPainter::TextRunFor(const std::string& t
                 run.texture = SDL_CreateTextureFromSurface(renderer_, surface);
                 run.width = surface->w;
                 run.height = surface->h;
-                SDL_FreeSurface(surface);
+                run.id = kRunIdBit | nextRunId_++;
+                if (software_ && surface->format->BitsPerPixel == 32) run.pixels = surface;
+                else SDL_FreeSurface(surface);
                 if (run.texture) {
                     SDL_SetTextureBlendMode(run.texture, SDL_BLENDMODE_BLEND);
                     SDL_SetTextureScaleMode(run.texture, SDL_ScaleModeLinear);
@@ -251,7 +440,13 @@ void DrawListPainter::DrawTextRun(const TextRun& run, const QuadFrame& frame, fl
     const Vector2 uvs[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
     for (int i = 0; i < 4; ++i) mesh_.vertices.push_back({corners[i], uvs[i]});
     mesh_.indices = {0, 1, 2, 0, 2, 3};
-    Submit(mesh_, run.texture, color);
+    if (!run.pixels) {
+        Submit(mesh_, run.texture, color);
+        return;
+    }
+    const PixelSource pixels{run.id, run.pixels->pixels, run.pixels->w, run.pixels->h, run.pixels->pitch,
+                             run.pixels->format->format};
+    Submit(mesh_, run.texture, color, &pixels);
 }
 
 void DrawListPainter::DrawText(const DrawItem& item) {
@@ -311,6 +506,18 @@ void DrawListPainter::TrimCaches() {
         std::erase_if(textRuns_, [this](auto& entry) {
             if (entry.second.lastUsed + kKeepFrames >= frame_) return false;
             if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+            if (entry.second.pixels) SDL_FreeSurface(entry.second.pixels);
+            return true;
+        });
+    // Parts go when they were not used in this frame or the last (a scale or fade tween makes
+    // a new one every frame).
+    if (partBytes_ > kPartBudgetBytes)
+        std::erase_if(parts_, [this](auto& entry) {
+            if (entry.second.lastUsed + 1 >= frame_) return false;
+            if (entry.second.pixels) {
+                SDL_FreeSurface(entry.second.pixels);
+                partBytes_ -= static_cast<size_t>(entry.first.width) * entry.first.height * 4;
+            }
             return true;
         });
     if (layouts_.size() > kTextRunBudget)

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/FrameDemand.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ public:
     const std::string& Shader() const { return shader_; }
     bool HasProperty(const std::string& name) const { return floats_.count(name) != 0; }
     float GetFloat(const std::string& name) const;
-    void SetFloat(const std::string& name, float value) { floats_[name] = value; }
+    void SetFloat(const std::string& name, float value) { FrameDemand::Set(floats_[name], value); }
     std::shared_ptr<Material> Copy() const { return std::make_shared<Material>(*this); }
 
     // The colour a graphic of this material draws with, from its own colour.

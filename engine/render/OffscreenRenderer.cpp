@@ -22,7 +22,7 @@ OffscreenRenderer::OffscreenRenderer(int width, int height) : width_(width), hei
         return;
     }
     SDL_RenderSetLogicalSize(renderer_, width, height);
-    painter_ = std::make_unique<DrawListPainter>(renderer_);
+    painter_ = std::make_unique<DrawListPainter>(renderer_, surface_);
 }
 
 OffscreenRenderer::~OffscreenRenderer() {

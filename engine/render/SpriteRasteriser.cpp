@@ -154,13 +154,18 @@ float Coverage(float distance, float soft) {
 void DrawShapeLayer(RgbaImage& image, const SpriteLayer& layer) {
     const Vector2 half{layer.box.width * 0.5f, layer.box.height * 0.5f};
     const std::vector<Vector2> polygon = Vertices(layer, half);
-    // Pixels further out than the box's circumscribed circle plus the ramp cannot be touched.
-    const float reach = half.Length() + std::max(1.0f, layer.soft) + 1.0f;
+    // Pixels further out than the box's circumscribed circle plus the ramp cannot be touched; an
+    // upright box bounds its shape itself (a wide band or range of hills touches its own rows only).
+    const float ramp = std::max(1.0f, layer.soft) + 1.0f;
+    Vector2 extent = half;
+    for (const Vector2& v : polygon) extent = {std::max(extent.x, std::fabs(v.x)), std::max(extent.y, std::fabs(v.y))};
+    const float reachX = (layer.rotation == 0 ? extent.x : extent.Length()) + ramp;
+    const float reachY = (layer.rotation == 0 ? extent.y : extent.Length()) + ramp;
     const Vector2 c = layer.box.Center();
-    const int x0 = std::max(0, static_cast<int>(std::floor(c.x - reach)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(c.y - reach)));
-    const int x1 = std::min(image.width, static_cast<int>(std::ceil(c.x + reach)));
-    const int y1 = std::min(image.height, static_cast<int>(std::ceil(c.y + reach)));
+    const int x0 = std::max(0, static_cast<int>(std::floor(c.x - reachX)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(c.y - reachY)));
+    const int x1 = std::min(image.width, static_cast<int>(std::ceil(c.x + reachX)));
+    const int y1 = std::min(image.height, static_cast<int>(std::ceil(c.y + reachY)));
     const bool border = layer.borderWidth > 0;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {

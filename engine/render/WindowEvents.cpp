@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/FrameDemand.h"
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -62,6 +66,13 @@ void HandleWindow(const SDL_WindowEvent& window, Engine& engine) {
             break;
         case SDL_WINDOWEVENT_RESTORED:
             engine.SetPause(false);
+            FrameDemand::MarkDirty();
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            FrameDemand::MarkDirty();
             break;
         case SDL_WINDOWEVENT_CLOSE:
             engine.RequestQuit();
@@ -75,6 +86,18 @@ void HandleWindow(const SDL_WindowEvent& window, Engine& engine) {
 void WindowEvents::Pump(Engine& engine, Vector2 canvasSize) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event, engine, canvasSize);
+}
+
+bool WindowEvents::WaitForEvent(double seconds) {
+    // Whole milliseconds, rounded up: waking a little late is fine, a little early costs a wait.
+    const int ms = seconds <= 0 ? 0 : static_cast<int>(std::min(std::ceil(seconds * 1000.0), 1e6));
+    return SDL_WaitEventTimeout(nullptr, ms) == 1;
+}
+
+void WindowEvents::Wake() {
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    SDL_PushEvent(&event);
 }
 
 void WindowEvents::Handle(const SDL_Event& event, Engine& engine, Vector2 canvasSize) {

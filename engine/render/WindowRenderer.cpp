@@ -46,7 +46,9 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Open(const std::string& title, V
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(w->renderer_, &info) == 0) {
-        w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        // SDL's software renderer reports the vertical sync it was asked for without waiting for
+        // the display: its frames are paced by the clock.
+        w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
         Log::Info(std::string("Window renderer: ") + info.name + (w->vsync_ ? " with vsync" : " without vsync"));
     }
     SDL_RenderSetLogicalSize(w->renderer_, static_cast<int>(canvasSize.x), static_cast<int>(canvasSize.y));
@@ -60,6 +62,10 @@ WindowRenderer::~WindowRenderer() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool WindowRenderer::Visible() const {
+    return window_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
 }
 
 uint32_t WindowRenderer::WindowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }

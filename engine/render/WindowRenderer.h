@@ -28,6 +28,8 @@ public:
     // True when presenting waits for the display's refresh (no other pacing needed).
     bool VSync() const { return vsync_; }
     Vector2 CanvasSize() const { return canvas_; }
+    // False while the window is hidden or minimised (nothing to paint).
+    bool Visible() const;
     uint32_t WindowId() const;
 
 private:

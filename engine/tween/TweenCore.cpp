@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/FrameDemand.h"
 #include "engine/Guard.h"
 #include "engine/Log.h"
 
@@ -124,6 +125,11 @@ void TweenCore::Kill(bool complete) {
 
 void TweenCore::KillSilently() { active_ = false; }
 
+void TweenCore::Play() {
+    playing_ = true;
+    FrameDemand::KeepRunning();
+}
+
 void TweenCore::Restart() {
     if (!active_ || parent_) return;
     if (started_) Render(0.0, false);
@@ -131,7 +137,7 @@ void TweenCore::Restart() {
     loop_ = 0;
     completed_ = false;
     started_ = false;
-    playing_ = true;
+    Play();
 }
 
 void TweenCore::MakeFrom(const FromValue* value) {

@@ -75,7 +75,7 @@ public:
     void Kill(bool complete);                    // stops for good (onKill runs)
     void KillSilently();                         // stops for good, no callbacks at all
     void Pause() { playing_ = false; }
-    void Play() { playing_ = true; }
+    void Play();
     void Restart();
     // Turns the tween into a from-tween now (start values read and shown at once).
     void MakeFrom(const FromValue* value);

@@ -1,5 +1,6 @@
 #include "engine/tween/TweenManager.h"
 
+#include "engine/FrameDemand.h"
 #include "engine/Guard.h"
 #include "engine/Time.h"
 #include "engine/anim/PerEngine.h"
@@ -19,6 +20,7 @@ void TweenManager::Add(std::shared_ptr<TweenCore> tween) {
     Engine* engine = Engine::TryCurrent();
     if (engine && engine->InFrame()) tween->creationFrame = Time::FrameCount();
     tweens_.push_back(std::move(tween));
+    FrameDemand::KeepRunning();
 }
 
 void TweenManager::RunTweens() {
@@ -43,6 +45,14 @@ void TweenManager::RunTweens() {
 void TweenManager::RunStage() {
     RunTweens();
     Sweep();
+    // A playing tween changes what is shown every frame (one waiting out its delay too).
+    for (const auto& tween : tweens_) {
+        if (tween->IsPlaying() && !tween->IsNested()) {
+            FrameDemand::MarkDirty();
+            FrameDemand::KeepRunning();
+            break;
+        }
+    }
 }
 
 void TweenManager::Sweep() {

@@ -42,6 +42,18 @@ Tween RectTween(RectTransform* rect, T to, float seconds, Get get, Set set, bool
 Vector2 WithX(Vector2 v, float x) { return {x, v.y}; }
 Vector2 WithY(Vector2 v, float y) { return {v.x, y}; }
 
+// A rect's world position read and written in the space of a frame (the world without one),
+// through weak handles. The tween is bound to both, so it dies with the frame.
+struct InFrame {
+    RectRef rect;
+    Ref<const RectTransform> frame;
+    Vector2 ToFrame(Vector2 world) const { return frame ? frame->InverseTransformPoint(world) : world; }
+    Vector2 Get() const { return rect ? ToFrame(rect->Position()) : Vector2{}; }
+    void Set(Vector2 v) const {
+        if (rect) rect->SetPosition(frame ? frame->TransformPoint(v) : v);
+    }
+};
+
 }  // namespace
 
 Tween Tweens::Adopt(std::shared_ptr<TweenCore> core, const Object* target) {
@@ -86,6 +98,15 @@ Tween Tweens::MoveX(RectTransform* rect, float worldTo, float seconds, bool snap
 Tween Tweens::MoveY(RectTransform* rect, float worldTo, float seconds, bool snapping) {
     return RectTween(rect, worldTo, seconds, [](RectTransform& r) { return r.Position().y; },
                      [](RectTransform& r, float v) { r.SetPosition(WithY(r.Position(), v)); }, snapping);
+}
+Tween Tweens::MoveIn(RectTransform* rect, const RectTransform* frame, Vector2 worldTo, float seconds, bool snapping) {
+    const InFrame in{RectRef(rect), Ref<const RectTransform>(frame)};
+    auto tweener = std::make_shared<ValueTweener<Vector2>>([in] { return in.Get(); }, [in](Vector2 v) { in.Set(v); },
+                                                           in.ToFrame(worldTo), seconds);
+    tweener->snapping = snapping;
+    Tween made = Adopt(tweener, rect);
+    tweener->Bind(frame);
+    return made;
 }
 
 Tween Tweens::Scale(RectTransform* rect, Vector2 to, float seconds) {
@@ -151,6 +172,17 @@ Tween Tweens::LocalPath(RectTransform* rect, std::vector<Vector2> localPoints, f
         [ref]() { return ref ? ref->LocalPosition() : Vector2{}; },
         [ref](Vector2 v) { if (ref) ref->SetLocalPosition(v); }, std::move(localPoints), seconds, type, resolution);
     return Adopt(tweener, rect);
+}
+
+Tween Tweens::PathIn(RectTransform* rect, const RectTransform* frame, std::vector<Vector2> worldPoints, float seconds,
+                      PathType type, int resolution) {
+    const InFrame in{RectRef(rect), Ref<const RectTransform>(frame)};
+    for (Vector2& point : worldPoints) point = in.ToFrame(point);
+    auto tweener = std::make_shared<PathTweener>([in] { return in.Get(); }, [in](Vector2 v) { in.Set(v); },
+                                                 std::move(worldPoints), seconds, type, resolution);
+    Tween made = Adopt(tweener, rect);
+    tweener->Bind(frame);
+    return made;
 }
 
 Tween Tweens::ShakePosition(RectTransform* rect, float seconds, Vector2 strength, int vibrato, float randomness,

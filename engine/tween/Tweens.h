@@ -34,6 +34,12 @@ public:
     static Tween Move(RectTransform* rect, Vector2 worldTo, float seconds, bool snapping = false);
     static Tween MoveX(RectTransform* rect, float worldTo, float seconds, bool snapping = false);
     static Tween MoveY(RectTransform* rect, float worldTo, float seconds, bool snapping = false);
+    // To a world position as it lies in `frame` when the tween is made: the move runs in the
+    // frame's space, so a frame that moves meanwhile (a sliding page) carries the whole move,
+    // while the rect's own parent may turn or scale on the way. A null or dead frame is the
+    // world.
+    static Tween MoveIn(RectTransform* rect, const RectTransform* frame, Vector2 worldTo, float seconds,
+                        bool snapping = false);
 
     // Local scale (From(...) for "scale from").
     static Tween Scale(RectTransform* rect, Vector2 to, float seconds);
@@ -56,6 +62,9 @@ public:
                       PathType type = PathType::Linear, int resolution = 10);
     static Tween LocalPath(RectTransform* rect, std::vector<Vector2> localPoints, float seconds,
                            PathType type = PathType::Linear, int resolution = 10);
+    // Along world waypoints as they lie in `frame` when made (carried by the frame as MoveIn).
+    static Tween PathIn(RectTransform* rect, const RectTransform* frame, std::vector<Vector2> worldPoints, float seconds,
+                        PathType type = PathType::Linear, int resolution = 10);
 
     // Shakes of the anchored position and of the scale.
     static Tween ShakePosition(RectTransform* rect, float seconds, Vector2 strength, int vibrato = 10,

@@ -7,6 +7,7 @@
 // units: its CanvasScaler sizes it, or without one it is the screen size (UiSystem).
 #include <vector>
 
+#include "engine/FrameDemand.h"
 #include "engine/Component.h"
 
 namespace engine {

@@ -1,3 +1,4 @@
+#include "engine/FrameDemand.h"
 #include "engine/ui/CanvasGroup.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 // `interactable` false no selectable below it reacts; with `blocksRaycasts` false nothing below
 // it can be hit by the pointer (the pointer reaches what lies behind). Groups nest: alphas
 // multiply and any group saying no wins, up to a group that ignores its parent groups.
+#include "engine/FrameDemand.h"
 #include "engine/Component.h"
 
 namespace engine {

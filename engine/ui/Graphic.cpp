@@ -1,3 +1,4 @@
+#include "engine/FrameDemand.h"
 #include "engine/ui/Graphic.h"
 
 #include "engine/render/Material.h"
@@ -12,6 +13,8 @@
 
 namespace engine {
 
+Graphic::Graphic() { AsksForItsFrames(); }
+
 void Graphic::SetRaycastTarget(bool value) {
     if (value == raycastTarget_) return;
     raycastTarget_ = value;
@@ -20,7 +23,7 @@ void Graphic::SetRaycastTarget(bool value) {
 
 void Graphic::SetTint(Color tint) {
     fade_.active = false;
-    tint_ = tint;
+    FrameDemand::Set(tint_, tint);
 }
 
 void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha) {
@@ -31,6 +34,7 @@ void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale,
     }
     fade_ = {true, tint_, target, duration, 0.0f, ignoreTimeScale};
     WakeUpdate();
+    FrameDemand::KeepRunning();
 }
 
 void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
@@ -47,8 +51,9 @@ void Graphic::AdvanceFade() {
     if (!fade_.active) return;
     fade_.elapsed += fade_.unscaled ? Time::UnscaledDeltaTime() : Time::DeltaTime();
     const float t = std::min(1.0f, fade_.elapsed / fade_.duration);
-    tint_ = Color::Lerp(fade_.from, fade_.to, t);
+    FrameDemand::Set(tint_, Color::Lerp(fade_.from, fade_.to, t));
     if (t >= 1.0f) fade_.active = false;
+    else FrameDemand::KeepRunning();
 }
 
 bool Graphic::Raycast(Vector2 canvasPoint) const { return transform().ContainsWorldPoint(canvasPoint); }

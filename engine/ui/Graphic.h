@@ -8,6 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/FrameDemand.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/render/Drawable.h"
@@ -20,13 +21,13 @@ class Material;
 class Graphic : public Component, public Drawable {
 public:
     Color GetColor() const { return color_; }
-    void SetColor(Color color) { color_ = color; }
+    void SetColor(Color color) { FrameDemand::Set(color_, color); }
     // Sets only the alpha of the colour (fades).
-    void SetAlpha(float alpha) { color_.a = alpha; }
+    void SetAlpha(float alpha) { FrameDemand::Set(color_.a, alpha); }
 
     // The material drawn with (null: the default one); see engine/render/Material.h.
     const std::shared_ptr<Material>& GetMaterial() const { return material_; }
-    void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+    void SetMaterial(std::shared_ptr<Material> material) { FrameDemand::Set(material_, std::move(material)); }
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool value);
 
@@ -56,7 +57,7 @@ public:
     void ApplyProperties(const nlohmann::json& properties) override;
 
 protected:
-    Graphic() = default;
+    Graphic();
     // Advances a colour fade; with none running the graphic leaves the Update list until the next
     // CrossFadeColor (a subclass that overrides Update does not call this one).
     void Update() override;

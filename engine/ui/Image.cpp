@@ -1,3 +1,4 @@
+#include "engine/FrameDemand.h"
 #include "engine/ui/Image.h"
 
 #include "engine/RectTransform.h"
@@ -49,6 +50,7 @@ void Image::SetSprite(std::string sprite) {
     if (sprite == sprite_) return;
     sprite_ = std::move(sprite);
     nativeSizeGeneration_ = 0;
+    FrameDemand::MarkDirty();
 }
 
 std::optional<Vector2> Image::NativeSize() const {
@@ -59,7 +61,7 @@ std::optional<Vector2> Image::NativeSize() const {
     return nativeSize_;
 }
 
-void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) { FrameDemand::Set(fillAmount_, std::clamp(amount, 0.0f, 1.0f)); }
 
 void Image::SetNativeSize() {
     if (auto size = NativeSize()) {

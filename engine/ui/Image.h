@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/FrameDemand.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -30,20 +31,20 @@ public:
     std::optional<Vector2> NativeSize() const;
 
     ImageType Type() const { return type_; }
-    void SetType(ImageType type) { type_ = type; }
+    void SetType(ImageType type) { FrameDemand::Set(type_, type); }
     FillMethod GetFillMethod() const { return fillMethod_; }
-    void SetFillMethod(FillMethod method) { fillMethod_ = method; }
+    void SetFillMethod(FillMethod method) { FrameDemand::Set(fillMethod_, method); }
     float FillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount);  // clamped to 0..1
     int FillOrigin() const { return fillOrigin_; }
-    void SetFillOrigin(int origin) { fillOrigin_ = origin; }
+    void SetFillOrigin(int origin) { FrameDemand::Set(fillOrigin_, origin); }
     bool FillClockwise() const { return fillClockwise_; }
-    void SetFillClockwise(bool clockwise) { fillClockwise_ = clockwise; }
+    void SetFillClockwise(bool clockwise) { FrameDemand::Set(fillClockwise_, clockwise); }
     bool PreserveAspect() const { return preserveAspect_; }
-    void SetPreserveAspect(bool value) { preserveAspect_ = value; }
+    void SetPreserveAspect(bool value) { FrameDemand::Set(preserveAspect_, value); }
     // The grey material.
     bool Grey() const { return grey_; }
-    void SetGrey(bool grey) { grey_ = grey; }
+    void SetGrey(bool grey) { FrameDemand::Set(grey_, grey); }
 
     void SetNativeSize() override;
     float PreferredWidth() const override;

@@ -1,3 +1,4 @@
+#include "engine/FrameDemand.h"
 #include "engine/ui/InputField.h"
 
 #include <cmath>
@@ -166,7 +167,11 @@ void InputField::UpdateCaret() {
     rt.SetLocalPosition({x, r.y + r.height * 0.5f});
 }
 
-void InputField::LateUpdate() { UpdateCaret(); }
+void InputField::LateUpdate() {
+    UpdateCaret();
+    // The caret blinks every half second while focused.
+    if (focused_) FrameDemand::WakeAfterRealtime(0.5 - std::fmod(Time::UnscaledTime(), 0.5));
+}
 
 void InputField::ApplyProperties(const nlohmann::json& properties) {
     Selectable::ApplyProperties(properties);

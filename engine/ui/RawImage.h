@@ -3,6 +3,7 @@
 // (0-1 fractions of the texture) of it.
 #include <string>
 
+#include "engine/FrameDemand.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -10,9 +11,9 @@ namespace engine {
 class RawImage : public Graphic {
 public:
     const std::string& Texture() const { return texture_; }
-    void SetTexture(std::string texture) { texture_ = std::move(texture); }
+    void SetTexture(std::string texture) { FrameDemand::Set(texture_, std::move(texture)); }
     Rect UvRect() const { return uvRect_; }
-    void SetUvRect(Rect uv) { uvRect_ = uv; }
+    void SetUvRect(Rect uv) { FrameDemand::Set(uvRect_, uv); }
 
     void SetNativeSize() override;
 

@@ -1,3 +1,4 @@
+#include "engine/FrameDemand.h"
 #include "engine/ui/ScrollRect.h"
 
 #include <cmath>
@@ -187,6 +188,8 @@ void ScrollRect::LateUpdate() {
     }
     scrolling_ = false;
     RefreshAfterMove();
+    // Gliding, springing back or dragged: the content moves on in the next frames.
+    if (dragging_ || velocity_ != Vector2{} || offset != Vector2{}) FrameDemand::KeepRunning();
 }
 
 void ScrollRect::RefreshAfterMove() {

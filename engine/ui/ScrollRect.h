@@ -7,6 +7,7 @@
 // movement. `normalizedPosition` is 0 at the left/bottom end and 1 at the right/top end;
 // every change of position calls `onValueChanged(normalizedPosition)`. Linked scrollbars show the
 // position and move it. Runs on unscaled time.
+#include "engine/FrameDemand.h"
 #include "engine/Delegate.h"
 #include "engine/RectTransform.h"
 #include "engine/input/EventHandlers.h"
@@ -22,6 +23,9 @@ class ScrollRect : public Component,
                    public IScrollHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
+
+    // Its LateUpdate asks for frames only while the content moves.
+    ScrollRect() { AsksForItsFrames(); }
 
     MulticastDelegate<void(Vector2)> onValueChanged;
 
@@ -41,7 +45,10 @@ public:
     void SetVerticalScrollbar(Scrollbar* bar);
 
     Vector2 Velocity() const { return velocity_; }
-    void SetVelocity(Vector2 v) { velocity_ = v; }
+    void SetVelocity(Vector2 v) {
+        velocity_ = v;
+        FrameDemand::KeepRunning();
+    }
     void StopMovement() { velocity_ = {}; }
     bool IsDragging() const { return dragging_; }
 

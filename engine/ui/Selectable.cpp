@@ -1,3 +1,4 @@
+#include "engine/FrameDemand.h"
 #include "engine/ui/Selectable.h"
 
 #include "engine/GameObject.h"
@@ -100,6 +101,7 @@ void Selectable::RefreshTransition(bool instant) {
     const bool changed = !shownOnce_ || state != shownState_;
     shownState_ = state;
     shownOnce_ = true;
+    if (changed) FrameDemand::MarkDirty();  // pressed scale, grey look, tint
     if (!changed || transition_ != Transition::ColorTint) return;
     Graphic* target = targetGraphic_.Get();
     if (!target) return;

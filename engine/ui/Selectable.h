@@ -7,6 +7,7 @@
 // non-interactable one ignores every notice (it still hides what lies behind it).
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/FrameDemand.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/input/EventHandlers.h"
@@ -50,9 +51,9 @@ public:
     Graphic* TargetGraphic() const { return targetGraphic_.Get(); }
     void SetTargetGraphic(Graphic* graphic) { targetGraphic_ = graphic; }
     float PressedScale() const { return pressedScale_; }
-    void SetPressedScale(float scale) { pressedScale_ = scale; }
+    void SetPressedScale(float scale) { FrameDemand::Set(pressedScale_, scale); }
     bool DisabledGrey() const { return disabledGrey_; }
-    void SetDisabledGrey(bool value) { disabledGrey_ = value; }
+    void SetDisabledGrey(bool value) { FrameDemand::Set(disabledGrey_, value); }
 
     SelectionState CurrentState() const;
     bool IsPressed() const;
@@ -81,7 +82,8 @@ public:
     void ApplyProperties(const nlohmann::json& properties) override;
 
 protected:
-    Selectable() = default;
+    // Its Update only catches up with changes made elsewhere (which mark the frame dirty).
+    Selectable() { AsksForItsFrames(); }
     bool GroupsAllow() const;
     void Awake() override;
     void OnEnable() override;

@@ -4,6 +4,7 @@
 // `useGraphicAlpha`).
 #include <cstddef>
 
+#include "engine/FrameDemand.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/render/DrawList.h"
@@ -13,11 +14,11 @@ namespace engine {
 class Shadow : public Component {
 public:
     Color EffectColor() const { return color_; }
-    void SetEffectColor(Color c) { color_ = c; }
+    void SetEffectColor(Color c) { FrameDemand::Set(color_, c); }
     Vector2 EffectDistance() const { return distance_; }
-    void SetEffectDistance(Vector2 d) { distance_ = d; }
+    void SetEffectDistance(Vector2 d) { FrameDemand::Set(distance_, d); }
     bool UseGraphicAlpha() const { return useGraphicAlpha_; }
-    void SetUseGraphicAlpha(bool v) { useGraphicAlpha_ = v; }
+    void SetUseGraphicAlpha(bool v) { FrameDemand::Set(useGraphicAlpha_, v); }
 
     // Rewrites the items the graphic appended from `first` on.
     virtual void ModifyItems(DrawList& list, size_t first) const;

@@ -1,3 +1,4 @@
+#include "engine/FrameDemand.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -10,8 +11,8 @@
 namespace engine {
 
 void Text::SetBestFitSizes(int minSize, int maxSize) {
-    minSize_ = std::max(0, minSize);
-    maxSize_ = std::max(minSize_, maxSize);
+    FrameDemand::Set(minSize_, std::max(0, minSize));
+    FrameDemand::Set(maxSize_, std::max(minSize_, maxSize));
 }
 
 float Text::ResolvedFontSize() const {

@@ -7,6 +7,7 @@
 // installed TextMeasurer.
 #include <string>
 
+#include "engine/FrameDemand.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -19,24 +20,24 @@ public:
     Text() { SetRaycastTarget(false); }
 
     const std::string& GetText() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text) { FrameDemand::Set(text_, std::move(text)); }
     int FontSize() const { return fontSize_; }
-    void SetFontSize(int size) { fontSize_ = size < 0 ? 0 : size; }
+    void SetFontSize(int size) { FrameDemand::Set(fontSize_, size < 0 ? 0 : size); }
     FontStyle Style() const { return style_; }
-    void SetStyle(FontStyle style) { style_ = style; }
+    void SetStyle(FontStyle style) { FrameDemand::Set(style_, style); }
     TextAnchor Alignment() const { return alignment_; }
-    void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
+    void SetAlignment(TextAnchor alignment) { FrameDemand::Set(alignment_, alignment); }
     HorizontalWrapMode HorizontalOverflow() const { return horizontalOverflow_; }
-    void SetHorizontalOverflow(HorizontalWrapMode mode) { horizontalOverflow_ = mode; }
+    void SetHorizontalOverflow(HorizontalWrapMode mode) { FrameDemand::Set(horizontalOverflow_, mode); }
     VerticalWrapMode VerticalOverflow() const { return verticalOverflow_; }
-    void SetVerticalOverflow(VerticalWrapMode mode) { verticalOverflow_ = mode; }
+    void SetVerticalOverflow(VerticalWrapMode mode) { FrameDemand::Set(verticalOverflow_, mode); }
     bool BestFit() const { return bestFit_; }
-    void SetBestFit(bool value) { bestFit_ = value; }
+    void SetBestFit(bool value) { FrameDemand::Set(bestFit_, value); }
     int BestFitMinSize() const { return minSize_; }
     int BestFitMaxSize() const { return maxSize_; }
     void SetBestFitSizes(int minSize, int maxSize);
     float LineSpacing() const { return lineSpacing_; }
-    void SetLineSpacing(float spacing) { lineSpacing_ = spacing; }
+    void SetLineSpacing(float spacing) { FrameDemand::Set(lineSpacing_, spacing); }
 
     // The font size actually drawn: FontSize, or the best-fit size for the current rectangle.
     float ResolvedFontSize() const;

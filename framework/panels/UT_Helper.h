@@ -100,6 +100,12 @@ public:
                          float delay) {
         StartFlyNamed(host, parent, ObjectTypeName(type), GetPathOfObject(type), aimPos, delay);
     }
+    // The same icon showing `iconPath` instead of the kind's item picture (empty: the kind's).
+    template <typename ObjectTypeT>
+    static void StartFly(engine::Component* host, engine::GameObject* parent, ObjectTypeT type, const std::string& iconPath,
+                         engine::Vector2 aimPos, float delay) {
+        StartFlyNamed(host, parent, ObjectTypeName(type), iconPath.empty() ? GetPathOfObject(type) : iconPath, aimPos, delay);
+    }
     static void DelayToInvokeDo(engine::Component* host, std::function<void()> action, float delaySeconds);
 
     // Small operations.

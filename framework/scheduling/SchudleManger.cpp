@@ -4,6 +4,7 @@
 
 #include "engine/Coroutine.h"
 #include "engine/Engine.h"
+#include "engine/FrameDemand.h"
 #include "engine/Guard.h"
 #include "engine/Time.h"
 #include "framework/scheduling/FunHelper.h"
@@ -15,6 +16,19 @@ namespace {
 template <typename D>
 bool OwnerGone(const D& action) {
     return !action.IsEmpty() && !action.IsAlive();
+}
+
+// Tells a resting window when an item next needs a frame: a timed item once `elapsed` (its
+// passed time, or a loop's time since its last call) reaches its delay (the pass after that
+// runs it), a frame item at every frame.
+void NoteNeeds(const SchudleManger::SchudelItem& item, float elapsed) {
+    if (item.destroyed || item.isStop) return;
+    if (item.itemType == SchudleManger::ItemType::Frame) engine::FrameDemand::KeepRunning();
+    else engine::FrameDemand::WakeAfter(item.delayTime - elapsed);
+}
+void NoteNeeds(const SchudleManger::SchudelItem& item) {
+    const bool loop = item.itemType == SchudleManger::ItemType::Loop;
+    NoteNeeds(item, loop ? static_cast<const SchudleManger::LoopItem&>(item).perTimeFlag : item.passTime);
 }
 }  // namespace
 
@@ -51,6 +65,7 @@ void SchudleManger::AddSample(Action action, float time, const engine::Object* r
         item->attacheObj = refenceObj->Life();
         item->haveAttachObj = true;
     }
+    NoteNeeds(*item, item->passTime);
     allSchudelItems.push_back(std::move(item));
 }
 
@@ -73,6 +88,7 @@ void SchudleManger::LoopSchudle(LoopAction action, float perTime, bool immediate
     item->delayTime = perTime;
     item->perTimeFlag = immediately ? perTime : 0.0f;
     item->finshCallback = std::move(finshCallback);
+    NoteNeeds(*item, item->perTimeFlag);
     allSchudelItems.push_back(std::move(item));
 }
 
@@ -100,7 +116,10 @@ void SchudleManger::StopLoopSchudle(const LoopAction& action) {
 }
 
 void SchudleManger::ContinueLoopSchudle(const LoopAction& action) {
-    ForEachLoop(action, [](LoopItem& item) { item.isStop = false; });
+    ForEachLoop(action, [](LoopItem& item) {
+        item.isStop = false;
+        NoteNeeds(item, item.perTimeFlag);
+    });
 }
 
 bool SchudleManger::HasLoopSchudle(const LoopAction& action) const {
@@ -124,6 +143,7 @@ void SchudleManger::AddFrame(Action action, int count, int key) {
     item->waitFrame = count;
     item->key = key;
     item->isKeyItem = key != -1;
+    NoteNeeds(*item, 0.0f);
     allSchudelItems.push_back(std::move(item));
 }
 
@@ -156,6 +176,7 @@ void SchudleManger::RunPass(float deltaTime) {
     PassTime += deltaTime;
     ++PassFrme;
     AdvanceTimes(deltaTime);
+    for (const auto& item : allSchudelItems) NoteNeeds(*item);
 }
 
 void SchudleManger::ServiceItem(const std::shared_ptr<SchudelItem>& item) {
@@ -176,6 +197,7 @@ void SchudleManger::ServiceSample(SampleItem& item) {
         return;
     }
     if (item.passTime < item.delayTime) return;
+    engine::FrameDemand::KeepRunning();  // what the call changes is answered in the next frame
     ClientServerLib::FunHelper::SafeInvoke(item.action, ExceptionHandler);
     Drop(item);
 }
@@ -186,6 +208,7 @@ void SchudleManger::ServiceLoop(LoopItem& item) {
         return;
     }
     if (item.isStop || item.perTimeFlag < item.delayTime) return;
+    engine::FrameDemand::KeepRunning();
     ++item.callTimes;
     bool keep = false;
     try {
@@ -207,6 +230,7 @@ void SchudleManger::ServiceFrame(FrameItem& item) {
         return;
     }
     if (item.passFrame < item.waitFrame) return;
+    engine::FrameDemand::KeepRunning();
     ClientServerLib::FunHelper::SafeInvoke(item.action, ExceptionHandler);
     Drop(item);
 }

@@ -94,6 +94,8 @@ void AppStart::StartGo() {
 AppStart* AppStart::StartManagersNow() {
     auto* start = engine::GameObject::Create("AppStart")->AddComponent<AppStart>();
     start->startedAlready_ = true;
+    // The store channel decides which ad and billing back ends the managers make.
+    AppConst::Channel = start->gameChannel;
     start->InitManager();
     return start;
 }

@@ -59,9 +59,10 @@ public:
     void InitManager();
     // Developer scenes, tests and benchmarks: puts the entry component into the active scene
     // and runs the manager start at once, without the loading screen and the lobby that follow
-    // it in the game. The component stays enabled, so that focus changes still reach the
-    // subscribers (the record saves itself when the game loses focus); its first frame does
-    // nothing.
+    // it in the game. The store channel is the game's (`gameChannel`, Google), so the ad and
+    // billing back ends are the game's too. The component stays enabled, so that focus changes
+    // still reach the subscribers (the record saves itself when the game loses focus); its
+    // first frame does nothing.
     static AppStart* StartManagersNow();
     // Runs once, when the loading screen has finished.
     void OverLoading();

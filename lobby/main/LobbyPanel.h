@@ -20,6 +20,9 @@ namespace lobby {
 
 class LobbyPanel : public LobbyPanelCtrl_Base {
 public:
+    // Its Update answers keys and the closing of the bet screen (which mark frames dirty).
+    LobbyPanel() { AsksForItsFrames(); }
+
     static constexpr int kCardsPerPage = 8;
     // The rate prompt is offered from this level on, this many whole days after the first run.
     static constexpr int kRateLevel = 3;

@@ -19,6 +19,9 @@ class StageCardItem;
 
 class LobbyRoomPageCtrl : public LobbyRoomPageCtrl_Base {
 public:
+    // Its Update reads swipes, which come with input.
+    LobbyRoomPageCtrl() { AsksForItsFrames(); }
+
     static constexpr float kPageSeconds = 0.8f;
     static constexpr float kSwipeGateSeconds = 0.5f;
 

@@ -2,6 +2,7 @@
 
 #include "data/CSVManager.h"
 #include "data/RecordManager.h"
+#include "engine/FrameDemand.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "framework/helpers/DecimalText.h"
@@ -29,6 +30,7 @@ void StageCardItem::Update() {
         _lastFreshTime = now;
         FreshJackpotValue();
     }
+    engine::FrameDemand::WakeAfterRealtime(1.0 - (now - _lastFreshTime));  // the next refresh
 }
 
 void StageCardItem::DoClickStageCard() {

@@ -13,6 +13,9 @@ namespace lobby {
 
 class StageCardItem : public StageCardItemCtrl_Base {
 public:
+    // Its Update asks for a frame at each refresh of the jackpot value.
+    StageCardItem() { AsksForItsFrames(); }
+
     using SelectHandler = std::function<void(int stageIndex, StageCardItem* card)>;
 
     int _stageIndex = 0;

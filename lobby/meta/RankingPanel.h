@@ -15,6 +15,9 @@ namespace lobby {
 
 class RankingPanel : public framework::BasePanel {
 public:
+    // Its Update shows nothing.
+    RankingPanel() { AsksForItsFrames(); }
+
     static constexpr const char* kItemLayout = "Prefabs/RankingItem";
     static constexpr float kDailyInterval = 1.0f;
     static constexpr float kWeeklyInterval = 1800.0f;

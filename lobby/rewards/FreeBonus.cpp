@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/RecordManager.h"
+#include "engine/FrameDemand.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
@@ -132,8 +133,8 @@ void FreeBonus::Update() {
     }
     if (waitOverCollectAnim) return;
     t += engine::Time::DeltaTime();
-    if (t < 1.0f) return;
-    Tick();
+    if (t >= 1.0f) Tick();
+    engine::FrameDemand::WakeAfter(1.0f - t);  // the next tick
 }
 
 void FreeBonus::Tick() {

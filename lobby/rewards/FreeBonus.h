@@ -21,6 +21,9 @@ namespace lobby {
 
 class FreeBonus : public FreeBonusCtrl_Base {
 public:
+    // Its Update asks for a frame at each second of the countdown.
+    FreeBonus() { AsksForItsFrames(); }
+
     static inline const std::string kLayout = "Prefabs/Lobby/FreeBonus";
     static inline const std::string kCollectNowText = "Collect Now!";
     static inline const std::string kChipsText = "Chips +";

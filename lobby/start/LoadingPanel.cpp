@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/FrameDemand.h"
 #include "engine/Time.h"
 #include "framework/helpers/SomeExtend.h"
 #include "framework/managers/Debuger.h"
@@ -41,6 +42,7 @@ void LoadingPanel::Start() { ShowShare(0, 0); }
 
 void LoadingPanel::Update() {
     if (endCheck) return;
+    engine::FrameDemand::KeepRunning();
     timer += engine::Time::DeltaTime();
     if ((maxWaitTime > 0 && timer >= maxWaitTime) || MeetProgessEvent()) {
         DoEndLoading();

@@ -13,6 +13,9 @@ namespace lobby {
 
 class LoadingPanel : public LoadingPanelCtrl_Base {
 public:
+    // Its Update asks for frames until the loading ends.
+    LoadingPanel() { AsksForItsFrames(); }
+
     float maxWaitTime = 0;                // seconds the bar takes
     std::function<bool()> progessOver;    // ends loading early when it returns true; may be empty
     std::function<void()> onStartLoading;  // kept, never run

@@ -13,6 +13,10 @@ class RectTransform;
 namespace lobby {
 
 class GuideBackdrop : public engine::Component {
+public:
+    // Its LateUpdate follows the frame it surrounds, which moves only when frames run.
+    GuideBackdrop() { AsksForItsFrames(); }
+
 protected:
     void Awake() override;
     void LateUpdate() override;

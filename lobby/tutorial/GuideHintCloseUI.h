@@ -16,6 +16,9 @@ namespace lobby {
 
 class GuideHintCloseUI : public GuideHintCloseUICtrl_Base {
 public:
+    // Its Update watches its target's activation (which marks the frame dirty).
+    GuideHintCloseUI() { AsksForItsFrames(); }
+
     // Points the hint at hitAnim; closeEvent runs once when the frame is tapped; showPowerArrow
     // picks the arrow ("GuideArrowPower", else "Arrow_Image").
     void StartShowHintClose(engine::RectTransform* hitAnim, std::function<void()> closeEvent, bool showPowerArrow);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/FrameDemand.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Time.h"
@@ -67,6 +68,7 @@ void EasedSnapScroll::Update() {
     coordinate = SnapPositions::EaseStep(coordinate, _targetPos, centerSpeed, engine::Time::DeltaTime(), arrived);
     content->SetAnchoredPosition(position);
     if (arrived) _centering = false;
+    else engine::FrameDemand::KeepRunning();
 }
 
 }  // namespace lobby

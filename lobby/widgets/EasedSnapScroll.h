@@ -21,6 +21,9 @@ namespace lobby {
 
 class EasedSnapScroll : public engine::Component, public engine::IDragHandler, public engine::IEndDragHandler {
 public:
+    // Its Update asks for frames while it centres a page.
+    EasedSnapScroll() { AsksForItsFrames(); }
+
     using OnCenterHandler = engine::Delegate<void(engine::GameObject* child)>;
 
     float centerSpeed = 9.0f;

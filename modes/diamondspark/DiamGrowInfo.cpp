@@ -41,15 +41,19 @@ void DiamGrowInfo::OnGetOneDiam(engine::Vector2 position, std::function<void()> 
     const engine::Vector2 scale = source->Rect().LocalScale();
     rect.SetLocalScale({0.0f, 0.0f});
     engine::RectTransform* target = diamCount == 0 ? _diamIconSmall_1 : _diamIconSmall_2;
-    const engine::Vector2 to = target ? target->Position() : source->Rect().Position();
+    // Held in the counter's frame: the card page may slide while the diamond grows.
+    const engine::Vector2 to =
+        transform().InverseTransformPoint(target ? target->Position() : source->Rect().Position());
 
     engine::Ref<DiamGrowInfo> self = this;
     engine::Ref<engine::GameObject> flying = copy;
     engine::Tweens::Scale(&rect, scale, kGrowSeconds).SetEase(engine::Ease::OutBack).OnComplete([self, flying, to, overFly] {
         engine::GameObject* diamond = flying.Get();
-        if (!diamond) return;
+        DiamGrowInfo* frame = self.Get();
+        if (!diamond || !frame) return;
         if (auto* sound = framework::SoundManager::Instance()) sound->TryPlayEffect(framework::SoundType::diamond_collect);
-        engine::Tweens::Move(&diamond->Rect(), to, kFlySeconds).OnComplete([self, flying, overFly] {
+        const engine::RectTransform* own = &frame->transform();
+        engine::Tweens::MoveIn(&diamond->Rect(), own, own->TransformPoint(to), kFlySeconds).OnComplete([self, flying, overFly] {
             engine::GameObject* arrived = flying.Get();
             if (arrived) framework::Debuger::Log("smallNew: " + arrived->Name() + "  Will Destroy");
             if (DiamGrowInfo* counter = self.Get()) counter->OnGetNewDiamAnim(overFly);

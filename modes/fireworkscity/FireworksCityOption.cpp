@@ -72,7 +72,7 @@ void FireworksCityOption::StartFireAndPlayRocket(int fireTag, AfterLaunch action
     }
     fire->CloseRig();
     engine::Ref<FireworksCityOption> self = this;
-    engine::Tweens::Move(&fire->gameObject()->Rect(), rocket_IC.fusePos5->Position(), kFuseSeconds)
+    engine::Tweens::MoveIn(&fire->gameObject()->Rect(), &transform(), rocket_IC.fusePos5->Position(), kFuseSeconds)
         .OnComplete([self, action] {
             if (FireworksCityOption* view = self.Get()) view->PlayFireworks(action);
         });

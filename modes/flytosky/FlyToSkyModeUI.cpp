@@ -122,11 +122,11 @@ void FlyToSkyModeUI::DoGrowBigArrow(int colId, const Run& canMergeImage) {
     if (canMergeImage.size() >= 5) image->gameObject()->SetAsLastSibling();
 }
 
-void FlyToSkyModeUI::StretchArrow(engine::Image* image, engine::Vector2 to, engine::Vector2 size) {
+void FlyToSkyModeUI::StretchArrow(engine::Image* image, engine::Vector2 to, engine::Vector2 size) const {
     engine::RectTransform* rect = &image->gameObject()->Rect();
     // A new stretch replaces one still running, so the arrow ends on the latest run.
     engine::Tweens::Kill(rect);
-    engine::Tweens::Move(rect, to, kArrowSeconds);
+    engine::Tweens::MoveIn(rect, &transform(), to, kArrowSeconds);
     engine::Tweens::Size(rect, size, kArrowSeconds);
 }
 

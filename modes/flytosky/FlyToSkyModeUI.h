@@ -83,7 +83,7 @@ protected:
 private:
     void TakeBalloon();
     engine::Image* NewArrow(engine::GameObject* parent) const;
-    static void StretchArrow(engine::Image* image, engine::Vector2 to, engine::Vector2 size);
+    void StretchArrow(engine::Image* image, engine::Vector2 to, engine::Vector2 size) const;
     engine::Coroutine DoFly(CheckBingoAction checkBingo);
 };
 

@@ -89,7 +89,7 @@ int GoldenAppleModeUI::GetKettle(core::LC_Cell* lC_Cell, OverWateringAnim overWa
         .Append(engine::Tweens::Scale(rect, engine::Vector2{1.0f, 1.0f}, kKettleGrowSeconds)
                     .From(engine::Vector2{0.0f, 0.0f})
                     .SetEase(engine::Ease::OutBounce))
-        .Append(engine::Tweens::Move(rect, _wateringTf->Position(), kKettleFlySeconds))
+        .Append(engine::Tweens::MoveIn(rect, &transform(), _wateringTf->Position(), kKettleFlySeconds))
         .OnComplete([self, flying, currentId, overWateringAnim] {
             if (engine::GameObject* go = flying.Get()) engine::Object::Destroy(go);
             if (GoldenAppleModeUI* view = self.Get()) view->StartWatering(currentId, overWateringAnim);

@@ -74,7 +74,7 @@ void HollywoodModeUI::OnCollectCellItem(const std::string& typeName, engine::Vec
     }
     engine::Ref<HollywoodModeUI> self = this;
     engine::Ref<engine::GameObject> flying = copy;
-    engine::Tweens::Move(&copy->Rect(), aim->transform().Position(), kFlySeconds)
+    engine::Tweens::MoveIn(&copy->Rect(), &transform(), aim->transform().Position(), kFlySeconds)
         .OnComplete([self, flying, typeName, kind, overAnim = std::move(overAnim)] {
             if (HollywoodModeUI* view = self.Get()) view->WearGarment(flying.Get(), typeName, kind, overAnim);
         });

@@ -54,7 +54,7 @@ void LC_CardLiberty::TryFly(core::LC_Cell* lC_Cell, int allId) {
     engine::Ref<LC_CardLiberty> self = this;
     engine::Ref<engine::GameObject> flying = copy;
     engine::Ref<engine::RectTransform> slot = target;
-    engine::Tweens::Move(&copy->Rect(), target->Position(), kFlySeconds).OnComplete([self, flying, slot] {
+    engine::Tweens::MoveIn(&copy->Rect(), &transform(), target->Position(), kFlySeconds).OnComplete([self, flying, slot] {
         if (LC_CardLiberty* card = self.Get()) card->OnIconLanded(flying.Get(), slot.Get());
     });
 }

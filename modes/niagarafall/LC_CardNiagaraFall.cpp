@@ -57,8 +57,12 @@ void LC_CardNiagaraFall::CheckBingo(bool forceBingo) {
     NiagaraFallModeUI* view = niagaraFallModeUI.Get();
     const float leap = view ? view->ShowFishLeap() : 0.0f;
     engine::Ref<LC_CardNiagaraFall> self = this;
+    // The fish has landed when the banner comes: it leaves the card, which stays locked.
     auto showBanner = [self] {
-        if (LC_CardNiagaraFall* card = self.Get()) card->PlayBingoAnim(1, core::BingoAnim::BingoAnimPlayMode::justStop);
+        LC_CardNiagaraFall* card = self.Get();
+        if (!card) return;
+        if (NiagaraFallModeUI* fish = card->niagaraFallModeUI.Get()) fish->HideFishLeap();
+        card->PlayBingoAnim(1, core::BingoAnim::BingoAnimPlayMode::justStop);
     };
     if (auto* scheduler = framework::SchudleManger::Instance()) scheduler->Schudle(this, showBanner, leap);
     else showBanner();

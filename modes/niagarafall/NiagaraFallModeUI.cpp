@@ -40,6 +40,8 @@ float NiagaraFallModeUI::ShowFishLeap() {
     return fish->Duration(kLeapAnimation);
 }
 
+void NiagaraFallModeUI::HideFishLeap() { UT_Helper::SetActive(_fishLeapArmature, false); }
+
 int NiagaraFallModeUI::ShownBalls() const {
     int shown = 0;
     for (const auto& ball : BallImage_Prefabs)

@@ -25,6 +25,8 @@ public:
     void ShowBallInfo(const std::vector<int>& ballNum);
     // Shows the fish and plays its leap once; the leap's length in seconds.
     float ShowFishLeap();
+    // Hides the fish once it has leapt, so it does not stay over the locked card.
+    void HideFishLeap();
     // How many ball views are showing.
     int ShownBalls() const;
 };

@@ -76,7 +76,8 @@ void OpenChestModeUI::PlayOpenBox(engine::Image* keyImage, int keyIdHelper, std:
     engine::Ref<OpenChestModeUI> self = this;
     engine::Ref<engine::GameObject> key = keyImage->gameObject();
     const engine::Ref<engine::Animator> animator = chest->animator;
-    engine::Tweens::Move(&keyImage->gameObject()->Rect(), chest->selfTf->Rect().Position(), kKeyToChestSeconds)
+    engine::Tweens::MoveIn(&keyImage->gameObject()->Rect(), &transform(), chest->selfTf->Rect().Position(),
+                           kKeyToChestSeconds)
         .OnComplete([self, key, animator, overMoveEvent] {
             OpenChestModeUI* view = self.Get();
             if (!view) return;
@@ -107,7 +108,7 @@ void OpenChestModeUI::PlayBingo(std::function<void()> overAimEvent) {
         copy->Rect().SetPosition(from);
         copy->SetActive(true);
         const float stagger = kLetterStagger * static_cast<float>(i);
-        engine::Tweens::Move(&copy->Rect(), places[i]->Position(), kLetterMoveSeconds + stagger);
+        engine::Tweens::MoveIn(&copy->Rect(), &transform(), places[i]->Position(), kLetterMoveSeconds + stagger);
         engine::Tweens::Size(&copy->Rect(), places[i]->Size(), kLetterSizeSeconds + stagger).SetEase(engine::Ease::OutBounce);
     }
     Later(this, std::move(overAimEvent), kBannerDelay);

@@ -45,7 +45,7 @@ void SlotsModeUI::ShowFlyToSpinBtn(engine::Image* pa, float time) {
     engine::Tweens::Complete(rect);
     const engine::Vector2 lever = machine && machine->bar() ? machine->bar()->Position() : rect->Position();
     engine::Ref<engine::GameObject> chip = pa->gameObject();
-    engine::Tweens::Move(rect, lever, time).OnComplete([rect, chip] {
+    engine::Tweens::MoveIn(rect, &transform(), lever, time).OnComplete([rect, chip] {
         if (!chip.Get()) return;
         engine::Tweens::Scale(rect, 0.0f, kChipShrinkSeconds).OnComplete([chip] {
             if (engine::GameObject* node = chip.Get()) engine::Object::Destroy(node);

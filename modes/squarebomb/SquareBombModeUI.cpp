@@ -78,7 +78,8 @@ engine::Coroutine SquareBombModeUI::DoBombAnimFight(Square cells, std::function<
         sights[i] = sight;
         co_await engine::WaitForSeconds{kAimStep};
         if (engine::Image* moving = sights[i].Get())
-            if (const core::LC_Cell* to = cells[i].Get()) engine::Tweens::Move(&moving->transform(), to->transform().Position(), kAimMove);
+            if (const core::LC_Cell* to = cells[i].Get())
+                engine::Tweens::MoveIn(&moving->transform(), &transform(), to->transform().Position(), kAimMove);
     }
     co_await engine::WaitForSeconds{kAimHold};
 

@@ -52,14 +52,15 @@ void SwampMazeModeUI::DoMoveBoat(const std::vector<engine::Vector2>& path, std::
     if (!_boat) return;
     if (auto* sound = framework::SoundManager::Instance()) sound->TryPlayEffect(framework::SoundType::florida_boat);
     engine::Tweens::Complete(_boat);
-    engine::Tweens::Path(_boat, path, kBoatMoveSeconds, engine::PathType::Linear, kPathResolution)
+    engine::Tweens::PathIn(_boat, &transform(), path, kBoatMoveSeconds, engine::PathType::Linear, kPathResolution)
         .SetEase(engine::Ease::Linear)
         .OnComplete(std::move(overMove));
 }
 
 void SwampMazeModeUI::DoMovePacMac(const std::vector<engine::Vector2>& path, std::function<void()> overMove, float stepTime) {
     if (!_pacMan) return;
-    engine::Tweens::Path(_pacMan, path, stepTime * static_cast<float>(path.size()), engine::PathType::Linear, kPathResolution)
+    engine::Tweens::PathIn(_pacMan, &transform(), path, stepTime * static_cast<float>(path.size()), engine::PathType::Linear,
+                           kPathResolution)
         .SetEase(engine::Ease::Linear)
         .OnComplete(std::move(overMove));
 }

@@ -31,10 +31,12 @@ public:
     void SetPacManPos(engine::Vector2 position);
     void SetCellOfBoatPos(engine::Vector2 position);
     void SeCellOfLightPos(engine::Vector2 position);
-    // Moves the boat along world positions in kBoatMoveSeconds; a move still running is
-    // completed first. `overMove` runs at the end.
+    // Moves the boat along world positions (held in the view's frame, so a sliding card page
+    // carries the move) in kBoatMoveSeconds; a move still running is completed first.
+    // `overMove` runs at the end.
     void DoMoveBoat(const std::vector<engine::Vector2>& path, std::function<void()> overMove);
-    // Moves the chaser along world positions, stepTime per point; `overMove` runs at the end.
+    // Moves the chaser along world positions (held as the boat's), stepTime per point;
+    // `overMove` runs at the end.
     void DoMovePacMac(const std::vector<engine::Vector2>& path, std::function<void()> overMove, float stepTime);
     // One bite: the boat loses a life picture; the bite animation plays when the chaser stands
     // in the boat's row or column. `overEvent` runs when the bite is over.

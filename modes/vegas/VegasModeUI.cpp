@@ -55,14 +55,16 @@ void VegasModeUI::DoMove(std::vector<engine::Vector2> positions, std::function<v
     if (!_player) return;
     StopCoroutine(kWalkRoutine);
     UT_Helper::SetActive(_playerFrontArmature, false);
+    for (engine::Vector2& at : positions) at = transform().InverseTransformPoint(at);
     StartCoroutine(kWalkRoutine, StartMove(std::move(positions), std::move(done), stepTime));
 }
 
 engine::Coroutine VegasModeUI::StartMove(std::vector<engine::Vector2> positions, std::function<void()> done, float stepTime) {
-    for (const engine::Vector2& to : positions) {
+    for (const engine::Vector2& step : positions) {
         if (auto* sound = framework::SoundManager::Instance()) sound->TryPlayEffect(framework::SoundType::vegas_step);
         const engine::Vector2 from = _player->Position();
-        engine::Tweens::Move(_player, to, stepTime);
+        const engine::Vector2 to = transform().TransformPoint(step);
+        engine::Tweens::MoveIn(_player, &transform(), to, stepTime);
         DoMoveAnim(from, to);
         co_await engine::WaitForSeconds{stepTime};
     }

@@ -39,12 +39,14 @@ public:
     // A copy of `original` under "generateCellPos" at a world position, growing in.
     void DoCreat(const engine::GameObject* original, engine::Vector2 worldPos);
     // Walks the player through world positions, stepTime each; `done` runs after the last step.
-    // A walk still under way is dropped for the new one.
+    // The positions are held in the view's frame, so a card page that slides during the walk
+    // carries it. A walk still under way is dropped for the new one.
     void DoMove(std::vector<engine::Vector2> positions, std::function<void()> done, float stepTime);
     // Picks and plays the walking armature for a step from `from` to `to`.
     void DoMoveAnim(engine::Vector2 from, engine::Vector2 to);
 
 private:
+    // The walk itself; `positions` are in the view's own frame.
     engine::Coroutine StartMove(std::vector<engine::Vector2> positions, std::function<void()> done, float stepTime);
     void ShowOnly(engine::ArmatureComponent* armature);
 };

@@ -116,7 +116,7 @@ void LC_CardViralCollapse::TakeCell(core::LC_Cell* cell) {
     PlaySound(framework::SoundType::virus_spread);
     engine::Ref<core::LC_Cell> cellRef = cell;
     engine::Ref<engine::GameObject> iconRef = icon, flyingRef = flying;
-    engine::Tweens::Move(&flying->Rect(), at, kSpreadSeconds).OnComplete([cellRef, iconRef, flyingRef] {
+    engine::Tweens::MoveIn(&flying->Rect(), &transform(), at, kSpreadSeconds).OnComplete([cellRef, iconRef, flyingRef] {
         HideCell(cellRef.Get());
         if (engine::GameObject* shown = iconRef.Get()) shown->SetActive(true);
         if (engine::GameObject* done = flyingRef.Get()) engine::Object::Destroy(done);
@@ -148,7 +148,7 @@ engine::Coroutine LC_CardViralCollapse::DoCloseAllVirus() {
     co_await engine::WaitForSeconds{0.5f};
     ViralCollapseModeUI* view = serumVirusMode.Get();
     if (view && view->_serumIcon && view->_serumGetAnim)
-        engine::Tweens::Move(view->_serumIcon, view->_serumGetAnim->gameObject()->Rect().Position(), 0.5f);
+        engine::Tweens::MoveIn(view->_serumIcon, &transform(), view->_serumGetAnim->gameObject()->Rect().Position(), 0.5f);
     co_await engine::WaitForSeconds{0.5f};
     view = serumVirusMode.Get();
     if (view && view->_serumIcon) UT_Helper::SetActive(view->_serumIcon->gameObject(), false);

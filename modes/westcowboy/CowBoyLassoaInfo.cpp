@@ -79,7 +79,7 @@ void CowBoyLassoaInfo::LetRotaAndDoMove(float angelEnd, engine::Vector2 endMove,
         return;
     }
     engine::Tweens::Rotate(_arm, angelEnd - WorldRotationOfParent(*_arm), kTurnSeconds);
-    engine::Tween move = engine::Tweens::Move(_lassoFace, endMove, kFlySeconds);
+    engine::Tween move = engine::Tweens::MoveIn(_lassoFace, &transform(), endMove, kFlySeconds);
     if (onOverAim) move.OnComplete(std::move(onOverAim));
 }
 

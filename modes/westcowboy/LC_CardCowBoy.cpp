@@ -273,7 +273,7 @@ void LC_CardCowBoy::CowBoyPushOneLasso(core::LC_Cell*, core::Cell*) {
     engine::Tweens::Scale(&lasso->Rect(), 1.0f, kPushGrowSeconds);
     engine::Ref<LC_CardCowBoy> self = this;
     engine::Ref<core::LC_Cell> aim = cell;
-    engine::Tweens::Move(&lasso->Rect(), cell->transform().Position(), kPushFlySeconds).OnComplete([self, aim] {
+    engine::Tweens::MoveIn(&lasso->Rect(), &transform(), cell->transform().Position(), kPushFlySeconds).OnComplete([self, aim] {
         LC_CardCowBoy* card = self.Get();
         if (!card) return;
         card->ShowProgess();

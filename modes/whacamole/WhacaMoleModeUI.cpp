@@ -129,7 +129,7 @@ void WhacaMoleModeUI::GetHammer(core::LC_Cell* lC_Cell, Action checkBingoAnim) {
 engine::Coroutine WhacaMoleModeUI::DoHint(Action checkBingoAnim) {
     co_await engine::WaitForSeconds{kHintWait};
     while (inMove) co_await engine::WaitForSeconds{kHintWait};
-    if (_hammer && _moleFadeTf) engine::Tweens::Move(_hammer, _moleFadeTf->Position(), kHammerMove);
+    if (_hammer && _moleFadeTf) engine::Tweens::MoveIn(_hammer, &transform(), _moleFadeTf->Position(), kHammerMove);
     co_await engine::WaitForSeconds{kAfterMove};
     if (_hammer)
         if (auto* swing = _hammer->gameObject()->GetComponent<engine::Animation>()) swing->Play();

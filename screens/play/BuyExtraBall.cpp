@@ -52,8 +52,8 @@ void BuyExtraBall::OnCloseExtraUIClick() {
 }
 
 void BuyExtraBall::Close() {
-    // A round that ends with the offer open must not leave the next round's timer frozen.
-    GameTopBar::inBuyBallOrRocketStates = false;
+    // The timer stays stopped: after a purchase the top bar's ready-go sequence releases it when
+    // the bought balls are added, and the end of the round releases it otherwise.
     UIManager::Instance()->Close(UIPanelType::BuyExtraBall, false);
 }
 

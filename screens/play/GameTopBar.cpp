@@ -1,5 +1,7 @@
 #include "screens/play/GameTopBar.h"
 
+#include <algorithm>
+
 #include "core/rules/GameCore.h"
 #include "core/views/LC_Ball.h"
 #include "core/views/LC_CardBase.h"
@@ -127,6 +129,8 @@ void GameTopBar::CloseTopBar() {
     if (CountDownUI* ui = countDownUI.Get()) ui->Close();
     if (BuyExtraBall* offer = buyExtraBall.Get()) offer->Close();
     if (RocketBoostPanel* offer = rocketBoostPanel.Get()) offer->Close();
+    // The round is over: an explanation that was open no longer holds a timer.
+    inBuyBallOrRocketStates = false;
 }
 
 // ---------------------------------------------------------------- state machine
@@ -571,6 +575,27 @@ void GameTopBar::UpdateDiamodPoint() {
     if (_diamodGetAmount) _diamodGetAmount->SetText("x" + std::to_string(amount));
 }
 
+namespace {
+// Where collected goose food starts its flight to the counter: its cell, or for a cell of a card
+// page out of view (four or six big cards) the nearest point with the whole flier inside the
+// screen, so that it comes in from the side of its card instead of from out of sight.
+engine::Vector2 FlightStartOnScreen(const engine::RectTransform& flier, engine::Vector2 from) {
+    const auto* canvas = flier.gameObject()->GetComponentInParent<engine::Canvas>();
+    const engine::Canvas* root = canvas ? canvas->RootCanvas() : nullptr;
+    if (!root) return from;
+    engine::Vector2 corners[4];
+    root->transform().GetWorldCorners(corners);
+    engine::Vector2 low = corners[0], high = corners[0];
+    for (const engine::Vector2& corner : corners) {
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+    }
+    const engine::Vector2 half = engine::Vector2::Scale(flier.Size(), flier.LossyScale()) * 0.5f;
+    return {std::clamp(from.x, low.x + half.x, std::max(low.x + half.x, high.x - half.x)),
+            std::clamp(from.y, low.y + half.y, std::max(low.y + half.y, high.y - half.y))};
+}
+}  // namespace
+
 void GameTopBar::GotAward_Diamod(const framework::KeyValuesUpdate* message) {
     if (!FoodDealt() || !message) return;
     const engine::Vector2* from = message->ValuesAs<engine::Vector2>();
@@ -582,7 +607,7 @@ void GameTopBar::GotAward_Diamod(const framework::KeyValuesUpdate* message) {
     auto* canvas = copy->GetOrAddComponent<engine::Canvas>();
     canvas->SetOverrideSorting(true);
     canvas->SetSortingOrder(10);
-    copy->Rect().SetPosition(*from);
+    copy->Rect().SetPosition(FlightStartOnScreen(copy->Rect(), *from));
     engine::Tweens::Move(&copy->Rect(), _diamodIcon->Rect().Position(), kFillSeconds)
         .OnComplete([bar = engine::MakeRef(this), copyRef = engine::MakeRef(copy)] {
             if (GameTopBar* self = bar.Get()) {

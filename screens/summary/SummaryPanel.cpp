@@ -6,6 +6,7 @@
 #include "data/CSVManager.h"
 #include "data/RecordManager.h"
 #include "engine/Log.h"
+#include "engine/ui/Image.h"
 #include "engine/tween/Tweens.h"
 #include "framework/helpers/SomeExtend.h"
 #include "framework/helpers/StringHelper.h"
@@ -76,7 +77,8 @@ void SummaryPanel::Awake() {
 void SummaryPanel::ShowGooseFoodIcon(bool gotEgg) {
     const auto& isEgg = SummaryHooks::Get().GooseIsEgg;
     const std::optional<bool> goose = isEgg ? isEgg() : std::nullopt;
-    Show(_eggIcon, gotEgg);
+    // Without a goose the row stands for the egg still to be found, so the egg shows there too.
+    Show(_eggIcon, gotEgg || !goose);
     Show(_sunIcon, !gotEgg && goose && *goose);
     Show(_grassIcon, !gotEgg && goose && !*goose);
 }
@@ -187,12 +189,20 @@ float SummaryPanel::AddFly(int64_t num, engine::GameObject* parent, ObjectType t
                            float startTime, std::function<void()> overFly) {
     const int n = static_cast<int>(std::clamp<int64_t>(num, 0, kMaxFlyIcons));
     if (type == ObjectType::Puzzles) Debuger::Log("Puzzles  flyNum: " + std::to_string(n));
+    const std::string icon = RowIconOf(parent);
     for (int k = 1; k <= n; ++k) {
         startTime += kFlyGap;
-        UT_Helper::StartFly(this, parent, type, aimPos, startTime);
+        UT_Helper::StartFly(this, parent, type, icon, aimPos, startTime);
     }
     if (overFly) framework::SchudleManger::Instance()->Schudle(this, std::move(overFly), startTime);
     return startTime;
+}
+
+std::string SummaryPanel::RowIconOf(const engine::GameObject* flyList) {
+    const engine::GameObject* row = flyList ? flyList->Parent() : nullptr;
+    const engine::GameObject* icon = row ? row->Find("Icon") : nullptr;
+    const auto* image = icon ? icon->GetComponent<engine::Image>() : nullptr;
+    return image ? image->Sprite() : std::string();
 }
 
 engine::Vector2 SummaryPanel::FlyTarget(const engine::Ref<engine::GameObject>& target) const {

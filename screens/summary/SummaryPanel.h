@@ -98,6 +98,9 @@ private:
     void CloseSummary();
     static void OpenBetScreen();
     engine::Vector2 FlyTarget(const engine::Ref<engine::GameObject>& target) const;
+    // The picture of the row that holds `flyList` ("Icon"), which its flying icons show so that
+    // they look like the counter they land on; empty when the row has none.
+    static std::string RowIconOf(const engine::GameObject* flyList);
 
     std::vector<int> newPuzzleIndex_;
     int64_t chipsCredited_ = 0;

@@ -93,7 +93,8 @@ TEST_F(DeveloperToolsTest, CommandsRefuseBadArgumentsAndUnknownModes) {
         {{"--stage", "0", "--cards", "2147483647", "--rounds", "1"}, 2, "--cards needs a whole number from 1 to 6"},
         {{"--stage", "0", "--cards", "4", "--rounds", "1000001"}, 2, "--rounds needs a whole number from 0 to 1000000"},
         {{"--stage", "0", "--cards", "4", "--rounds", "1", "--fast"}, 2, "unknown option --fast"},
-        {{"--stage", "3", "--cards", "4", "--rounds", "1"}, 1, "no rules class for mode WestCowboy"},
+        {{"--stage", "4", "--cards", "4", "--rounds", "1"}, 1, "no rules class for mode WestCowboy"},  // stage 4's mode
+        {{"--stage", "999", "--cards", "4", "--rounds", "1"}, 1, "no stage 999 in the stage table"},
     };
     for (const auto& c : cases) {
         std::ostringstream out, err;
@@ -166,6 +167,33 @@ TEST_F(DeveloperToolsTest, RoundSimPlaysRoundsOfAStageRow) {
     std::ostringstream out2, err2;
     EXPECT_EQ(CoreCommands::RunRoundSim({"--stage", "999", "--cards", "1", "--rounds", "1"}, out2, err2), 1);
     EXPECT_NE(err2.str().find("no stage 999"), std::string::npos);
+}
+
+// --stage is a stage id of the stage table for both commands: planner-sim used to read it as a
+// mode number (stage 3 planned WestCowboy, mode 3, instead of the classic stage 3), and
+// round-sim played special stages with the classic patterns, reporting 0 bingos for every card
+// beside the planned winners.
+TEST_F(DeveloperToolsTest, BothCommandsReadAStageIdAndRoundSimRefusesASpecialStage) {
+    std::ostringstream out, err;
+    ASSERT_EQ(CoreCommands::RunPlannerSim({"--stage", "3", "--cards", "2", "--rounds", "2"}, out, err), 0) << err.str();
+    const std::string text = out.str();
+    EXPECT_NE(text.find("主题:Classic"), std::string::npos) << text;
+    const auto summary = nlohmann::json::parse(text.substr(text.rfind('\n', text.size() - 2) + 1));
+    EXPECT_EQ(summary["stage"], 3);
+    EXPECT_EQ(summary["mode"], "Classic");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(BingoController::RoomKey(2, GameMode::Classic, 3) + "LifeTotalRound"), 4);
+
+    std::ostringstream out2, err2;
+    ASSERT_EQ(CoreCommands::RunRoundSim({"--stage", "3", "--cards", "2", "--rounds", "1"}, out2, err2), 0) << err2.str();
+    EXPECT_EQ(nlohmann::json::parse(out2.str())["mode"], "Classic");
+
+    for (const char* special : {"1", "10", "23"}) {
+        std::ostringstream out3, err3;
+        EXPECT_EQ(CoreCommands::RunRoundSim({"--stage", special, "--cards", "2", "--rounds", "3"}, out3, err3), 1);
+        EXPECT_EQ(out3.str(), "") << "stage " << special;
+        EXPECT_NE(err3.str().find(std::string("stage ") + special + " plays "), std::string::npos) << err3.str();
+        EXPECT_NE(err3.str().find("round-sim plays classic stages only"), std::string::npos) << err3.str();
+    }
 }
 
 TEST_F(DeveloperToolsTest, SeededCommandsRepeatTheirRounds) {

@@ -2,6 +2,7 @@
 // and the settings kept in the preference store.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -18,6 +19,8 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
+#include "engine/ui/RegisterUiComponents.h"
+#include "framework/panels/NoticeBar.h"
 #include "framework/startup/AppStart.h"
 #include "framework/managers/MessageCenter.h"
 #include "tests/support/TestEngine.h"
@@ -31,11 +34,13 @@ class RecordManagerTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        engine::RegisterUiComponents();  // the notice bar of a failed save
         setenv("QUINDLE_SAVE_KEY", "abcdefghijklmnopqrstuvwxyz012345", 1);
         ASSERT_TRUE(CSVManager::Instance().Init());
         StartRun();
     }
     void TearDown() override {
+        engine::FileUtil::SetWriteFaultForTest({});
         RecordManager::ResetForTest();
         framework::MessageCenter::RemoveAllMsgListener();
         CSVManager::Instance().Init();  // undo replaced level tables
@@ -114,6 +119,42 @@ TEST_F(RecordManagerTest, SaveThatCannotBeReadForWantOfAKeyIsLeftAlone) {
     EXPECT_EQ(engine::FileUtil::ReadAll(SaveFile()), before) << "the sound file is neither moved nor overwritten";
 }
 
+// A save that failed (a full disk) used to be logged only: the game played on, exited 0, and the
+// next start had lost every round since.
+TEST_F(RecordManagerTest, AFailedSaveIsShownAndRetriedUntilOneSucceeds) {
+    Record().AddChips(10, false);
+    int attempts = 0;
+    engine::FileUtil::SetWriteFaultForTest([&](const fs::path&) {
+        ++attempts;
+        return ENOSPC;
+    });
+    Record().AddChips(5, false);
+    EXPECT_EQ(Record().SaveFailure(), "No space left on device");
+    EXPECT_EQ(framework::NoticeBar::Shown(), "Your progress cannot be saved: No space left on device");
+    EXPECT_EQ(IOHelper::GetData(SaveFile()).record.Chips, 40) << "the file keeps the last save";
+
+    Record().PutInPowerupsInInventory(ObjectType::Sun, 1, false);  // the next save point tries again
+    EXPECT_EQ(attempts, 2);
+    EXPECT_FALSE(Record().SaveFailure().empty());
+
+    engine::FileUtil::SetWriteFaultForTest({});
+    framework::AppStart::OnGloobalFocus().Invoke(false);
+    EXPECT_EQ(Record().SaveFailure(), "");
+    EXPECT_EQ(framework::NoticeBar::Shown(), "") << "the notice goes with the first save that succeeds";
+    const auto saved = IOHelper::GetData(SaveFile()).record;
+    EXPECT_EQ(saved.Chips, 45) << "the save carries what the failed ones could not";
+    EXPECT_EQ(saved.ToJsonText(), Asset().ToJsonText());
+}
+
+// The save folder replaced by something that is not a folder: every save fails with the reason.
+TEST_F(RecordManagerTest, ASaveFolderThatCannotTakeTheFileIsReported) {
+    Record().AddChips(1, false);
+    fs::remove_all(SaveFile().parent_path());
+    std::ofstream(SaveFile().parent_path()) << "not a folder";
+    Record().AddChips(1, false);
+    EXPECT_EQ(framework::NoticeBar::Shown(), "Your progress cannot be saved: Not a directory");
+}
+
 TEST_F(RecordManagerTest, ChipsAreNeverMadeNegative) {
     int messages = 0;
     int64_t payload = 0;
@@ -153,6 +194,31 @@ ClientServerCodes::PlayerLevelConfig Level(int rounds, int xp) {
     row.condition_Round = rounds;
     row.condition_xp = xp;
     return row;
+}
+
+TEST_F(RecordManagerTest, AnOrderIsGrantedInOneSaveWithItsToken) {
+    Record().WriteRecord();
+    const auto before = engine::FileUtil::ReadAll(SaveFile());
+    ASSERT_TRUE(before);
+    // A bundle of two kinds asks for three saves; none reaches the file before the grant ends.
+    const bool granted = Record().GrantOrder("DT-1", [&] {
+        Record().AddChips(260, true);
+        Record().PutInPowerupsInInventory(ObjectType::EXP, 5, false);
+        Record().PutInPowerupsInInventory(ObjectType::Chips, 5, false);
+        EXPECT_EQ(engine::FileUtil::ReadAll(SaveFile()), before);
+        return true;
+    });
+    EXPECT_TRUE(granted);
+    EXPECT_FALSE(Record().GrantOrder("DT-2", [&] { return false; }));
+    Record().GrantOrder("", [&] { return Record().AddChips(1, false); });  // a store without tokens
+
+    StartRun();
+    EXPECT_EQ(Asset().Chips, 30 + 260 + 1);
+    EXPECT_EQ(Record().GetPowerupsSingleAmount(ObjectType::EXP), 7);
+    EXPECT_EQ(Record().GetPowerupsSingleAmount(ObjectType::Chips), 7);
+    EXPECT_TRUE(Record().HoldsGrantedOrder("DT-1"));
+    EXPECT_FALSE(Record().HoldsGrantedOrder("DT-2"));
+    EXPECT_EQ(Asset().grantedOrders, std::vector<std::string>{"DT-1"});
 }
 
 TEST_F(RecordManagerTest, LevelProgressAndLevelUp) {

@@ -2,6 +2,8 @@
 // unusable folder refused before play starts.
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -10,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/DataFolder.h"
 #include "tests/support/TestEngine.h"
@@ -84,30 +87,108 @@ TEST(DataFolder, AFolderThatCannotBeUsedIsRefusedWithAClearMessage) {
     std::ofstream(dir.Path() / "file") << "x";
     struct Case {
         fs::path folder;
-        const char* message;
+        std::string message;
     };
+    fs::create_directories(dir.Path() / "game");
+    std::ofstream(dir.Path() / "game" / "Record") << "x";
     const Case cases[] = {
-        {dir.Path() / "file", "cannot be created: it is not a folder"},
-        {dir.Path() / "file" / "quindle", "cannot be created"},
+        {dir.Path() / "file", (dir.Path() / "file").string() + " cannot be created: it is not a folder"},
+        {dir.Path() / "file" / "quindle", (dir.Path() / "file" / "quindle").string() + " cannot be created"},
+        {dir.Path() / "game", "Record (" + (dir.Path() / "game" / "Record").string() + ") cannot be written: it is not a folder"},
     };
     for (const Case& c : cases) {
         std::string error;
-        EXPECT_FALSE(DataFolder::Claim(c.folder, error)) << c.folder;
-        EXPECT_NE(error.find(c.folder.string() + " " + c.message), std::string::npos) << error;
+        EXPECT_FALSE(DataFolder::Claim(c.folder, error, {"Record"})) << c.folder;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
     }
 }
 
-TEST(DataFolder, AReadOnlyFolderIsRefused) {
-    testing_support::TempDir dir;
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root: the read-only case needs another user";
-    const fs::path readOnly = dir.Path() / "readonly";
-    fs::create_directory(readOnly);
-    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
+// Claims `folder` in a child process as an ordinary player: when the test runs as root, as the
+// user "nobody", since folder permissions do not stop root. Nothing when the user cannot be
+// changed.
+struct ClaimResult {
+    bool claimed = false;
     std::string error;
-    EXPECT_FALSE(DataFolder::Claim(readOnly, error));
-    EXPECT_NE(error.find("cannot be written"), std::string::npos) << error;
-    EXPECT_TRUE(Entries(readOnly).empty());
-    fs::permissions(readOnly, fs::perms::owner_all);
+};
+std::optional<ClaimResult> ClaimAsAPlayer(const fs::path& folder, const std::vector<fs::path>& subfolders) {
+    constexpr uid_t kNobody = 65534;
+    if (::geteuid() != 0) {
+        ClaimResult result;
+        result.claimed = DataFolder::Claim(folder, result.error, subfolders).has_value();
+        return result;
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (::chown(entry.path().c_str(), kNobody, kNobody) != 0) return std::nullopt;
+    if (::chown(folder.c_str(), kNobody, kNobody) != 0) return std::nullopt;
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return std::nullopt;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(2);
+        std::string error;
+        const bool claimed = DataFolder::Claim(folder, error, subfolders).has_value();
+        const ssize_t written = ::write(pipeFds[1], error.data(), error.size());
+        ::_exit(written < 0 ? 3 : claimed ? 0 : 1);
+    }
+    ::close(pipeFds[1]);
+    ClaimResult result;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) result.error.append(buffer, static_cast<size_t>(n));
+    ::close(pipeFds[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) > 1)
+        return std::nullopt;
+    result.claimed = WEXITSTATUS(status) == 0;
+    return result;
+}
+
+std::set<std::string> AllEntries(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& e : fs::recursive_directory_iterator(folder)) names.insert(fs::relative(e.path(), folder).string());
+    return names;
+}
+
+// A read-only Record folder used to pass the start-up check, which tested the data folder alone,
+// and every save of the run then failed.
+TEST(DataFolder, AFolderTheGameWritesInThatIsReadOnlyIsRefused) {
+    const std::vector<fs::path> written = {"Record", "DesktopStore"};
+    for (const char* readOnly : {"", "Record", "DesktopStore"}) {
+        SCOPED_TRACE(*readOnly ? readOnly : "the data folder itself");
+        testing_support::TempDir dir;
+        const fs::path folder = dir.Path() / "quindle";
+        for (const fs::path& sub : written) fs::create_directories(folder / sub);
+        std::ofstream(folder / "Record" / "GameData.sav") << "save";
+        const fs::path locked = *readOnly ? folder / readOnly : folder;
+        fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+        const auto before = AllEntries(folder);
+        const auto result = ClaimAsAPlayer(folder, written);
+        fs::permissions(locked, fs::perms::owner_all);
+        if (!result) GTEST_SKIP() << "cannot run the claim as another user than root";
+        EXPECT_FALSE(result->claimed);
+        EXPECT_NE(result->error.find(locked.string() + " cannot be written: Permission denied"), std::string::npos)
+            << result->error;
+        auto after = AllEntries(folder);
+        after.erase(".lock");  // the claim's own lock file
+        EXPECT_EQ(after, before) << "a refused claim changes no file";
+    }
+}
+
+// A run killed during its write check left ".write-check-<pid>" behind, and every later run with
+// the same process id (always so in a pid namespace) found the name taken and refused the folder.
+TEST(DataFolder, AProbeLeftByAKilledRunIsClearedAndNeverBlocksTheFolder) {
+    testing_support::TempDir dir;
+    fs::create_directories(dir.Path() / "Record");
+    const std::string pid = std::to_string(::getpid());
+    const std::string left[] = {".write-check-" + pid, "Record/.write-check-" + pid,
+                                "Record/.write-check-" + pid + "-0a1b2c3d"};
+    const char* kept[] = {".write-check-notes", "Record/GameData.sav"};
+    for (const std::string& name : left) std::ofstream(dir.Path() / name) << "ok";
+    for (const char* name : kept) std::ofstream(dir.Path() / name) << "whole";
+    std::string error;
+    ASSERT_TRUE(DataFolder::Claim(dir.Path(), error, {"Record"})) << error;
+    for (const std::string& name : left) EXPECT_FALSE(fs::exists(dir.Path() / name)) << name;
+    for (const char* name : kept) EXPECT_TRUE(fs::exists(dir.Path() / name)) << name;
 }
 
 // With neither variable set the folder used to fall back to a shared folder under the system's

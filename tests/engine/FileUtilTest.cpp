@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +25,7 @@ protected:
     void TearDown() override {
         FileUtil::SetCrashHookForTest({});
         FileUtil::SetFolderSyncObserverForTest({});
+        FileUtil::SetWriteFaultForTest({});
     }
     testing_support::TempDir dir;
 };
@@ -89,6 +92,37 @@ TEST_F(FileUtilTest, NewFoldersAndMovedFilesAreFlushedInTheirParentFolder) {
     ASSERT_FALSE(aside.empty());
     ASSERT_EQ(synced.size(), 1u);
     EXPECT_EQ(synced[0], record);
+}
+
+// A failed write used to give the caller no reason to show the player.
+TEST_F(FileUtilTest, AFailedWriteSaysWhyAndLeavesTheOldFileAlone) {
+    const fs::path file = dir.Path() / "Record" / "GameData.sav";
+    ASSERT_TRUE(FileUtil::WriteAtomically(file, "old"));
+    struct Case {
+        const char* what;
+        std::function<void()> breakIt;
+        fs::path target;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"a full disk", [] { FileUtil::SetWriteFaultForTest([](const fs::path&) { return ENOSPC; }); }, file,
+         "No space left on device"},
+        {"a file where the folder should be", [&] { std::ofstream(dir.Path() / "Taken") << "x"; },
+         dir.Path() / "Taken" / "GameData.sav", "Not a directory"},
+    };
+    engine::LogCapture log;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.breakIt();
+        std::string failure;
+        EXPECT_FALSE(FileUtil::WriteAtomically(c.target, "new", &failure));
+        EXPECT_EQ(failure, c.reason);
+        EXPECT_TRUE(log.Contains(c.reason));
+        FileUtil::SetWriteFaultForTest({});
+    }
+    EXPECT_EQ(FileUtil::ReadAll(file), "old");
+    for (const auto& entry : fs::directory_iterator(file.parent_path()))
+        EXPECT_EQ(entry.path(), file) << "no temporary file is left behind";
 }
 
 TEST_F(FileUtilTest, OnlyRegularFilesCanBeRead) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FramePacer.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -13,6 +14,7 @@
 #include "framework/startup/AppConst.h"
 #include "framework/scheduling/SchudleManger.h"
 #include "framework/scheduling/SeqResult.h"
+#include "tests/support/PacedWindow.h"
 #include "tests/support/TestEngine.h"
 
 using namespace framework;
@@ -358,4 +360,21 @@ TEST(SchedulerStartUp, AManagerMadeDuringAnUpdateStillGetsThatFramesPass) {
     auto* worker = engine::GameObject::Create("Worker")->AddComponent<FrameWorker>();
     engine.StepFrames(2);
     EXPECT_EQ(worker->ranFrame, worker->scheduledFrame);
+}
+
+// A window's loop rests while nothing moves (engine::FramePacer): a scheduled call still comes
+// when it would at 60 frames a second, a frame or two after its delay, from a handful of frames.
+TEST_F(Scheduler, ACallComesOnTimeWhileTheWindowsLoopRests) {
+    engine::FramePacer pacer;
+    testing_support::PacedWindow window(Engine());
+    double ranAt = 0;
+    window.At(0.5, [&] { sch->Schudle(rec, [&] { ranAt = Engine().RealtimeNow(); }, 3.0f); });
+    window.RunUntil(pacer, 0.4);
+    ASSERT_TRUE(pacer.Resting());
+    const uint64_t frames = pacer.FramesRun();
+    window.RunUntil(pacer, 6);
+    EXPECT_GE(ranAt, 3.5);
+    EXPECT_LE(ranAt, 3.5 + 2.5 / 60);
+    EXPECT_LE(pacer.FramesRun() - frames, 8u);
+    EXPECT_TRUE(pacer.Resting());
 }

@@ -12,8 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         engine::Engine& e = fuzz::TheEngine();
         auto* m = services::SDKManager::Instance();
         e.Step(1.0 / 60.0);  // Start registers the game's own tags
-        m->AddEvent("fuzz", [](int32_t code, const std::optional<std::string>& text) {
-            volatile size_t sink = static_cast<size_t>(code) + (text ? text->size() : 0);
+        m->AddEvent("fuzz", [](int32_t code, const std::optional<std::string>& text,
+                               const std::optional<std::string>& token) {
+            volatile size_t sink = static_cast<size_t>(code) + (text ? text->size() : 0) + (token ? token->size() : 0);
             (void)sink;
         });
         return m;

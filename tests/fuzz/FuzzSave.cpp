@@ -1,6 +1,6 @@
 // The save decoder: an input that starts with '{' is the record's JSON; any other input is a
-// save file, deciphered with the shipped key. A record that decodes is written and read back,
-// and must come back the same.
+// save file, deciphered with the shipped key. A record that decodes is written (with its digest)
+// and read back, and must come back the same.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -35,12 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     data::CashAsset record;
     std::string error;
     if (!data::IOHelper::DeserializeObject(json, record, error)) return 0;
-    const std::string written = record.ToJsonText();
+    const std::string written = data::IOHelper::SerializeObject(record);
     const auto cipher = data::IOHelper::RijndaelEncrypt(written, Key());
     const auto back = data::IOHelper::RijndaelDecrypt(cipher, Key());
     data::CashAsset reread;
     if (!back || *back != written || !data::IOHelper::DeserializeObject(*back, reread, error) ||
-        reread.ToJsonText() != written)
-        std::abort();  // a record that does not survive its own save
+        reread.ToJsonText() != record.ToJsonText())
+        std::abort();  // a record that does not survive its own save (digest included)
     return 0;
 }

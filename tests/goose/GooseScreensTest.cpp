@@ -109,10 +109,13 @@ protected:
         PlayerPrefs::SetInt("sunamountkey", sun);
         PlayerPrefs::SetInt("grassamountkey", grass);
         PlayerPrefs::SetInt("goldeggamountkey", goldEggs);
-        Engine().RegisterScene("goose-test", &GooseTestScene::Build);
+        Engine().RegisterScene("goose-test", [] { GooseTestScene::Build(); });
         Engine().LoadScene("goose-test");
-        // No store channel: rewarded videos are granted at once and nothing can be bought.
-        for (auto* start : Engine().FindObjectsOfType<framework::AppStart>(true)) start->gameChannel = framework::GameChannel::None;
+        // No store channel: rewarded videos are granted at once and nothing can be bought (the
+        // scene starts on the game's channel; its ads facade starts again on none).
+        framework::AppConst::Channel = framework::GameChannel::None;
+        services::AdsSuperManager::ResetForTest();
+        services::AdsSuperManager::Instance()->Init();
         Engine().StepSeconds(0.5);
     }
     HatchFeedPanel* Panel() {

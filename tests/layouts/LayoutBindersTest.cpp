@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Layers.h"
+#include "data/CSVManager.h"
 
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
@@ -21,22 +22,28 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         app::RegisterLayers();  // every layer's components and binders
+        ASSERT_TRUE(data::CSVManager::Instance().Init());  // the tables that panels fill their rows from
     }
 };
 }  // namespace
 
 TEST_F(Layouts, EveryLayoutLoadsAndBuildsWithoutComplaint) {
+    // Layouts are built under a parent, as the game builds them (an item names its parent's group).
+    engine::GameObject* parent = engine::GameObject::Create("Parent");
+    int builtCount = 0;
     for (const char* folder : kLayoutFolders) {
-        for (const std::string& path : engine::Resources::List(folder, "json")) {
+        for (const std::string& path : engine::Resources::List(folder, ".json")) {
             engine::LogCapture log;
             auto layout = engine::Resources::LoadLayout(path);
             ASSERT_TRUE(layout) << path;
-            engine::GameObject* built = engine::Layout::Instantiate(*layout, nullptr);
+            engine::GameObject* built = engine::Layout::Instantiate(*layout, parent);
             ASSERT_TRUE(built) << path;
             for (const auto& line : log.Lines()) ADD_FAILURE() << path << ": " << line;
             engine::Object::DestroyImmediate(built);
+            ++builtCount;
         }
     }
+    EXPECT_GT(builtCount, 100);  // the folders were read
 }
 
 TEST_F(Layouts, EveryBinderMatchesItsLayout) {

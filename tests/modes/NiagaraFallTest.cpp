@@ -62,6 +62,7 @@ TEST_F(NiagaraFallTest, FiveHitsInARowCompleteTheRunAndTheNextDaubWinsAfterTheLe
     EXPECT_FALSE(CellViewAt(*card, 0)->gameObject()->ActiveSelf()) << "the daub hides the cell";
     EXPECT_TRUE(card->niagaraFallModeUI->_fishLeapArmature->ActiveSelf());
     ASSERT_TRUE(StepUntil([&] { return BannerShown(*card); }, 3));
+    EXPECT_FALSE(card->niagaraFallModeUI->_fishLeapArmature->ActiveSelf()) << "the fish leaves the locked card";
     card->CheckBingo(true);
     EXPECT_EQ(Rules()->GetBingoCount(0), 1) << "the card wins once";
 }

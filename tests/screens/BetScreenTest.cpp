@@ -10,6 +10,7 @@
 #include "core/rules/GameCoreFactory.h"
 #include "core/views/LC_CardBase.h"
 #include "data/RecordManager.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/panels/UIManager.h"
 #include "framework/panels/UIPanelType.h"
@@ -205,6 +206,12 @@ TEST_F(BetScreenTest, WithoutAGooseTheEggShowsAndTheFoodListIsLeftAlone) {
     ASSERT_TRUE(bet);
     EXPECT_TRUE(bet->justShowEgg);
     EXPECT_TRUE(bet->_singleEgg->ActiveSelf());
+    // Its hint tells how the goose egg is found; golden eggs are what a grown goose lays.
+    const engine::GameObject* hintNode = bet->_singleEgg->Find("Text");
+    const engine::Text* hint = hintNode ? hintNode->GetComponent<engine::Text>() : nullptr;
+    ASSERT_TRUE(hint);
+    EXPECT_NE(hint->GetText().find("goose egg"), std::string::npos) << hint->GetText();
+    EXPECT_EQ(hint->GetText().find("gold"), std::string::npos) << hint->GetText();
     EXPECT_FALSE(bet->_points->ActiveSelf());
     EXPECT_FALSE(bet->_disableBonus->ActiveSelf());
     EXPECT_FALSE(bet->_puzzleAmount->gameObject()->ActiveSelf());  // the stage puzzle is complete

@@ -163,6 +163,69 @@ TEST_F(PlayScreenTest, BoughtExtraBallsShowReadyThenGoAndReturnToCallingWithThre
     EXPECT_EQ(TimerText(*Bar()).substr(0, 3), "00:");
 }
 
+// An offer bought in the last seconds of the recheck keeps the timer standing until what was
+// bought has been played: the extra balls' "READY" and "GO" and the three balls (the purchase
+// used to release the timer at once, so with 00:02 or 00:01 left the round ended during "READY"
+// and the paid balls were lost), and the rocket's flight with its forced bingos.
+TEST_F(PlayScreenTest, AnOfferBoughtLateInTheRecheckHoldsTheTimerUntilItsGoodsArePlayed) {
+    struct Case { bool rocket; int secondsLeft; };
+    const Case cases[] = {{false, 3}, {false, 2}, {false, 1}, {true, 3}, {true, 2}, {true, 1}};
+    // One row: a round whose recheck timer is brought to the row's value, the offer bought.
+    const auto playCase = [&](const Case& c) {
+        ASSERT_TRUE(StartRound(2));
+        ASSERT_TRUE(StepUntilState(State::Game_CallBall, 20));
+        Step();
+        Rules()->planCallBallList.clear();
+        ASSERT_TRUE(StepUntil([&] { return Bar()->createdExtraBall && Bar()->_leftTimeCounter == c.secondsLeft; }, 25));
+        const std::string shown = TimerText(*Bar());
+        ASSERT_EQ(shown, "00:0" + std::to_string(c.secondsLeft));
+        const size_t called = Rules()->calledBallList.size();
+        std::vector<int> bingos;
+        for (int i = 0; i < 2; ++i) bingos.push_back(Rules()->GetBingoCount(i));
+
+        if (c.rocket) {
+            screens::RocketBoostPanel* rocket = Bar()->rocketBoostPanel.Get();
+            ASSERT_TRUE(rocket);
+            Tap(rocket->_entryRocketBtn->gameObject());
+            Tap(rocket->_buyRocketBtn->gameObject());
+        } else {
+            Tap(Bar()->_onShowBallList.back()->gameObject());
+            ASSERT_TRUE(Bar()->buyExtraBall);
+            Tap(Bar()->buyExtraBall->_buyExtraBallBtn->gameObject());
+        }
+        // Through "READY" and "GO", or the rocket's 2 s climb: the timer stands still.
+        const auto goodsPlaying = [&] {
+            if (c.rocket) return bool(Bar()->rocketBoostPanel);
+            return State() == State::Game_RecheckTime && !Bar()->buyExtraBallSuccessTag;
+        };
+        for (int frame = 0; frame < 16; ++frame) {
+            Step();
+            ASSERT_NE(State(), State::GameSummary) << "frame " << frame;
+            if (!goodsPlaying()) break;
+            ASSERT_EQ(TimerText(*Bar()), shown) << "frame " << frame;
+        }
+        ASSERT_FALSE(goodsPlaying());
+
+        if (c.rocket) {
+            for (int i = 0; i < 2; ++i) EXPECT_GT(Rules()->GetBingoCount(i), bingos[static_cast<size_t>(i)]) << "card " << i;
+            // Then the timer runs on from where it stood.
+            Step(5);
+            EXPECT_EQ(TimerText(*Bar()), "00:0" + std::to_string(c.secondsLeft - 1));
+        } else {
+            ASSERT_TRUE(StepUntilState(State::Game_CallBall, 1));
+            ASSERT_TRUE(StepUntilState(State::Game_RecheckTime, 20));  // the three balls, 5 s apart
+            EXPECT_EQ(Rules()->calledBallList.size(), called + 3);
+            EXPECT_EQ(TimerText(*Bar()), "00:20");
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.rocket ? "rocket" : "extra balls") + " bought at 00:0" + std::to_string(c.secondsLeft));
+        UseConfirmingStore();
+        playCase(c);
+        CloseRound();
+    }
+}
+
 TEST_F(PlayScreenTest, TheRocketBringsEveryCardBelowItsLimitToABingoAndFliesAway) {
     ConfirmingStore& store = UseConfirmingStore();
     ASSERT_TRUE(StartRound(4, false));
@@ -238,6 +301,47 @@ TEST_F(PlayScreenTest, PageDotsAdvanceAndWrapWhileSwipesMoveOnePageAndStopAtTheE
     engine::UiTestDriver::Drag(from + engine::Vector2{0, 200}, from);
     Step(2);
     EXPECT_FLOAT_EQ(PageHeadY(*Panel()), 0);  // no page before the first
+}
+
+// Goose food flies from its cell to the top bar's counter, which stays put while the card pages
+// turn: from a card in view it starts on its cell, from a card a page away it comes in from the
+// screen's edge on that card's side (not from out of sight), and a page turn during the flight
+// leaves it on its way to the counter.
+TEST_F(PlayScreenTest, GooseFoodFliesToTheCounterFromWhereItsCellIsShown) {
+    ASSERT_TRUE(StartRound(4));
+    core::GameCore::FodderPerForGooseList = {1, 1, 1, 1};  // as the bet screen deals it
+    GameTopBar& bar = *Bar();
+    bar.InitDiamodInfo();
+    ASSERT_TRUE(bar._diamodIcon->ActiveInHierarchy()) << "the counter shows";
+    const engine::GameObject* flights = bar._diamodIcon->Parent();
+    engine::Vector2 corners[4];
+    framework::UIManager::UIRoot()->Rect().GetWorldCorners(corners);
+    const auto onScreen = [&](engine::Vector2 p) {
+        return p.x >= corners[0].x && p.x <= corners[2].x && p.y >= corners[0].y && p.y <= corners[2].y;
+    };
+    // Card 2 is on the second page: first out of view, then in view after the first turn.
+    for (const bool inView : {false, true}) {
+        SCOPED_TRACE(inView ? "in view" : "a page away");
+        const engine::Vector2 cell = Panel()->GetLC_Card(2)->GetLC_Cell(1, 1)->transform().Position();
+        ASSERT_EQ(onScreen(cell), inView);
+        const size_t before = flights->ChildCount();
+        framework::MessageCenter::SendMessage(framework::MessageType::MsgInfo_GotAward_GooseFood,
+                                              framework::KeyValuesUpdate("", cell));
+        ASSERT_EQ(flights->ChildCount(), before + 1);
+        engine::Ref<engine::GameObject> food = flights->Child(before);
+        const engine::Vector2 start = food->Rect().Position();
+        EXPECT_TRUE(onScreen(start)) << start.x << ", " << start.y;
+        EXPECT_FLOAT_EQ(start.x, cell.x) << "straight in from the side of its card";
+        if (inView) EXPECT_FLOAT_EQ(start.y, cell.y);
+        else EXPECT_LT(start.y, corners[0].y + 100) << "from the bottom edge";
+        Panel()->OnSwitchNextCardPage(inView ? 1 : 2);
+        Step(3);  // 0.75 of the 0.8 s flight
+        ASSERT_TRUE(food.Get());
+        const engine::Vector2 counter = bar._diamodIcon->Rect().Position();
+        EXPECT_LT(engine::Vector2::Distance(food->Rect().Position(), counter), 5.0f);
+        Step();
+        EXPECT_FALSE(food.Get()) << "gone on arrival";
+    }
 }
 
 TEST_F(PlayScreenTest, TwoCardsHaveNoPagesAndACardSizeChangeRelaysTheBarAndTheSelector) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "data/CSVManager.h"
 #include "data/RecordManager.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Image.h"
 #include "framework/panels/UIManager.h"
 #include "framework/panels/UIPanelType.h"
 #include "screens/summary/PuzzleCardBase.h"
@@ -124,6 +126,49 @@ TEST_F(SummaryTest, PaysTheRoundOnceAndShowsWhatItPaid) {
         EXPECT_EQ(record.PlayerExp - expBefore, c.expCredited);
         UIManager::Instance()->CloseQuick(UIPanelType::SummaryPanel);
         Step();
+    }
+}
+
+TEST_F(SummaryTest, TheGooseRowAlwaysShowsOneIcon) {
+    struct Case {
+        const char* name;
+        bool gotEgg;
+        std::optional<bool> gooseIsEgg;  // nothing: no goose yet
+        bool egg, sun, grass;
+    };
+    const Case cases[] = {
+        {"no goose, no egg found", false, std::nullopt, true, false, false},
+        {"no goose, an egg found", true, std::nullopt, true, false, false},
+        {"an egg to hatch", false, true, false, true, false},
+        {"a hatched goose", false, false, false, false, true},
+        {"an egg found beside a goose", true, false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FinishedRound(1, 10, {0}).GetEgg = c.gotEgg;
+        SummaryHooks::Get().GooseIsEgg = [&c] { return c.gooseIsEgg; };
+        SummaryPanel* summary = OpenSummary();
+        ASSERT_TRUE(summary);
+        EXPECT_EQ(summary->_eggIcon->ActiveSelf(), c.egg);
+        EXPECT_EQ(summary->_sunIcon->ActiveSelf(), c.sun);
+        EXPECT_EQ(summary->_grassIcon->ActiveSelf(), c.grass);
+        UIManager::Instance()->CloseQuick(UIPanelType::SummaryPanel);
+        Step();
+    }
+    SummaryHooks::Get().GooseIsEgg = {};
+}
+
+TEST_F(SummaryTest, RewardIconsFlyAsThePicturesOfTheCountersTheyLandOn) {
+    core::GameGotItem& got = FinishedRound(1, 10, {1});
+    got.GotExp = 5;
+    ASSERT_TRUE(OpenSummary());
+    for (const auto& [name, sprite] : {std::pair<std::string, std::string>{"FlyAwardIcon_Chips", "Common/coin"},
+                                       std::pair<std::string, std::string>{"FlyAwardIcon_EXP", "Common/star"}}) {
+        engine::GameObject* icon = nullptr;
+        ASSERT_TRUE(StepUntil([&] { return (icon = engine::GameObject::FindInScenes(name)) != nullptr; }, 6)) << name;
+        const auto* image = icon->GetComponent<engine::Image>();
+        ASSERT_TRUE(image) << name;
+        EXPECT_EQ(image->Sprite(), sprite) << name;
     }
 }
 

@@ -1,6 +1,6 @@
 // The desktop HTTP client against a local server on 127.0.0.1: answers on the main thread at
 // the inbox's delivery point, HTTP errors, the size cap, the time-out, refused schemes (also
-// behind a redirect) and posts.
+// behind a redirect), https never redirected down to http, and posts.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -25,10 +25,11 @@ protected:
         for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
             unsetenv(name);
     }
-    // Sends and steps frames until the answer arrives (at most ~5 s of real time).
-    std::optional<HttpResponse> Fetch(HttpRequest request) {
+    // Sends (through `via`, else the test's client) and steps frames until the answer arrives
+    // (at most ~5 s of real time).
+    std::optional<HttpResponse> Fetch(HttpRequest request, CurlHttpClient* via = nullptr) {
         std::optional<HttpResponse> answer;
-        client.Send(std::move(request), [&answer](const HttpResponse& r) { answer = r; });
+        (via ? *via : client).Send(std::move(request), [&answer](const HttpResponse& r) { answer = r; });
         EXPECT_FALSE(answer.has_value());  // never inside Send
         for (int i = 0; i < 500 && !answer; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -90,6 +91,32 @@ TEST_F(CurlHttpClientTest, RefusesEverySchemeButHttpAndHttps) {
         EXPECT_FALSE(answer->ok);
     }
     EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(CurlHttpClientTest, AnHttpsRequestFollowsRedirectsOnlyToHttps) {
+    LocalHttpServer secure(LocalHttpServer::Scheme::Https);
+    CurlHttpClient trusting(secure.CertificateFile().string());
+    server.Script("/plain", {200, "in the clear", "", 0});
+    secure.Script("/down", {302, "", "Location: " + server.Url("/plain") + "\r\n", 0});
+    secure.Script("/across", {302, "", "Location: " + secure.Url("/target") + "\r\n", 0});
+    secure.Script("/target", {200, "sealed", "", 0});
+    server.Script("/up", {302, "", "Location: " + secure.Url("/target") + "\r\n", 0});
+
+    const auto across = Fetch(Get(secure.Url("/across")), &trusting);
+    ASSERT_TRUE(across);
+    EXPECT_TRUE(across->ok) << across->error;
+    EXPECT_EQ(across->body, "sealed");
+
+    const auto down = Fetch(Get(secure.Url("/down")), &trusting);
+    ASSERT_TRUE(down);
+    EXPECT_FALSE(down->ok);
+    EXPECT_TRUE(down->body.empty());
+    EXPECT_TRUE(server.Requests().empty()) << "the http server was reached";
+
+    // Up from http to https is still followed.
+    const auto up = Fetch(Get(server.Url("/up")), &trusting);
+    ASSERT_TRUE(up);
+    EXPECT_EQ(up->body, "sealed");
 }
 
 TEST_F(CurlHttpClientTest, PostsFormTextAndMultipartForms) {

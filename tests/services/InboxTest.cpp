@@ -18,14 +18,16 @@ using services::SDKManager;
 
 class InboxTest : public services_test::ServicesTest {
 protected:
+    using Text = SDKManager::Text;
     struct Heard {
         int32_t code;
-        std::optional<std::string> data;
+        Text data;
+        Text token;
     };
     SDKManager& Bridge() { return *SDKManager::Instance(); }
     std::vector<Heard>& Listen(const std::string& tag) {
-        Bridge().AddEvent(tag, [this](int32_t code, const std::optional<std::string>& data) {
-            heard.push_back({code, data});
+        Bridge().AddEvent(tag, [this](int32_t code, const Text& data, const Text& token) {
+            heard.push_back({code, data, token});
         });
         return heard;
     }
@@ -41,9 +43,11 @@ TEST_F(InboxTest, CreationBindsTheHostClassAndSetsStrictMode) {
 
 TEST_F(InboxTest, AcceptsOnlyObjectsWithAStringTagAndReadsCodeAndDataStrictly) {
     Listen("googleIap");
-    struct Case { std::string text; bool heard; int32_t code; std::optional<std::string> data; };
+    struct Case { std::string text; bool heard; int32_t code; Text data; Text token = std::nullopt; };
     const std::vector<Case> cases = {
         {R"({"tag":"googleIap","code":1,"data":"com.velmora.tavrilo.50chips"})", true, 1, "com.velmora.tavrilo.50chips"},
+        {R"({"tag":"googleIap","code":1,"data":"x","token":"DT-0a1b"})", true, 1, "x", "DT-0a1b"},
+        {R"({"tag":"googleIap","code":1,"data":"x","token":12})", true, 1, "x", std::nullopt},
         {R"({"tag":"googleIap","data":"x"})", true, -1, "x"},
         {R"({"tag":"googleIap","code":1,"data":5})", true, 1, std::nullopt},
         {R"({"tag":"googleIap","code":"1","data":"x"})", true, -1, "x"},
@@ -71,13 +75,14 @@ TEST_F(InboxTest, AcceptsOnlyObjectsWithAStringTagAndReadsCodeAndDataStrictly) {
         if (!c.heard) continue;
         EXPECT_EQ(heard[0].code, c.code);
         EXPECT_EQ(heard[0].data, c.data);
+        EXPECT_EQ(heard[0].token, c.token);
     }
 }
 
 TEST_F(InboxTest, RegistrationsReplaceAndRemoveAndEmptyOnesAreIgnored) {
     int first = 0, second = 0;
-    Bridge().AddEvent("t", [&first](int32_t, const std::optional<std::string>&) { ++first; });
-    Bridge().AddEvent("t", [&second](int32_t, const std::optional<std::string>&) { ++second; });
+    Bridge().AddEvent("t", [&first](int32_t, const Text&, const Text&) { ++first; });
+    Bridge().AddEvent("t", [&second](int32_t, const Text&, const Text&) { ++second; });
     Bridge().AddEvent("t", {});
     Bridge().AndroidToGame(R"({"tag":"t"})");
     EXPECT_EQ(first, 0);
@@ -89,7 +94,7 @@ TEST_F(InboxTest, RegistrationsReplaceAndRemoveAndEmptyOnesAreIgnored) {
 
 TEST_F(InboxTest, AThrowingHandlerIsCaughtAndTheNextMessageStillArrives) {
     int calls = 0;
-    Bridge().AddEvent("t", [&calls](int32_t code, const std::optional<std::string>&) {
+    Bridge().AddEvent("t", [&calls](int32_t code, const Text&, const Text&) {
         ++calls;
         if (code == 1) throw std::runtime_error("handler failed");
     });

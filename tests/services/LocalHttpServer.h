@@ -1,9 +1,13 @@
 #pragma once
 // A tiny HTTP server on 127.0.0.1 (a free port) for the HTTP client tests: each connection is
 // answered with the reply scripted for its path (status, extra headers, body, and a delay
-// before answering); unknown paths get 404. Requests are recorded.
+// before answering); unknown paths get 404. Requests are recorded. Made with Https it speaks
+// TLS with a certificate for 127.0.0.1 made at start, which CertificateFile() holds for the
+// client to trust.
 #include <atomic>
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -20,7 +24,8 @@ public:
         int delayMs = 0;
     };
 
-    LocalHttpServer();
+    enum class Scheme { Http, Https };
+    explicit LocalHttpServer(Scheme scheme = Scheme::Http);
     ~LocalHttpServer();
     LocalHttpServer(const LocalHttpServer&) = delete;
     LocalHttpServer& operator=(const LocalHttpServer&) = delete;
@@ -29,11 +34,16 @@ public:
     std::string Url(const std::string& path) const;
     // The raw request texts received so far.
     std::vector<std::string> Requests();
+    // The PEM file of the server's certificate (Https), else empty.
+    const std::filesystem::path& CertificateFile() const;
 
 private:
+    struct Tls;
+    class Connection;
     void Serve();
-    void Answer(int client);
+    void Answer(Connection& client);
 
+    std::unique_ptr<Tls> tls_;
     int listener_ = -1;
     int port_ = 0;
     std::atomic<bool> stopping_ = false;

@@ -3,9 +3,13 @@
 // products, messages before the start, a missing plug-in, and the grant report to the store.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "data/RecordManager.h"
+#include "engine/FileUtil.h"
 #include "engine/GameObject.h"
 #include "framework/startup/AppConst.h"
 #include "host/HostPlatform.h"
@@ -115,6 +119,27 @@ TEST_F(PurchaseTest, ADuplicateReportGrantsOnceAndTakesTheNoBuyerPath) {
     Frames(2);
     EXPECT_EQ(rocket.results.size(), 1u);
     EXPECT_EQ(Reports().back(), std::make_pair(Product(10), false));  // the duplicate is refunded
+}
+
+// Granted while the save could not be written, an order used to be settled all the same: the
+// goods lived in memory only, and the next start had neither them nor the order.
+TEST_F(PurchaseTest, AnOrderWhoseGoodsCannotBeSavedStaysOpen) {
+    Shop().Init();
+    // The shop's buyer: the chips go into the record, which saves them.
+    int64_t chipsBought = 0;
+    const auto shop = InAppPurchManager::BuyCallback::Lambda([&](bool ok, const std::string&) {
+        if (ok && data::RecordManager::Instance().AddChips(260, false)) chipsBought += 260;
+    });
+    engine::FileUtil::SetWriteFaultForTest([](const std::filesystem::path&) { return ENOSPC; });
+    Shop().Purch(3, shop);
+    Frames(2);
+    engine::FileUtil::SetWriteFaultForTest({});
+    EXPECT_EQ(chipsBought, 260) << "the player has the goods in this run";
+    EXPECT_TRUE(Reports().empty()) << "the order is neither settled nor refunded";
+
+    Shop().Purch(3, shop);  // saving works again: the next order is settled
+    Frames(2);
+    EXPECT_EQ(Reports(), (std::vector<std::pair<std::string, bool>>{{Product(3), true}}));
 }
 
 TEST_F(PurchaseTest, ALateConfirmationForAGoneScreenIsRestoredOrRefundedNeverCalled) {

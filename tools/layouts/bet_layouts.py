@@ -10,6 +10,7 @@ classic pattern pictures). The generated files are committed; run this after a c
 import json
 import os
 
+from columns import COLUMN_COLOURS, COLUMN_INK
 from play_layouts import WHITE, node, stretch, image, text, outline, shadow, label, button, pop_in
 
 RES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources")
@@ -111,14 +112,14 @@ def sprites():
         "diagonal2": [(4 - i, i) for i in range(5)],
         "corner": [(0, 0), (4, 0), (0, 4), (4, 4)],
     }
-    heads = ["#2F80ED", "#EB5757", "#9AA3B5", "#27AE60", "#F2994A"]
     for name, cells in patterns.items():
         layers = [
             {"shape": "roundrect", "rect": [4, 8, 252, 296], "radius": 18, "fill": "#00000059", "soft": 8},
             {"shape": "roundrect", "rect": [2, 2, 252, 296], "radius": 18, "fill": "#FFFFFF", "border": {"width": 4, "color": "#2F80ED"}}]
         for c in range(5):
-            layers.append({"shape": "circle", "rect": [14 + c * 47, 12, 42, 42], "fill": heads[c]})
-            layers.append({"shape": "text", "rect": [14 + c * 47, 12, 42, 42], "text": "BINGO"[c], "size": 28, "fill": "#FFFFFF"})
+            layers.append({"shape": "circle", "rect": [14 + c * 47, 12, 42, 42], "fill": COLUMN_COLOURS[c]})
+            layers.append({"shape": "text", "rect": [14 + c * 47, 12, 42, 42], "text": "BINGO"[c], "size": 28,
+                           "fill": COLUMN_INK[c]})
         for r in range(5):
             for c in range(5):
                 x, y = 14 + c * 47, 62 + r * 47
@@ -200,10 +201,10 @@ def diamod_points():
         node("DisableBonus", (0, -14), (400, 60), active=False, comps=[image("Bet/cover", sliced=True)], children=[
             node("SunFoodIcon", (-164, 0), (40, 40), comps=[image("Common/sun", preserveAspect=True)]),
             node("GrassFoodIcon", (-164, 0), (40, 40), active=False, comps=[image("Common/grass", preserveAspect=True)]),
-            label("Text", "Raise the bet to feed your goose", (22, 0), (300, 40), 18, WHITE)]),
+            label("Text", "Raise the bet to feed your goose", (22, 0), (320, 40), 17, WHITE)]),
         node("SingleEgg", (0, -14), (400, 64), active=False, children=[
             node("Egg", (-176, 0), (50, 58), comps=[image("Common/egg", preserveAspect=True)]),
-            label("Text", "Daub a golden egg to hatch a goose!", (36, 0), (330, 40), 18, WHITE)]),
+            label("Text", "Daub numbers to find a goose egg!", (30, 0), (360, 40), 17, WHITE)]),
     ])
 
 
@@ -215,7 +216,7 @@ def bet_panel():
         node("CardsFrame", (250, 77), (480, 330), comps=[image("Bet/section_bg", sliced=True)]),
         node("FoodFrame", (-250, -166), (440, 120), comps=[image("Bet/section_bg", sliced=True)]),
         node("puzzles_Pro_Text", (-250, -5), (400, 30), children=[
-            node("head_Text", (-60, 0), (160, 30), comps=[text("PUZZLE PIECES", 20, CREAM, align="MiddleRight"), outline()]),
+            node("head_Text", (-70, 0), (180, 30), comps=[text("PUZZLE PIECES", 20, CREAM, align="MiddleRight"), outline()]),
             node("tail_Text", (122, 0), (150, 30), comps=[text("per round", 20, CREAM, align="MiddleLeft"), outline()])]),
     ])
     play_des = node("PlayDes", (130, -180), (220, 84), comps=[image("Common/btn_blue", raycast=True, sliced=True), {"type": "Button"}],

@@ -11,6 +11,7 @@ import json
 import os
 
 from play_layouts import ROOT, WHITE, node, stretch, image, text, outline, shadow, label, button, write
+from powerup_pictures import POWERUPS as POWERUP_TABLE
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RESOURCES = os.path.join(HERE, "..", "..", "resources")
@@ -19,17 +20,9 @@ SPRITES = os.path.join(RESOURCES, "Sprites")
 GOLD = "#FFD84A"
 INK = "#3A4A6B"
 
-# Power-up kinds in ObjectType order, with the caption of their card and their tier.
-POWERUPS = [
-    ("exp", "EXP", "common"),
-    ("lightenonecell", "1 FREE DAUB", "rare"),
-    ("chips", "CHIPS", "common"),
-    ("lightentwocell", "2 FREE DAUBS", "super"),
-    ("doublexp", "DOUBLE XP", "rare"),
-    ("directbingo", "INSTANT BINGO", "super"),
-    ("doublepayout", "DOUBLE PAYOUT", "super"),
-    ("numbermore", "EXTRA BALL", "rare"),
-]
+# Power-up kinds in ObjectType order, with the caption of their card and their tier; their tiles
+# come from powerup_pictures.py.
+POWERUPS = [(kind, caption, tier) for kind, _, caption, tier, _ in POWERUP_TABLE]
 TIER_COLOURS = {
     "common": ("#7FD0FF", "#2F6FD1", "#BFE6FF"),
     "rare": ("#C59BFF", "#6B36C9", "#E3CCFF"),
@@ -297,7 +290,7 @@ def colloect_item_tip_panel():
         row,
         label("Desc", "Daub a cell that holds an item to collect it.\n"
                       "Chips, experience and puzzle pieces you collect\nare paid out when the round ends.",
-              (0, -92), (620, 110), 24, WHITE, lineSpacing=1.15),
+              (0, -92), (680, 110), 24, WHITE, lineSpacing=1.15),
     ])
     content = node("Content", (0, -10), (760, 500), comps=[
         {"type": "CanvasGroup"}, popup_animator(), image("Common/panel_bg", sliced=True, raycast=True)], children=[
@@ -345,11 +338,11 @@ def powerups_panel():
     right = [node("Right%d" % i, (x + 1334, CARD_Y), (10, 10)) for i, x in enumerate(CARD_X)]
     help_panel = overlay("HelpInfoPanel", "HelpContent", (720, 500), "HOW IT WORKS", [
         label("Desc", "Every paper bag holds three different power-up cards.\n"
-                      "A VIP bag gives better odds of rare and super cards.", (0, 140), (660, 80), 24, lineSpacing=1.15),
+                      "A VIP bag gives better odds of rare and super cards.", (0, 140), (660, 80), 21, lineSpacing=1.15),
         tier_row(50, None, ["exp", "chips"], "Common"),
         tier_row(-24, "Powerups/flag_rare", ["numbermore", "doublexp", "lightenonecell"], "Rare"),
         tier_row(-98, "Powerups/flag_super", ["directbingo", "lightentwocell", "doublepayout"], "Super"),
-        label("Paging", "Use the arrows to look back at the bags you have drawn.", (0, -158), (660, 36), 22, "#FFE9A8"),
+        label("Paging", "Use the arrows to look back at the bags you have drawn.", (0, -158), (660, 36), 20, "#FFE9A8"),
         button("HelpCloseBtn", "Common/btn_green", "GOT IT", (0, -226), (240, 80), font=30),
     ])
     warning_panel = overlay("WarningInfoPanel", "WarningContent", (640, 400), "LEAVE?", [

@@ -140,7 +140,7 @@ def bottom_bar():
                          node("FrozenEgg", (0, 0), (74, 92), comps=[image("Goose/egg_frozen")], active=False),
                          node("FindEgg", (0, 0), (120, 120), active=False, children=[
                              node("Egg", (0, 8), (64, 80), comps=[image("Goose/egg", color="#FFFFFF99")]),
-                             node("Mark", (0, 8), (50, 50), comps=[text("?", 44, "#7A4A00")]),
+                             node("Mark", (0, 8), (50, 56), comps=[text("?", 44, "#7A4A00")]),
                              label("Hint", "Find an egg!", (0, -52), (150, 30), 18),
                          ]),
                      ]),
@@ -208,7 +208,7 @@ def bundle_card(i, row):
     kinds = BUNDLE_KINDS.get(row["ID"], ())
     x = -330 + (i % 3) * 330
     y = 40 - (i // 3) * 150
-    icons = [node("Icon_%s" % kind, ((k - (len(kinds) - 1) / 2) * 62, 20), (58, 58),
+    icons = [node("Icon_%s" % kind, ((k - (len(kinds) - 1) / 2) * 66, 20), (62, 62),
                   comps=[image("Dynamic/Object/" + kind)]) for k, kind in enumerate(kinds)]
     return node("Bundle_%d" % i, (x, y), (300, 136), comps=[image("Lobby/bundle_card", sliced=True)],
                 children=icons)
@@ -224,7 +224,7 @@ def powerups_page(bundles):
     stock = []
     for k, kind in enumerate(STOCK_KINDS):
         stock.append(node("Stock_%s" % kind, (-385 + k * 110, 0), (100, 80), children=[
-            node("Icon", (0, 8), (56, 56), comps=[image("Dynamic/Object/" + kind)]),
+            node("Icon", (0, 12), (62, 62), comps=[image("Dynamic/Object/" + kind)]),
             node("Count", (0, -30), (96, 28), comps=[text("0", 22), outline("#00000099")]),
         ]))
     amounts, buttons, cards = [], [], []

@@ -8,11 +8,16 @@ panel with its scene. The generated files are committed; run this again after ch
 import json
 import os
 
+from columns import COLUMN_COLOURS, COLUMN_INK
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources")
-COLUMN_COLOURS = ["#2F80ED", "#EB5757", "#9AA3B2", "#27AE60", "#F2994A"]
 CELL = 80
 GAP = 4
 CARD_W, CARD_H = 440, 540
+# Where the template card of every card page sits. It is card 1, and the big-card layout mirrors
+# every second card to the other side, so the template stands on the left: cards read 1, 2 from
+# left to right on every page.
+TEMPLATE_POS = (-300, -20)
 
 
 def node(name, pos=(0, 0), size=(100, 100), components=None, children=None, active=True, anchor=None, pivot=None,
@@ -98,13 +103,13 @@ def header():
     for i, letter in enumerate("BINGO"):
         letters.append(node(letter, (-2 * step + i * step, 0), (CELL, 50),
                             components=[image("Card/header", COLUMN_COLOURS[i], sliced=True)],
-                            children=[stretch("Text", [text(letter, 36), outline("#00000059", 1)])]))
+                            children=[stretch("Text", [text(letter, 36, COLUMN_INK[i]), outline("#00000059", 1)])]))
     return node("Header", (0, 228), (5 * step, 50), children=letters)
 
 
 def card():
     board = 5 * CELL + 4 * GAP
-    return node("Card", (300, -20), (CARD_W, CARD_H), components=[
+    return node("Card", TEMPLATE_POS, (CARD_W, CARD_H), components=[
         image("Card/card_face", raycast=False),
         {"type": "LC_CardClassic", "cardIndexSprites": ["Card/card_no_%d" % i for i in range(1, 7)]},
     ], children=[
@@ -162,8 +167,10 @@ def ball():
 
 def cell_number():
     return {"name": "CellNumber", "rect": {"size": [44, 44]},
-            "components": [image("Board/number_bg", sliced=True), {"type": "CellNumber", "uiTextNumber": "Text"}],
-            "children": [stretch("Text", [text("1", 24)])]}
+            "components": [image("Board/number_bg", sliced=True),
+                           {"type": "CellNumber", "uiTextNumber": "Text", "litPlate": "Lit"}],
+            "children": [stretch("Lit", [image("Play/board_cell_lit", sliced=True)], active=False),
+                         stretch("Text", [text("1", 24), outline("#0B1030", 1)])]}
 
 
 def rise(name, first_child):

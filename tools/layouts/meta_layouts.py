@@ -176,12 +176,12 @@ def skin_shop():
 
 
 def skin_shop_item():
-    def mark(name, sprite, caption, children=None, active=False, raycast=False):
+    def mark(name, sprite, caption, children=None, active=False, raycast=False, font=22):
         comps = [image(sprite, sliced=True, raycast=raycast)]
         if raycast:
             comps.append({"type": "Button"})
         return node(name, (0, -62), (126, 44), active=active, comps=comps, children=[
-            stretch("Label", comps=[text(caption, 22), outline("#00000066")])] + (children or []))
+            stretch("Label", comps=[text(caption, font), outline("#00000066")])] + (children or []))
     buy = mark("Buy", "Common/btn_green", "", raycast=True, active=True, children=[
         icon("Coin", "Common/coin", (-38, 0), (32, 32)),
         node("Price", (14, 0), (80, 40), comps=[text("1k", 22), outline("#00000066")])])
@@ -191,7 +191,7 @@ def skin_shop_item():
         buy,
         mark("Active", "Common/btn_blue", "Use", raycast=True),
         mark("Selected", "Meta/tag_gold", "In use"),
-        mark("FindInGame", "Common/btn_grey", "Find in game"),
+        mark("FindInGame", "Common/btn_grey", "Find in game", font=16),
     ])
 
 
@@ -279,7 +279,7 @@ def achievement_item(kind, index, goal):
                                                             {"type": "AchievementItem", "thisName": kind}], children=[
         icon("Icon", "Common/star", (-230, 0), (70, 70)),
         dark_label("Title", title, (-20, 24), (340, 36), 24, INK, align="MiddleLeft"),
-        dark_label("Info", info, (-20, -4), (340, 30), 18, SOFT_INK, align="MiddleLeft", bold=False),
+        dark_label("Info", info, (-10, -4), (360, 30), 18, SOFT_INK, align="MiddleLeft", bold=False),
         node("Process", (-50, -32), (280, 16), comps=[image("Common/bar_bg", sliced=True)], children=[
             stretch("Fill", comps=[image("Common/bar_fill", imageType="Filled", fillMethod="Horizontal", fillAmount=0)])]),
         dark_label("ProcessText", "0/%d" % aim, (130, -32), (80, 26), 18, SOFT_INK),
@@ -354,10 +354,15 @@ def ranking_item():
 AVATARS = 12
 
 
-def head_toggle(index, is_on, name="HeadToggleItem"):
+def head_toggle(index, is_on, name="HeadToggleItem", grouped=True):
+    # An avatar of the panel's grid joins the grid's group; the item layout copied in at run time
+    # has no parent to name yet, and is given its group by the code that places it.
+    toggle = {"type": "Toggle", "isOn": is_on, "group": "..", "graphic": "Checkmark"}
+    if not grouped:
+        del toggle["group"]
     return node(name, (0, 0), (120, 120), comps=[
         image("Meta/avatar_frame", raycast=True),
-        {"type": "Toggle", "isOn": is_on, "group": "..", "graphic": "Checkmark"},
+        toggle,
         {"type": "HeadToggleItem"}], children=[
         node("Icon", (0, 0), (100, 100), comps=[image("Dynamic/Head/tx_%d" % index)]),
         stretch("Checkmark", comps=[image("Meta/avatar_selected")])])
@@ -597,7 +602,7 @@ def main():
     write(PANELS, "Ranking", ranking_panel())
     write(PREFABS, "RankingItem", ranking_item())
     write(PANELS, "Head", head_panel())
-    write(PREFABS, "HeadToggleItem", head_toggle(1, False))
+    write(PREFABS, "HeadToggleItem", head_toggle(1, False, grouped=False))
     write(PANELS, "UserName", user_name())
     write(PANELS, "MsgBoxPanel", msg_box())
     write(DEV, "MetaScene", meta_scene())

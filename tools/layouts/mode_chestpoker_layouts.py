@@ -12,7 +12,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_round_layouts import COLUMN_COLOURS, ROOT, image, node, outline, stretch, text, write  # noqa: E402
+from columns import COLUMN_COLOURS, COLUMN_INK  # noqa: E402
+from make_round_layouts import ROOT, image, node, outline, stretch, text, write  # noqa: E402
 from mode_layouts import BOARD, STEP, board, dots, lift_card, mode_card, page  # noqa: E402
 
 CHEST_LIFT = 24            # the card is taller by 2 x this: the chests stand under the board
@@ -120,7 +121,7 @@ def box_controller():
     reward = node("BoxReward", size=(200, 40), components=[image("Modes/box_reward_row", sliced=True)], active=False,
                   children=[
                       node("Icon_Coin", (-60, 0), (34, 34), components=[image("Common/coin")]),
-                      node("Icon_Chip", (-60, 0), (34, 34), components=[image("Dynamic/Object/chips")]),
+                      node("Icon_Chip", (-60, 0), (34, 34), components=[image("Goose/chips_pile")]),
                       node("Amount", (24, 0), (120, 36), components=[text("0", 26, "#FFE27A"), outline("#3A2A00CC", 2)]),
                   ])
     rewards = node("BoxRewardList", (0, -190), (220, 140), components=[
@@ -236,7 +237,7 @@ def open_chest_sprites():
         s["Modes/openchest_letter_" + letter] = {"size": [LETTER_W, LETTER_H], "layers": [
             {"shape": "roundrect", "inset": 1, "radius": 12, "fill": colour, "border": {"width": 3, "color": "#FFE27A"}},
             {"shape": "roundrect", "rect": [6, 4, LETTER_W - 12, 14], "radius": 7, "fill": "#FFFFFF40"},
-            {"shape": "text", "rect": [0, 2, LETTER_W, LETTER_H], "text": letter, "size": 36, "fill": "#FFFFFF",
+            {"shape": "text", "rect": [0, 2, LETTER_W, LETTER_H], "text": letter, "size": 36, "fill": COLUMN_INK[i],
              "border": {"width": 2, "color": "#00000050"}}]}
     return s
 

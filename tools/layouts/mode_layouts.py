@@ -14,8 +14,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_round_layouts import (CARD_H, CARD_W, CELL, GAP, ROOT, cell, header, image, node, outline,  # noqa: E402
-                                stretch, text, write)
+from make_round_layouts import (CARD_H, CARD_W, CELL, GAP, ROOT, TEMPLATE_POS, cell, header, image, node,  # noqa: E402
+                                outline, stretch, text, write)
 
 STEP = CELL + GAP
 BOARD = 5 * CELL + 4 * GAP
@@ -37,7 +37,7 @@ def armature(duration, tracks, play_times=1):
 def mode_card(card_class, ground, view, caption, accent):
     """The mode's template card: `ground` lies under the cells, `view` over them. Without a
     caption the bottom strip stays free for the view's own row."""
-    return node("Card", (300, -20), (CARD_W, CARD_H), components=[
+    return node("Card", TEMPLATE_POS, (CARD_W, CARD_H), components=[
         image("Card/card_face"), {"type": card_class},
     ], children=[
         header(),

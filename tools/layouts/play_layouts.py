@@ -8,6 +8,8 @@ offers). The generated files are committed; run this after a change:
 import json
 import os
 
+from columns import COLUMN_COLOURS, COLUMN_INK, LETTERS
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "Prefabs", "UIPanel")
 
 WHITE = "#FFFFFF"
@@ -151,7 +153,7 @@ def powerups_timebar():
         label("Caption", "POWER-UP", (34, 24), (140, 22), 16, "#FFE9A8"),
         node("IconBg", (-78, 0), (70, 70), comps=[image("Play/icon_ring")], children=[
             node("Idle", (0, 0), (44, 44), comps=[image("Common/bolt", "#FFFFFF66")]),
-            node("PowerIcon", (0, 0), (56, 56), scale=(0.62, 0.62),
+            node("PowerIcon", (0, 0), (56, 56), scale=(0.56, 0.56),
                  comps=[image("Dynamic/Object/lightenonecell", preserveAspect=True)])]),
         label("Power_upsCoolDown", "FIRED!", (34, -2), (136, 30), 20, "#FFE27A", ol=True),
         # Without power-ups the bar shows its own face over the slider and caption.
@@ -168,7 +170,7 @@ def time_left():
     return button("TimeLeft", "Play/timer_bg", "", (300, 318), (236, 80), active=False, children=[
         node("Clock", (-80, 0), (56, 56), comps=[image("Play/clock")]),
         label("Caption", "TIME LEFT", (28, 20), (150, 22), 16, "#FFE9A8"),
-        label("TimeLeftText", "00:20", (28, -8), (150, 40), 36),
+        label("TimeLeftText", "00:20", (28, -10), (150, 44), 36),
     ])
 
 
@@ -195,17 +197,20 @@ def number_cells():
         col, row = i // 15, i % 15
         x = -2 * BOARD_CELL + col * BOARD_CELL
         y = 7 * BOARD_CELL - row * BOARD_CELL
+        # A called number stands on a light plate in its column's colour with a dark rim, which
+        # reads for all five colours (the pure blue too) where the dark cell would not.
         cells.append(node("Number%d" % (i + 1), (x, y), (BOARD_CELL - 2, BOARD_CELL - 2),
-                          comps=[image("Play/board_cell", sliced=True), {"type": "CellNumber", "uiTextNumber": "Text"}],
-                          children=[stretch("Text", comps=[text(str(i + 1), 14, WHITE), outline("#FFFFFFB0", 1)])]))
+                          comps=[image("Play/board_cell", sliced=True),
+                                 {"type": "CellNumber", "uiTextNumber": "Text", "litPlate": "Lit"}],
+                          children=[stretch("Lit", comps=[image("Play/board_cell_lit", sliced=True)], active=False),
+                                    stretch("Text", comps=[text(str(i + 1), 14, WHITE), outline("#0B1030", 1)])]))
     return cells
 
 
 def sub_status_board():
-    letters = [("B", "#2F80ED"), ("I", "#EB5757"), ("N", "#E0E0E0"), ("G", "#27AE60"), ("O", "#F2994A")]
     header = [node("H" + l, (-2 * BOARD_CELL + k * BOARD_CELL, 0), (BOARD_CELL - 1, BOARD_CELL - 1),
-                   comps=[image("Play/header_ball", c)], children=[stretch("Text", comps=[
-                       text(l, 16, INK if l == "N" else WHITE)])]) for k, (l, c) in enumerate(letters)]
+                   comps=[image("Play/header_ball", COLUMN_COLOURS[k])], children=[stretch("Text", comps=[
+                       text(l, 16, COLUMN_INK[k])])]) for k, l in enumerate(LETTERS)]
     grid_x = TAB_W / 2
     # The board sits in the right column; hidden, only its tab stays on screen.
     return node("SubStatusBoard", (667 - BOARD_W / 2 - 1, -8), (BOARD_W, BOARD_H + 40),

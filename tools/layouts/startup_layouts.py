@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the start-up and settings layouts: the loading screen and the dialogs over the lobby
 (settings, rate prompt, quit dialog) under resources/Prefabs/UIPanel/, and the first-run terms
-overlay under resources/CommonTools/. The generated files are committed; run this after a change:
+overlay and the notice bar under resources/CommonTools/. The generated files are committed; run this after a change:
 
     python3 tools/layouts/startup_layouts.py
 """
@@ -46,9 +46,8 @@ def dialog(name, panel_class, size, caption, children, extra_root=None):
 
 def loading_panel():
     balls = []
-    for k, (letter, number, colour) in enumerate([("b", "7", "#2F80ED"), ("i", "22", "#EB5757"),
-                                                   ("n", "41", "#8E8E8E"), ("g", "53", "#27AE60"),
-                                                   ("o", "68", "#F2994A")]):
+    # One ball of each column, in the columns' colours of the ball pictures.
+    for k, (letter, number) in enumerate([("b", "7"), ("i", "22"), ("n", "41"), ("g", "53"), ("o", "68")]):
         balls.append(node("Ball%d" % k, (-240 + 120 * k, 40 + (18 if k % 2 else 0)), (104, 104),
                           comps=[image("Dynamic/Ball/ball_" + letter)],
                           children=[stretch("Text", comps=[text(number, 40, "#1E2335"), outline("#FFFFFFB0", 2)])]))
@@ -187,6 +186,23 @@ def quit_panel():
     ])
 
 
+# ---------------------------------------------------------------- notice bar
+
+def notice_bar():
+    # A canvas of its own above every panel and dialog (the desktop store's dialog is at 32001);
+    # nothing in it takes taps, so the screen beneath plays on.
+    # One thin line along the bottom edge, below the lowest row of small cards and the summary's
+    # buttons, where the lobby, the bet screen and the play screen at every card count keep the
+    # middle free; a long reason makes the letters smaller.
+    bar = node("Bar", (0, 3), (640, 32), anchor=(0.5, 0), pivot=(0.5, 0),
+               comps=[image("Startup/notice_bar", sliced=True)],
+               children=[node("Text", (0, 0), (-32, 0), anchor=((0, 0), (1, 1)),
+                              comps=[text("", 18, bestFit=True, bestFitMinSize=12, bestFitMaxSize=18),
+                                     outline("#5A0A14", 1)])])
+    return stretch("NoticeBar", comps=[{"type": "Canvas", "sortingOrder": 32500},
+                                       {"type": "CanvasScaler", "matchWidthOrHeight": 1}], children=[bar])
+
+
 def main():
     os.makedirs(PANELS, exist_ok=True)
     os.makedirs(COMMON_TOOLS, exist_ok=True)
@@ -195,6 +211,7 @@ def main():
     write("RatePanel", rate_panel(), PANELS)
     write("QuitPanel", quit_panel(), PANELS)
     write("WelcomeUI", welcome_ui(), COMMON_TOOLS)
+    write("NoticeBar", notice_bar(), COMMON_TOOLS)
 
 
 if __name__ == "__main__":

@@ -40,16 +40,21 @@ def puzzle_card(pieces):
     ])
 
 
-def reward_row(index, name, icon, y):
-    """One reward row: icon, amount, the parent of its flying icons and the doubling badge."""
+def reward_row(index, name, icon, y, doubler=None):
+    """One reward row: icon (the reward's own picture, which its flying icons show too), amount,
+    the parent of its flying icons and the doubling badge: the tile of the power-up that doubles
+    the row, or a plain x2 where none does."""
     kids = []
     if icon:
         kids.append(node("Icon", (-150, 0), (64, 64), comps=[image(icon, preserveAspect=True)]))
+    badge = (node("doubleImage", (170, 4), (66, 66), active=False, comps=[image(doubler, preserveAspect=True)],
+                  rotation=12) if doubler else
+             node("doubleImage", (170, 4), (86, 62), active=False, comps=[image("Summary/x2_badge")], rotation=12))
     kids += [
         node("Num", (30, 0), (240, 56), comps=[text("0", 40, WHITE, align="MiddleLeft"), outline("#3A1452", 3),
                                               shadow("#00000080", (2, -3))]),
         node("FlyList", (-150, 0), (10, 10)),
-        node("doubleImage", (170, 4), (86, 62), active=False, comps=[image("Summary/x2_badge")], rotation=12),
+        badge,
     ]
     return node(name, (0, y), (420, 76), comps=[image("Summary/row_bg", sliced=True)], children=kids)
 
@@ -84,9 +89,11 @@ def puzzles_area():
 
 
 def summary_panel():
-    rows = [reward_row(0, "ExpRow", "Dynamic/Object/exp", 105),
+    # Experience and chips show what the top bar shows them by (its level star, its chips coin),
+    # where their icons fly; the power-ups' tiles are the doubling badges.
+    rows = [reward_row(0, "ExpRow", "Common/star", 105, "Dynamic/Object/doublexp"),
             reward_row(1, "PuzzleRow", "Dynamic/Object/puzzles", 20),
-            reward_row(2, "ChipsRow", "Dynamic/Object/chips", -65),
+            reward_row(2, "ChipsRow", "Common/coin", -65, "Dynamic/Object/doublepayout"),
             reward_row(3, "GooseFoodRow", "", -150)]
     award = node("Award", (-250, 0), (440, 360), children=[
         node("Item", (0, 0), (440, 360), children=rows),

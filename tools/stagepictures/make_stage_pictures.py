@@ -15,6 +15,9 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.join(HERE, "..", "..")
+sys.path.insert(0, os.path.join(TOP, "tools", "layouts"))
+from columns import COLUMN_COLOURS, COLUMN_DARK, COLUMN_LIGHT, column_of  # noqa: E402
+
 STAGES = os.path.join(TOP, "tools", "tables", "StageConfig.json")
 CATALOGUE = os.path.join(TOP, "resources", "Sprites", "Stages.json")
 DESCRIPTIONS = os.path.join(HERE, "StagePictures.json")
@@ -45,12 +48,14 @@ def radial(centre, edge):
 
 # ---------------------------------------------------------------- motifs, centred near (CX, 96)
 
-def ball(letter, colour):
+def ball(letter):
+    """A bingo ball of the letter's column, in the game's column colours."""
+    k = column_of(letter)
     return [
         L("circle", box(CX + 3, 102, 112, 112), "#00000040", soft=8),
-        L("circle", box(CX, 96, 112, 112), radial("#FFFFFF", colour), border={"width": 3, "color": "#FFFFFF"}),
+        L("circle", box(CX, 96, 112, 112), radial(COLUMN_LIGHT[k], COLUMN_COLOURS[k]), border={"width": 3, "color": "#FFFFFF"}),
         L("circle", box(CX, 96, 64, 64), "#FFFFFF"),
-        L("text", box(CX, 97, 64, 48), colour, text=letter, size=38, bold=True),
+        L("text", box(CX, 97, 64, 48), COLUMN_DARK[k], text=letter, size=38, bold=True),
     ]
 
 
@@ -240,8 +245,7 @@ def maze():
             L("circle", box(CX - 52, 136, 16, 16), "#FF5252")]
 
 
-CLASSIC_BALLS = {"classic_meadow": ("B", "#2F80ED"), "classic_harbour": ("I", "#EB5757"),
-                 "classic_desert": ("G", "#27AE60"), "classic_night": ("O", "#F2994A")}
+CLASSIC_BALLS = {"classic_meadow": "B", "classic_harbour": "I", "classic_desert": "G", "classic_night": "O"}
 MOTIFS = {
     "Liberty": liberty, "ViralCollapse": virus, "WestCowboy": cowboy, "FireworksCity": fireworks,
     "GoldenBridge": bridge, "DiamondsPark": diamonds, "YosemitePark": mountains, "Vegas": dice,
@@ -268,8 +272,7 @@ def title_of(sprite):
 def picture(row, catalogue):
     top, bottom = sky_of(catalogue, row["spriteName"])
     if row["gametype"] == "Classic":
-        letter, colour = CLASSIC_BALLS.get(row["spriteName"], ("N", "#6D6D8A"))
-        motif = ball(letter, colour)
+        motif = ball(CLASSIC_BALLS.get(row["spriteName"], "N"))
     else:
         motif = MOTIFS[row["gametype"]]()
     layers = [

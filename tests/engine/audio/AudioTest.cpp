@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -96,6 +97,28 @@ TEST_F(AudioTest, MuteFlagsAndVolumesShapeWhatIsHeard) {
     EXPECT_TRUE(Audio::Muted());
     Audio::ClearHistory();
     EXPECT_TRUE(Audio::History().empty());
+}
+
+// The history kept every request of the run: about 150 a round, so a long session grew by
+// some 6 KB a round without end.
+TEST_F(AudioTest, TheHistoryKeepsTheLatestRequestsWithinItsLimit) {
+    const auto click = Audio::Load("Audio/click");
+    const auto daub = Audio::Load("Audio/daub");
+    ASSERT_TRUE(click && daub);
+    size_t capacity = 0;
+    for (size_t n = 1; n <= 10 * Audio::kHistoryLimit; ++n) {
+        Audio::PlayEffect(n % 3 == 0 ? daub : click);
+        ASSERT_LE(Audio::History().size(), Audio::kHistoryLimit);
+        capacity = std::max(capacity, Audio::History().capacity());
+    }
+    EXPECT_LE(capacity, Audio::kHistoryLimit) << "the memory held stays within the limit";
+    const auto& h = Audio::History();
+    ASSERT_GE(h.size(), Audio::kHistoryLimit / 2);
+    // The newest requests are kept, in order: the last one is play 10 x limit.
+    for (size_t i = 0; i < h.size(); ++i) {
+        const size_t n = 10 * Audio::kHistoryLimit - (h.size() - 1 - i);
+        EXPECT_EQ(h[i].clip, n % 3 == 0 ? "daub" : "click") << i;
+    }
 }
 
 TEST_F(AudioTest, StateStartsAfreshWithEachEngine) {

@@ -1,11 +1,14 @@
 // Draws small known lists off-screen and checks pixels at known places.
 #include <SDL_image.h>
 
+#include <cstring>
 #include <fstream>
+#include <memory>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/DrawListPainter.h"
 #include "engine/render/FontTextMeasurer.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/support/TestEngine.h"
@@ -224,3 +227,100 @@ TEST_F(OffscreenRenderTest, TextDrawsInsideItsBoxAndMeasuresSensibly) {
 }
 
 }  // namespace
+
+// The software renderer's own copies (a painter that is not given the surface it draws on) and
+// the painter's prepared parts and backdrop draw the same picture.
+class PreparedPartsTest : public render_test::PictureTest {
+protected:
+    void SetUp() override {
+        PictureTest::SetUp();
+        engine::SpriteCatalogue::AddDocument(R"({"sprites": {
+            "t/ground": {"size": [67, 38], "layers": [{"shape": "rect",
+                "fill": {"radial": ["#3060A0FF", "#102040FF"], "center": [0.4, 0.6], "radius": 0.9}}]},
+            "t/vignette": {"size": [67, 38], "layers": [{"shape": "rect",
+                "fill": {"radial": ["#00000000", "#00000080"], "center": [0.5, 0.5], "radius": 0.75}}]},
+            "t/disc": {"size": [64, 64], "layers": [{"shape": "circle", "fill": "#F0C040"}]},
+            "t/framed": {"size": [32, 32], "slice": 8, "layers": [
+                {"shape": "rect", "fill": "#E04040"}, {"shape": "rect", "inset": 8, "fill": "#4040E0"}]}
+        }})", "test");
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1334, 750, 32, SDL_PIXELFORMAT_ARGB8888);
+        plain_ = SDL_CreateSoftwareRenderer(surface_);
+        SDL_RenderSetLogicalSize(plain_, 1334, 750);
+        painter_ = std::make_unique<engine::DrawListPainter>(plain_);
+        ASSERT_TRUE(prepared_.Ready());
+    }
+    void TearDown() override {
+        painter_.reset();
+        SDL_DestroyRenderer(plain_);
+        SDL_FreeSurface(surface_);
+        PictureTest::TearDown();
+    }
+    // Paints with both and returns the largest difference of a colour channel, in 0..255.
+    int LargestDifference(const engine::DrawList& list) {
+        prepared_.Render(list);
+        painter_->Paint(list);
+        SDL_RenderPresent(plain_);
+        int largest = 0;
+        for (int y = 0; y < 750; ++y)
+            for (int x = 0; x < 1334; ++x) {
+                const Color a = prepared_.PixelAt(x, y);
+                uint32_t v = 0;
+                std::memcpy(&v, static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4, 4);
+                uint8_t r = 0, g = 0, b = 0;
+                SDL_GetRGB(v, surface_->format, &r, &g, &b);
+                for (const auto& [p, q] : {std::pair{a.r, r}, {a.g, g}, {a.b, b}})
+                    largest = std::max(largest, std::abs(static_cast<int>(std::lround(p * 255)) - q));
+            }
+        return largest;
+    }
+
+    engine::OffscreenRenderer prepared_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* plain_ = nullptr;
+    std::unique_ptr<engine::DrawListPainter> painter_;
+};
+
+TEST_F(PreparedPartsTest, DrawLikeTheRenderersOwnScaledTintedClippedAndOrderedCopies) {
+    engine::DrawList list = render_test::BlackList();
+    list.items.push_back(Sprite("t/ground", 0, 0, 1334, 750));
+    list.items.push_back(Sprite("t/vignette", 0, 0, 1334, 750));
+    DrawItem sliced = Sprite("t/framed", 100.4f, 100.7f, 321.5f, 99.2f);
+    sliced.imageType = engine::ImageType::Sliced;
+    sliced.color = {0.8f, 0.9f, 1.0f, 1.0f};
+    list.items.push_back(sliced);
+    DrawItem faded = Sprite("t/disc", 200.6f, 300.3f, 90, 70);
+    faded.color.a = 0.5f;
+    list.items.push_back(faded);
+    DrawItem radial = Sprite("t/disc", 230, 310, 90, 90);  // triangles, between two copies
+    radial.imageType = engine::ImageType::Filled;
+    radial.fillAmount = 0.6f;
+    list.items.push_back(radial);
+    DrawItem plain = Quad(DrawItem::Kind::Sprite, 260, 320, 40, 40);
+    plain.color = {0.2f, 0.9f, 0.3f, 0.7f};
+    list.items.push_back(plain);
+    list.items.push_back(Sprite("t/disc", 250, 330, 64, 64));
+    DrawItem clip = Quad(DrawItem::Kind::PushClip, 0, 0, 0, 0);
+    clip.clip = {600, 200, 150, 120};
+    list.items.push_back(clip);
+    // Across the clip's edges at its own size (the renderer resamples a clipped scaled copy from
+    // the clipped part, which shifts its filtering a little).
+    DrawItem grey = Sprite("t/disc", 720, 290, 64, 64);
+    grey.grey = true;
+    list.items.push_back(grey);
+    list.items.push_back(Quad(DrawItem::Kind::PopClip, 0, 0, 0, 0));
+    if (engine::FontLibrary::Instance().Available()) {
+        DrawItem text = Quad(DrawItem::Kind::Text, 900, 500, 300, 80);
+        text.text = "B-12";
+        text.fontSize = 40;
+        text.color = {1.0f, 0.85f, 0.3f, 1.0f};
+        text.outline = 2;
+        list.items.push_back(text);
+    }
+
+    EXPECT_LE(LargestDifference(list), 2) << "first frame: parts and backdrop made";
+    EXPECT_LE(LargestDifference(list), 2) << "second frame: both kept";
+    list.items[1].color = {0.5f, 0.2f, 0.2f, 1.0f};
+    EXPECT_LE(LargestDifference(list), 2) << "a changed layer makes the backdrop again";
+    list.items.erase(list.items.begin());
+    EXPECT_LE(LargestDifference(list), 2) << "one full-canvas layer: no backdrop";
+}

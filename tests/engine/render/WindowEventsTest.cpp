@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "engine/FrameDemand.h"
 #include "engine/input/Input.h"
 #include "tests/support/TestEngine.h"
 
@@ -105,6 +106,25 @@ TEST_F(WindowEventsTest, FocusPauseAndClosingReachTheEngine) {
     quit.type = SDL_QUIT;
     Send(quit);
     EXPECT_TRUE(Engine().QuitRequested());
+}
+
+// What the window showed may be gone: the next frame is painted again.
+TEST_F(WindowEventsTest, ShowingExposingRestoringAndResizingMarkTheFrameDirty) {
+    for (const auto event : {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_RESTORED,
+                             SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_MAXIMIZED}) {
+        engine::FrameDemand::PaintTaken();
+        SDL_Event window{};
+        window.type = SDL_WINDOWEVENT;
+        window.window.event = static_cast<Uint8>(event);
+        Send(window);
+        EXPECT_TRUE(engine::FrameDemand::Unpainted()) << int(event);
+    }
+    engine::FrameDemand::PaintTaken();
+    SDL_Event hidden{};
+    hidden.type = SDL_WINDOWEVENT;
+    hidden.window.event = SDL_WINDOWEVENT_HIDDEN;
+    Send(hidden);
+    EXPECT_FALSE(engine::FrameDemand::Unpainted());
 }
 
 }  // namespace

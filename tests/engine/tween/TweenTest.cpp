@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -355,6 +356,50 @@ TEST_F(TweenTest, SmoothPathPassesThroughItsWaypoints) {
     EXPECT_NEAR(at[1].x, 100.0f, 6.0f);  // reported at the first sample past the waypoint
     EXPECT_NEAR(at[1].y, 100.0f, 6.0f);
     EXPECT_EQ(rect->LocalPosition(), (Vector2{200, 0}));
+}
+
+// Moves held in a frame: a frame that moves during the move (a page sliding under its pieces)
+// carries it, also while the piece's own parent turns; a plain world move keeps to the world
+// point it was given, and a move whose frame dies dies with it.
+TEST_F(TweenTest, MovesHeldInAFrameGoAlongWhenTheFrameMoves) {
+    GameObject* page = GameObject::Create("Page");
+    page->Rect().SetLocalScale({0.5f, 0.5f});
+    GameObject* arm = GameObject::Create("Arm", page);
+    const RectTransform* frame = &page->Rect();
+    struct Case {
+        const char* name;
+        std::function<Tween(RectTransform*)> make;
+        bool carried;
+    };
+    const Case cases[] = {
+        {"MoveIn", [&](RectTransform* r) { return Tweens::MoveIn(r, frame, {100, 50}, 1.0f); }, true},
+        {"PathIn", [&](RectTransform* r) { return Tweens::PathIn(r, frame, {{100, 0}, {100, 50}}, 1.0f); }, true},
+        {"Move", [](RectTransform* r) { return Tweens::Move(r, {100, 50}, 1.0f); }, false},
+    };
+    for (const Case& c : cases) {
+        page->Rect().SetLocalPosition({0, 0});
+        arm->Rect().SetLocalRotation(0.0f);
+        GameObject* piece = GameObject::Create("Piece", arm);
+        piece->Rect().SetPosition({0, 0});
+        Tweens::Rotate(&arm->Rect(), 90.0f, 1.0f);  // the piece's parent turns on the way
+        c.make(&piece->Rect()).SetEase(Ease::Linear);
+        Step(0.5);
+        page->Rect().SetLocalPosition({0, 1000});  // the page slides half-way through
+        Step(0.6);
+        const Vector2 end = piece->Rect().Position();
+        EXPECT_NEAR(end.x, 100.0f, 1e-3f) << c.name;
+        EXPECT_NEAR(end.y, c.carried ? 1050.0f : 50.0f, 1e-3f) << c.name;
+        Object::DestroyImmediate(piece);
+    }
+
+    GameObject* piece = GameObject::Create("Piece", page);
+    int completes = 0;
+    Tween t = Tweens::MoveIn(&piece->Rect(), &arm->Rect(), {100, 0}, 1.0f).OnComplete([&] { ++completes; });
+    Step(0.5);
+    Object::DestroyImmediate(arm);
+    Step(0.6);
+    EXPECT_FALSE(t.IsActive());
+    EXPECT_EQ(completes, 0);
 }
 
 TEST_F(TweenTest, ShakeStaysWithinItsStrengthAndReturnsToTheStart) {
