@@ -75,6 +75,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             else cl.autoplayRounds = n;
         } else if (cl.subcommand.empty() && a == "--autoplay-lobby") {
             cl.autoplayLeaveByLobby = true;
+        } else if (cl.subcommand.empty() && a == "--autoplay-plain") {
+            cl.autoplayPlain = true;
         } else if (cl.subcommand.empty() && a == "--report") {
             auto v = value(a);
             if (!v || v->empty()) { if (error.empty()) error = "--report needs a file"; return std::nullopt; }
@@ -130,6 +132,14 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
         error = "--autoplay needs at least 1 round";
         return std::nullopt;
     }
+    if (cl.autoplayPlain && !cl.playStage && !cl.betScreenStage) {
+        error = "--autoplay-plain plays rounds of --play or --bet-screen";
+        return std::nullopt;
+    }
+    if (cl.autoplayPlain && cl.dataDir.empty()) {
+        error = "--autoplay-plain rewrites the record's chips and power-ups: give it a --data-dir";
+        return std::nullopt;
+    }
     return cl;
 }
 
@@ -169,7 +179,11 @@ std::string CommandLine::Usage() {
            "  --bet-screen STAGE  open the stage's bet screen once the managers have started; with\n"
            "                      --autoplay every round starts there\n"
            "  --autoplay-cards C  the card count the bot picks on the bet screen (default 4)\n"
-           "  --autoplay-lobby    the bot leaves each round summary by Lobby instead of Continue\n";
+           "  --autoplay-lobby    the bot leaves each round summary by Lobby instead of Continue\n"
+           "  --autoplay-plain    with --play or --bet-screen, the bot measures the planning: it\n"
+           "                      takes no extra ball or rocket, and before every round the record\n"
+           "                      (of --data-dir, which it needs) holds no power-ups and chips for\n"
+           "                      the stake\n";
 }
 
 }  // namespace app

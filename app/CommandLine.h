@@ -37,6 +37,8 @@ struct CommandLine {
     std::optional<int> autoplayRounds;
     std::filesystem::path report;
     bool autoplayLeaveByLobby = false;      // the bot leaves each summary by its Lobby button
+    // The bot measures the planning: no offers taken, no power-ups, chips for every round.
+    bool autoplayPlain = false;
     // The stage the bot picks in the lobby (unset: each open stage in turn).
     std::optional<int> autoplayStage;
     std::string subcommand;                 // empty: play the game

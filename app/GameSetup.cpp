@@ -136,6 +136,7 @@ std::optional<screens::AutoPlayBot::Options> BotOptions(const CommandLine& cl) {
     bot.report = cl.report;
     bot.betScreenCards = cl.autoplayCards;
     bot.leaveByLobby = cl.autoplayLeaveByLobby;
+    bot.plain = cl.autoplayPlain;
     return bot;
 }
 

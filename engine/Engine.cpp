@@ -82,8 +82,18 @@ Engine::~Engine() {
     if (current == this) current = nullptr;
 }
 
-Engine& Engine::Current() { return *current; }
+Engine& Engine::Current() {
+    if (!current) [[unlikely]]
+        Log::Fatal("Engine::Current() with no engine running (make one first, or ask TryCurrent() where none may run)");
+    return *current;
+}
 Engine* Engine::TryCurrent() { return current; }
+
+void Engine::SetTimeScale(float scale) {
+    if (!(scale > 0)) scale = 0;
+    if (scale > 100) scale = 100;
+    time_.timeScale = scale;
+}
 
 double Engine::RealtimeNow() const {
     return (virtual_ ? virtual_->Now() : clock_->Now()) - clockStart_;

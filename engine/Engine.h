@@ -69,6 +69,8 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    // The running engine. Asking with none running is a programming error: the process ends
+    // with a "[fatal]" line. Code that may run without an engine asks TryCurrent() and tests it.
     static Engine& Current();
     static Engine* TryCurrent();
 
@@ -99,7 +101,9 @@ public:
     bool InFrame() const { return inFrame_; }
 
     const TimeState& Times() const { return time_; }
-    TimeState& TimesMutable() { return time_; }
+    // The scale of scaled time (Time::SetTimeScale): negative and not-a-number scales stop
+    // scaled time; an endless one is held at 100.
+    void SetTimeScale(float scale);
 
     // Scenes.
     Scene& ActiveScene() { return *active_; }

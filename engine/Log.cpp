@@ -1,6 +1,7 @@
 #include "engine/Log.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace engine {
 namespace {
@@ -99,6 +100,12 @@ int LogCapture::Count(std::string_view fragment) const {
     for (const auto& line : lines_)
         if (line.find(fragment) != std::string::npos) ++n;
     return n;
+}
+
+void Log::Fatal(std::string_view message) {
+    std::fprintf(stderr, "[fatal] %s\n", Escaped(message).c_str());
+    std::fflush(stderr);
+    std::abort();
 }
 
 }  // namespace engine

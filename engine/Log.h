@@ -23,6 +23,9 @@ public:
     static void Warning(std::string_view message);
     static void Error(std::string_view message);
     static void Write(LogLevel level, std::string_view message);
+    // A broken contract of the caller (a programming error, never a bad input): writes the line
+    // to stderr whatever the sink, and ends the process at once.
+    [[noreturn]] static void Fatal(std::string_view message);
     // `text` with its control characters written as escapes, as every line is logged.
     static std::string Escaped(std::string_view text);
 

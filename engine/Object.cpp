@@ -11,6 +11,8 @@ namespace {
 std::atomic<uint64_t> nextObjectId{1};
 }
 
+void DeadRefDereferenced() { Log::Fatal("a weak handle (engine::Ref) dereferenced after its object was destroyed, or never set"); }
+
 Object::Object()
     : life_(std::allocate_shared<LifeToken>(SmallObjectPool::Allocator<LifeToken>{})), id_(nextObjectId++) {
     life_->object = this;

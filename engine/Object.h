@@ -48,7 +48,12 @@ private:
     bool destroyQueued_ = false;
 };
 
-// A weak handle: reads as null once the object it names is destroyed.
+// Ends the process with a "[fatal]" line: a weak handle was dereferenced while it reads null.
+[[noreturn]] void DeadRefDereferenced();
+
+// A weak handle: reads as null once the object it names is destroyed. Get() and the bool test
+// are the questions; -> and * are for a handle known to be live, and end the process with a
+// clear line when it is not (a destroyed or never-set object is never read through).
 template <typename T>
 class Ref {
 public:
@@ -61,8 +66,8 @@ public:
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
 
     T* Get() const { return life_ && life_->object && !life_->object->IsDestroyed() ? ptr_ : nullptr; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    T* operator->() const { return Live(); }
+    T& operator*() const { return *Live(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Ref& other) const { return Get() == other.Get(); }
     bool operator==(const T* other) const { return Get() == other; }
@@ -70,6 +75,12 @@ public:
     void Reset() { life_.reset(); ptr_ = nullptr; }
 
 private:
+    T* Live() const {
+        if (T* object = Get()) [[likely]]
+            return object;
+        DeadRefDereferenced();
+    }
+
     std::shared_ptr<LifeToken> life_;
     T* ptr_ = nullptr;
 };

@@ -26,10 +26,7 @@ double Time::RealtimeSinceStartup() {
 }
 float Time::TimeScale() { auto s = State(); return s ? s->timeScale : 1.0f; }
 void Time::SetTimeScale(float scale) {
-    // Negative and not-a-number scales stop scaled time; an endless one is held at 100.
-    if (!(scale > 0)) scale = 0;
-    if (scale > 100) scale = 100;
-    if (Engine* e = Engine::TryCurrent()) e->TimesMutable().timeScale = scale;
+    if (Engine* e = Engine::TryCurrent()) e->SetTimeScale(scale);
 }
 uint64_t Time::FrameCount() { auto s = State(); return s ? s->frameCount : 0; }
 uint64_t Time::FixedStepCount() { auto s = State(); return s ? s->fixedStepCount : 0; }

@@ -22,7 +22,7 @@ void RegisterComponents() {
     engine::ComponentRegistry::Register<HatchFeedPanel>("HatchFeedPanel");
     engine::ComponentRegistry::Register<GooseEggPanel>("GooseEggPanel");
     engine::ComponentRegistry::Register<GooseTestScene>("GooseTestScene");
-    HatchFeedPanelCtrl_Base::RegisterBinders();
+    framework::BinderRegistry::Add(HatchFeedPanelCtrl_Base::Binder());
     framework::BinderRegistry::Add(GooseEggPanelCtrl_Base::Binder());
 }
 

@@ -63,17 +63,6 @@
 namespace screens {
 
 namespace {
-// A binder whose paths start at a child node of the layout it binds.
-template <typename Binder>
-void AddBinderAt(const Binder& binder, std::string node) {
-    framework::BinderRegistry::Register(
-        {binder.Name(), binder.LayoutPath(), [&binder, node](const engine::GameObject& root) -> std::vector<std::string> {
-             const engine::GameObject* start = root.Find(node);
-             if (!start) return {binder.Name() + ": no node \"" + node + "\" in " + binder.LayoutPath()};
-             return binder.Check(*start);
-         }});
-}
-
 // The collect effects, the popups, the power-up draw panel and the small UI components.
 void RegisterInGameUiTypes() {
     using engine::ComponentRegistry;
@@ -142,9 +131,9 @@ void RegisterComponentTypes() {
 
 void RegisterBinders() {
     framework::BinderRegistry::Add(GamePanelCtrl_Base::Binder());
-    AddBinderAt(GameTopBarCtrl_Base::Binder(), "GameTopBar");
-    AddBinderAt(SubStatusBoardCtrl_Base::Binder(), SubStatusBoardCtrl_Base::kNodeInLayout);
-    AddBinderAt(SelectPageShowCtrl_Base::Binder(), SelectPageShowCtrl_Base::kNodeInLayout);
+    framework::BinderRegistry::Add(GameTopBarCtrl_Base::Binder());
+    framework::BinderRegistry::Add(SubStatusBoardCtrl_Base::Binder());
+    framework::BinderRegistry::Add(SelectPageShowCtrl_Base::Binder());
     framework::BinderRegistry::Add(CountDownUICtrl_Base::Binder());
     framework::BinderRegistry::Add(BuyExtraBallCtrl_Base::Binder());
     framework::BinderRegistry::Add(RocketBoostPanelCtrl_Base::Binder());
@@ -152,7 +141,7 @@ void RegisterBinders() {
     framework::BinderRegistry::Add(ColloectItemTipPanelCtrl_Base::Binder());
     framework::BinderRegistry::Add(SmashEggPanelCtrl_Base::Binder());
     framework::BinderRegistry::Add(BetPanelCtrl_Base::Binder());
-    AddBinderAt(BetSelectCardsCtrl_Base::Binder(), BetSelectCardsCtrl_Base::kNodeInLayout);
+    framework::BinderRegistry::Add(BetSelectCardsCtrl_Base::Binder());
     framework::BinderRegistry::Add(BetTopBar::Binder());
     framework::BinderRegistry::Add(StageTipsBaseCtrl_Base::Binder());
     // The classic tips layout carries the same widgets as the generic one.

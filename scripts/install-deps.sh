@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test, skipping those present.
-# (sox decodes the sound clips for their tests.) Further package names given as arguments are
+# (sox decodes the sound clips for their tests; python3 runs the layout scripts that the binder
+# test compares with the committed binders.) Further package names given as arguments are
 # installed too (scripts/make-audio.sh adds what making the clips needs).
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
   libssl-dev nlohmann-json3-dev libpugixml-dev libxlsxwriter-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev openssl unzip clang libclang-rt-dev
-  sox libsox-fmt-base "$@")
+  sox libsox-fmt-base python3 "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -31,6 +31,11 @@ public:
     static std::function<int()>& InstallReward();
 
 protected:
+    // The panel binds its widgets and wires its buttons when it is created.
+    void Awake() override {
+        FindObjs();
+        InitUIEvent();
+    }
     void Start() override;
     void Update() override;
     void OnDestroy() override;

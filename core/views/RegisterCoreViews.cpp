@@ -31,14 +31,7 @@ void RegisterCoreViews() {
     ComponentRegistry::Register<CardBingoTest>("CardBingoTest");
     ComponentRegistry::Register<CameraTest>("CameraTest");
     framework::BinderRegistry::Add(CardBingoTestCtrl_Base::Binder());
-
-    // The card binder's paths start at the template card, the page's first child.
-    const auto& card = BingoCardCtrl_Base::Binder();
-    framework::BinderRegistry::Register({card.Name(), card.LayoutPath(), [&card](const engine::GameObject& page) {
-                                             if (page.ChildCount() == 0)
-                                                 return std::vector<std::string>{card.Name() + ": the page has no template card"};
-                                             return card.Check(*page.Child(0));
-                                         }});
+    framework::BinderRegistry::Add(BingoCardCtrl_Base::Binder());
 }
 
 }  // namespace core

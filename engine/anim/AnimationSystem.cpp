@@ -3,9 +3,9 @@
 #include "engine/FrameDemand.h"
 #include "engine/GameObject.h"
 #include "engine/Guard.h"
+#include "engine/PerEngine.h"
 #include "engine/Time.h"
 #include "engine/anim/Animated.h"
-#include "engine/anim/PerEngine.h"
 
 namespace engine {
 

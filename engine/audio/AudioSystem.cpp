@@ -1,7 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
 #include "engine/Application.h"
-#include "engine/anim/PerEngine.h"
+#include "engine/PerEngine.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/FrameDemand.h"
 #include "engine/Guard.h"
+#include "engine/PerEngine.h"
 #include "engine/Time.h"
-#include "engine/anim/PerEngine.h"
 
 namespace engine {
 

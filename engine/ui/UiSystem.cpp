@@ -10,10 +10,11 @@
 
 namespace engine {
 namespace {
-Vector2& Screen() {
-    static Vector2 screen = CanvasScaler::kReferenceResolution;
-    return screen;
-}
+// The screen size of the running engine: a new engine starts at the reference size.
+struct ScreenState {
+    Vector2 pixels = CanvasScaler::kReferenceResolution;
+};
+Vector2& Screen() { return Engine::Local<ScreenState>().pixels; }
 }  // namespace
 
 UiSystem* UiSystem::Install() {
@@ -36,26 +37,29 @@ void UiSystem::SetScreenSize(Vector2 pixels) {
 Vector2 UiSystem::ScreenSize() { return Screen(); }
 
 void UiSystem::UpdateCanvases() {
+    const Vector2 screen = Screen();
     for (Canvas* canvas : CanvasWalker::DrawOrder()) {
         if (!canvas->IsRootCanvas()) continue;
         GameObject* go = canvas->gameObject();
         if (auto* scaler = go->GetComponent<CanvasScaler>(); scaler && scaler->Enabled())
-            scaler->Apply(Screen());
+            scaler->Apply(screen);
         else if (!go->Parent())
-            CanvasScaler::SpanCanvas(go->Rect(), Screen());  // screen pixels are canvas units
+            CanvasScaler::SpanCanvas(go->Rect(), screen);  // screen pixels are canvas units
     }
     LayoutRebuilder::RebuildAll();
 }
 
 void UiSystem::BuildDrawList(DrawList& list) {
     list.Clear();
-    list.canvasSize = Screen();
+    bool sized = false;
     for (Canvas* canvas : CanvasWalker::DrawOrder()) {
         if (canvas->IsRootCanvas()) {
             list.canvasSize = canvas->transform().Size();
+            sized = true;
             break;
         }
     }
+    if (!sized) list.canvasSize = Screen();
     CanvasWalker::AppendDrawItems(list);
 }
 

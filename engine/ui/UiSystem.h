@@ -21,7 +21,8 @@ public:
     static UiSystem* Install();
     static UiSystem* Current();
 
-    // The screen (window) size in pixels; root canvases are sized from it. Default 1334 x 750.
+    // The screen (window) size in pixels; root canvases are sized from it. Held per engine: a
+    // new engine starts at 1334 x 750.
     static void SetScreenSize(Vector2 pixels);
     static Vector2 ScreenSize();
 

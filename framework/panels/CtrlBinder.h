@@ -1,14 +1,13 @@
 #pragma once
 // The widget-binder mechanism behind every <Name>Ctrl_Base: a binder declares once, per field,
 // the node path below the panel's root, the widget type taken from that node and, for
-// interactive widgets, the handler to wire:
+// interactive widgets, the handler to wire. The game's binders are generated from the marks of
+// the layout scripts (tools/layouts/make_binders.py); a generated one reads:
 //
-//   static const CtrlBinder<BetPanelCtrl_Base>& Binder() {
-//       static const auto binder = CtrlBinder<BetPanelCtrl_Base>("BetPanelCtrl_Base", "Prefabs/UIPanel/BetPanel")
-//           .Node(&BetPanelCtrl_Base::_costText, "Content/CostText")
-//           .Click(&BetPanelCtrl_Base::_playBtn, "Content/PlayBtn", &BetPanelCtrl_Base::OnPlayBtnClick);
-//       return binder;
-//   }
+//   static const auto binder = CtrlBinder<B>("BetPanelCtrl_Base", "Prefabs/UIPanel/BetPanel", {""})
+//       .Node(&B::_costText, "Content/CostText")
+//       .Click(&B::_playBtn, "Content/PlayBtn", &B::OnPlayBtnClick)
+//       .Holder(B::PointItem_IC::Binder(), {"Content/Points/PointItem_Grass", "Content/Points/PointItem_Sun"});
 //   void FindObjs() { Binder().FindObjs(*this, *gameObject()); }
 //   void InitUIEvent() { Binder().InitUIEvent(*this); }
 //
@@ -16,7 +15,9 @@
 // layout and the path). InitUIEvent connects clicks to On<Node>Click(), toggles to
 // On<Node>ValueChanged(bool), sliders to On<Node>ValueChanged(float) and input fields to
 // On<Node>EndEdit(const std::string&); handlers are bound to the owner's life. Check lists what
-// a built layout lacks; BinderRegistry keeps every binder for the layout test. A field of type
+// a built copy of the layout lacks, at every place of the layout where the binder's root sits (the
+// third argument: paths from the layout's root, "" the root itself) and at every item of its
+// nested holders; BinderRegistry keeps every binder for the layout test. A field of type
 // GameObject* takes the node itself, RectTransform* its rectangle, any other component type
 // the first such component on the node. Nested <Name>_IC holders use a CtrlBinder of their own
 // with paths relative to the item's node.
@@ -67,7 +68,8 @@ inline const engine::GameObject* NodeAt(const engine::GameObject& root, const st
 template <typename Owner>
 class CtrlBinder {
 public:
-    CtrlBinder(std::string name, std::string layoutPath) : name_(std::move(name)), layout_(std::move(layoutPath)) {}
+    CtrlBinder(std::string name, std::string layoutPath, std::vector<std::string> placesInLayout = {""})
+        : name_(std::move(name)), layout_(std::move(layoutPath)), places_(std::move(placesInLayout)) {}
 
     template <typename W>
     CtrlBinder& Node(W* Owner::*field, std::string path) {
@@ -100,6 +102,21 @@ public:
         return *this;
     }
 
+    // A nested holder whose items sit at `items` (paths from this binder's root): checked with it.
+    template <typename H>
+    CtrlBinder& Holder(const CtrlBinder<H>& holder, std::vector<std::string> items) {
+        holders_.push_back([&holder, items = std::move(items)](const engine::GameObject& root) {
+            std::vector<std::string> problems;
+            for (const std::string& path : items) {
+                const engine::GameObject* item = binder_detail::NodeAt(root, path);
+                if (!item) problems.push_back(holder.Name() + ": no item \"" + path + "\" in " + holder.LayoutPath());
+                else for (auto& p : holder.CheckAt(*item)) problems.push_back(std::move(p));
+            }
+            return problems;
+        });
+        return *this;
+    }
+
     const std::string& Name() const { return name_; }
     const std::string& LayoutPath() const { return layout_; }
     size_t BindingCount() const { return bindings_.size(); }
@@ -117,14 +134,26 @@ public:
         for (const auto& b : bindings_)
             if (b.wire) b.wire(owner);
     }
-    // What a built copy of the layout lacks, one text per problem.
-    std::vector<std::string> Check(const engine::GameObject& root) const {
+    // What a built copy of the layout (`layoutRoot`, its root object) lacks, one text per problem.
+    std::vector<std::string> Check(const engine::GameObject& layoutRoot) const {
+        std::vector<std::string> problems;
+        for (const std::string& place : places_) {
+            const engine::GameObject* root = binder_detail::NodeAt(layoutRoot, place);
+            if (!root) problems.push_back(name_ + ": no node \"" + place + "\" in " + layout_);
+            else for (auto& p : CheckAt(*root)) problems.push_back(std::move(p));
+        }
+        return problems;
+    }
+    // What is missing below `root`, the node this binder binds from.
+    std::vector<std::string> CheckAt(const engine::GameObject& root) const {
         std::vector<std::string> problems;
         for (const auto& b : bindings_) {
             const engine::GameObject* node = binder_detail::NodeAt(root, b.path);
             if (!node) problems.push_back(name_ + ": no node \"" + b.path + "\" in " + layout_);
             else if (!b.probe(*node)) problems.push_back(name_ + ": node \"" + b.path + "\" in " + layout_ + " has no " + b.widget);
         }
+        for (const auto& check : holders_)
+            for (auto& p : check(root)) problems.push_back(std::move(p));
         return problems;
     }
 
@@ -154,7 +183,9 @@ private:
 
     std::string name_;
     std::string layout_;
+    std::vector<std::string> places_;
     std::vector<Binding> bindings_;
+    std::vector<std::function<std::vector<std::string>(const engine::GameObject&)>> holders_;
 };
 
 }  // namespace framework

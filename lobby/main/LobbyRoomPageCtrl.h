@@ -50,6 +50,11 @@ public:
     int PageCount() const { return static_cast<int>(pages.size()); }
 
 protected:
+    // The pager binds its widgets and wires its arrows when it is created.
+    void Awake() override {
+        FindObjs();
+        InitUIEvent();
+    }
     void Update() override;
 
 private:

@@ -2,7 +2,6 @@
 
 #include "engine/ComponentRegistry.h"
 #include "framework/panels/BinderRegistry.h"
-#include "lobby/LobbyBinders.h"
 #include "framework/panels/UIManager.h"
 #include "framework/panels/UIPanelType.h"
 #include "framework/startup/AppStart.h"
@@ -32,10 +31,9 @@ void RegisterLobbyMain() {
 
     framework::BinderRegistry::Add(LobbyPanelCtrl_Base::Binder());
     framework::BinderRegistry::Add(TopBarCtrl_Base::Binder());
-    RegisterBinderUnder(LobbyRoomPageCtrl_Base::Binder(), "LobbyRoomPage");
-    RegisterBinderUnder(StageCardItemCtrl_Base::Binder(), "LobbyRoomPage/Viewport/Content/Page/StageCardItem_0");
-    RegisterBinderUnder(BottomBarCtrl_Base::Binder(), "BottomBar");
-    RegisterBinderUnder(BottomBarCtrl_Base::GooseBtn_IC::Binder(), "BottomBar/RightBG/GooseBtn");
+    framework::BinderRegistry::Add(LobbyRoomPageCtrl_Base::Binder());
+    framework::BinderRegistry::Add(StageCardItemCtrl_Base::Binder());
+    framework::BinderRegistry::Add(BottomBarCtrl_Base::Binder());
 
     // Loading ends, a round ends or cannot start: the lobby.
     framework::AppStart::Hooks().OpenLobby = &LobbyPanel::Open;

@@ -2,7 +2,6 @@
 
 #include "engine/ComponentRegistry.h"
 #include "framework/panels/BinderRegistry.h"
-#include "lobby/LobbyBinders.h"
 #include "lobby/shop/ShopPanel.h"
 #include "screens/play/PlayScreenHooks.h"
 #include "services/InAppPurchManager.h"
@@ -12,8 +11,6 @@ namespace lobby {
 void RegisterShop() {
     engine::ComponentRegistry::Register<ShopPanel>("ShopPanel");
     framework::BinderRegistry::Add(ShopPanelCtrl_Base::Binder());
-    RegisterBinderUnder(ShopPanelCtrl_Base::ChipsItem_IC::Binder(), std::string(ShopPanelCtrl_Base::kChipsStoreUI) + "/ChipsItem_0");
-    RegisterBinderUnder(ShopPanelCtrl_Base::PowerupstoreUI_IC::Binder(), ShopPanelCtrl_Base::kPowerupstoreUI);
 
     services::InAppPurchManager::RestoreHandler() = &ShopPanel::Restory;
     screens::PlayScreenHooks::Get().OpenPowerUpShop = [](std::function<void()> onClosed) {

@@ -2,6 +2,7 @@
 
 #include "modes/bombmode/GameCoreBombMode.h"
 #include "modes/bombmode/LC_CardBombMode.h"
+#include "framework/panels/BinderRegistry.h"
 #include "modes/frame/ModeRegistration.h"
 
 namespace modes {
@@ -10,7 +11,7 @@ void RegisterBombMode() {
     RegisterRules<GameCoreBombMode>(data::GameMode::BombMode);
     RegisterComponent<LC_CardBombMode>("LC_CardBombMode");
     RegisterComponent<BombModeModeUI>("BombModeModeUI");
-    RegisterViewBinder(BombModeModeUICtrl_Base::Binder(), "Card/BombModeModeUI");
+    framework::BinderRegistry::Add(BombModeModeUICtrl_Base::Binder());
 }
 
 }  // namespace modes

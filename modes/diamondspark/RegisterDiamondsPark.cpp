@@ -3,6 +3,7 @@
 #include "modes/diamondspark/DiamondsParkTips.h"
 #include "modes/diamondspark/GameCoreDiamondsPark.h"
 #include "modes/diamondspark/LC_CardDiamondsPark.h"
+#include "framework/panels/BinderRegistry.h"
 #include "modes/frame/ModeRegistration.h"
 
 namespace modes {
@@ -12,7 +13,7 @@ void RegisterDiamondsPark() {
     RegisterComponent<LC_CardDiamondsPark>("LC_CardDiamondsPark");
     RegisterComponent<DiamGrowInfo>("DiamGrowInfo");
     RegisterComponent<DiamondsParkTips>("DiamondsParkTips");
-    RegisterViewBinder(DiamGrowInfoCtrl_Base::Binder(), "Card/CardBottom/DiamGrowInfo_0");
+    framework::BinderRegistry::Add(DiamGrowInfoCtrl_Base::Binder());
 }
 
 }  // namespace modes

@@ -2,6 +2,7 @@
 
 #include "modes/findexport/GameCoreFindExport.h"
 #include "modes/findexport/LC_CardFindExport.h"
+#include "framework/panels/BinderRegistry.h"
 #include "modes/frame/ModeRegistration.h"
 
 namespace modes {
@@ -10,7 +11,7 @@ void RegisterFindExport() {
     RegisterRules<GameCoreFindExport>(data::GameMode::FindExport);
     RegisterComponent<LC_CardFindExport>("LC_CardFindExport");
     RegisterComponent<FindExportModeUI>("FindExportModeUI");
-    RegisterViewBinder(FindExportModeUICtrl_Base::Binder(), "Card/FindExportModeUI");
+    framework::BinderRegistry::Add(FindExportModeUICtrl_Base::Binder());
 }
 
 }  // namespace modes

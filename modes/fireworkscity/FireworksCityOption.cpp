@@ -17,7 +17,7 @@ engine::GameObject* NodeOf(engine::Component* component) { return component ? co
 
 void FireworksCityOption::Init() {
     FindObjs();
-    rocket_IC = Rocket_IC(_rocket);
+    rocket_IC = Rocket_IC(NodeOf(_rocket));
     fireworksArmature = _fireworksArmature ? _fireworksArmature->gameObject()->GetComponentInChildren<engine::ArmatureComponent>(true)
                                            : nullptr;
     UT_Helper::SetActive(NodeOf(fireworksArmature.Get()), false);
@@ -81,7 +81,7 @@ void FireworksCityOption::StartFireAndPlayRocket(int fireTag, AfterLaunch action
 void FireworksCityOption::StartFireAndPlayRocket(AfterLaunch action) { PlayFireworks(action); }
 
 void FireworksCityOption::PlayFireworks(const AfterLaunch& action) {
-    UT_Helper::SetActive(NodeOf(rocket_IC.self), false);
+    UT_Helper::SetActive(rocket_IC.self, false);
     HideFires();
     float t = 0.0f;
     if (engine::ArmatureComponent* show = fireworksArmature.Get()) {

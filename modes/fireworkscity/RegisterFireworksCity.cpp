@@ -2,6 +2,7 @@
 
 #include "modes/fireworkscity/GameCoreFireworksCity.h"
 #include "modes/fireworkscity/LC_CardFireworksCity.h"
+#include "framework/panels/BinderRegistry.h"
 #include "modes/frame/ModeRegistration.h"
 
 namespace modes {
@@ -10,7 +11,7 @@ void RegisterFireworksCity() {
     RegisterRules<GameCoreFireworksCity>(data::GameMode::FireworksCity);
     RegisterComponent<LC_CardFireworksCity>("LC_CardFireworksCity");
     RegisterComponent<FireworksCityOption>("FireworksCityOption");
-    RegisterViewBinder(FireworksCityOptionCtrl_Base::Binder(), "Card/FireworksCityOption");
+    framework::BinderRegistry::Add(FireworksCityOptionCtrl_Base::Binder());
 }
 
 }  // namespace modes

@@ -2,6 +2,7 @@
 
 #include "modes/flytosky/GameCoreFlyToSky.h"
 #include "modes/flytosky/LC_CardFlyToSky.h"
+#include "framework/panels/BinderRegistry.h"
 #include "modes/frame/ModeRegistration.h"
 
 namespace modes {
@@ -10,7 +11,7 @@ void RegisterFlyToSky() {
     RegisterRules<GameCoreFlyToSky>(data::GameMode::FlyToSky);
     RegisterComponent<LC_CardFlyToSky>("LC_CardFlyToSky");
     RegisterComponent<FlyToSkyModeUI>("FlyToSkyModeUI");
-    RegisterViewBinder(FlyToSkyModeUICtrl_Base::Binder(), "Card/FlyToSkyModeUI");
+    framework::BinderRegistry::Add(FlyToSkyModeUICtrl_Base::Binder());
 }
 
 }  // namespace modes

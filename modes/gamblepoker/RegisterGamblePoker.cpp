@@ -1,5 +1,6 @@
 #include "modes/gamblepoker/RegisterGamblePoker.h"
 
+#include "framework/panels/BinderRegistry.h"
 #include "modes/frame/ModeRegistration.h"
 #include "modes/gamblepoker/GameCoreGamblePoker.h"
 #include "modes/gamblepoker/LC_CardGamblePoker.h"
@@ -10,7 +11,7 @@ void RegisterGamblePoker() {
     RegisterRules<GameCoreGamblePoker>(data::GameMode::GamblePoker);
     RegisterComponent<LC_CardGamblePoker>("LC_CardGamblePoker");
     RegisterComponent<GamblePokerModeUI>("GamblePokerModeUI");
-    RegisterViewBinder(GamblePokerModeUICtrl_Base::Binder(), "Card/GamblePokerModeUI");
+    framework::BinderRegistry::Add(GamblePokerModeUICtrl_Base::Binder());
 }
 
 }  // namespace modes

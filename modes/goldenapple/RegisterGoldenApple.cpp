@@ -1,5 +1,6 @@
 #include "modes/goldenapple/RegisterGoldenApple.h"
 
+#include "framework/panels/BinderRegistry.h"
 #include "modes/frame/ModeRegistration.h"
 #include "modes/goldenapple/GameCoreGoldenApple.h"
 #include "modes/goldenapple/LC_CardGoldenApple.h"
@@ -10,7 +11,7 @@ void RegisterGoldenApple() {
     RegisterRules<GameCoreGoldenApple>(data::GameMode::GoldenApple);
     RegisterComponent<LC_CardGoldenApple>("LC_CardGoldenApple");
     RegisterComponent<GoldenAppleModeUI>("GoldenAppleModeUI");
-    RegisterViewBinder(GoldenAppleModeUICtrl_Base::Binder(), "Card/GoldenAppleModeUI");
+    framework::BinderRegistry::Add(GoldenAppleModeUICtrl_Base::Binder());
 }
 
 }  // namespace modes

@@ -1,5 +1,6 @@
 #include "modes/goldenbridge/RegisterGoldenBridge.h"
 
+#include "framework/panels/BinderRegistry.h"
 #include "modes/frame/ModeRegistration.h"
 #include "modes/goldenbridge/GameCoreGoldenBridge.h"
 #include "modes/goldenbridge/LC_CardGoldenBridge.h"
@@ -10,7 +11,7 @@ void RegisterGoldenBridge() {
     RegisterRules<GameCoreGoldenBridge>(data::GameMode::GoldenBridge);
     RegisterComponent<LC_CardGoldenBridge>("LC_CardGoldenBridge");
     RegisterComponent<GoldenBridgeMode>("GoldenBridgeMode");
-    RegisterViewBinder(GoldenBridgeModeCtrl_Base::Binder(), "Card/GoldenBridgeMode");
+    framework::BinderRegistry::Add(GoldenBridgeModeCtrl_Base::Binder());
 }
 
 }  // namespace modes

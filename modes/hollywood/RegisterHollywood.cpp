@@ -1,5 +1,6 @@
 #include "modes/hollywood/RegisterHollywood.h"
 
+#include "framework/panels/BinderRegistry.h"
 #include "modes/frame/ModeRegistration.h"
 #include "modes/hollywood/GameCoreHollywood.h"
 #include "modes/hollywood/LC_CardHollywood.h"
@@ -10,8 +11,7 @@ void RegisterHollywood() {
     RegisterRules<GameCoreHollywood>(data::GameMode::Hollywood);
     RegisterComponent<LC_CardHollywood>("LC_CardHollywood");
     RegisterComponent<HollywoodModeUI>("HollywoodModeUI");
-    RegisterViewBinder(HollywoodModeUICtrl_Base::Binder(), "Card/HollywoodModeUI");
-    RegisterViewBinder(HollywoodModeUICtrl_Base::PlayerItem_IC::Binder(), "Card/HollywoodModeUI/ProgessItem/PlayerItem");
+    framework::BinderRegistry::Add(HollywoodModeUICtrl_Base::Binder());
 }
 
 }  // namespace modes

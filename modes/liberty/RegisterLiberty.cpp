@@ -1,5 +1,6 @@
 #include "modes/liberty/RegisterLiberty.h"
 
+#include "framework/panels/BinderRegistry.h"
 #include "modes/frame/ModeRegistration.h"
 #include "modes/liberty/GameCoreLiberty.h"
 #include "modes/liberty/LC_CardLiberty.h"
@@ -10,7 +11,7 @@ void RegisterLiberty() {
     RegisterRules<GameCoreLiberty>(data::GameMode::Liberty);
     RegisterComponent<LC_CardLiberty>("LC_CardLiberty");
     RegisterComponent<LibertyModeUI>("LibertyModeUI");
-    RegisterViewBinder(LibertyModeUICtrl_Base::Binder(), "Card/CardBottom");
+    framework::BinderRegistry::Add(LibertyModeUICtrl_Base::Binder());
 }
 
 }  // namespace modes

@@ -1,5 +1,6 @@
 #include "modes/niagarafall/RegisterNiagaraFall.h"
 
+#include "framework/panels/BinderRegistry.h"
 #include "modes/frame/ModeRegistration.h"
 #include "modes/niagarafall/GameCoreNiagaraFall.h"
 #include "modes/niagarafall/LC_CardNiagaraFall.h"
@@ -14,7 +15,7 @@ void RegisterNiagaraFall() {
     RegisterComponent<NiagaraFallModeUI>("NiagaraFallModeUI");
     RegisterComponent<NiagaraBackAnimInfo>("NiagaraBackAnimInfo");
     RegisterComponent<NiagaraFallTips>("NiagaraFallTips");
-    RegisterViewBinder(NiagaraFallModeUICtrl_Base::Binder(), "Card/NiagaraFallModeUI");
+    framework::BinderRegistry::Add(NiagaraFallModeUICtrl_Base::Binder());
     framework::BinderRegistry::Add(BackAnimInfoCtrl_Base::Binder());
 }
 

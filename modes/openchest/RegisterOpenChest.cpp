@@ -13,11 +13,10 @@ void RegisterOpenChest() {
     RegisterRules<GameCoreOpenChest>(data::GameMode::OpenChest);
     RegisterComponent<LC_CardChest>("LC_CardChest");
     RegisterComponent<OpenChestModeUI>("OpenChestModeUI");
-    RegisterViewBinder(OpenChestModeUICtrl_Base::Binder(), "Card/OpenChestModeUI");
+    framework::BinderRegistry::Add(OpenChestModeUICtrl_Base::Binder());
     RegisterComponent<BoxController>("BoxController");
     RegisterComponent<ChestBoxTest>("ChestBoxTest");
     framework::BinderRegistry::Add(BoxCtrl_Base::Binder());
-    RegisterViewBinder(BoxCtrl_Base::BoxReward_IC::Binder(), "Had_Box/BoxRewardList/BoxReward");
 }
 
 }  // namespace modes

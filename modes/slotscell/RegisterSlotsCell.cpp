@@ -1,5 +1,6 @@
 #include "modes/slotscell/RegisterSlotsCell.h"
 
+#include "framework/panels/BinderRegistry.h"
 #include "modes/frame/ModeRegistration.h"
 #include "modes/slotscell/GameCoreSlotsCell.h"
 #include "modes/slotscell/LC_CardSlotsCell.h"
@@ -14,8 +15,8 @@ void RegisterSlotsCell() {
     RegisterComponent<SlotsModeUI>("SlotsModeUI");
     RegisterComponent<SmallMachine>("SmallMachine");
     RegisterComponent<SmallLineLess>("SmallLineLess");
-    RegisterViewBinder(SlotsModeUICtrl_Base::Binder(), "Card/SlotsModeUI");
-    RegisterViewBinder(SmallMachineCtrl_Base::Binder(), "Card/SlotsModeUI/SmallMachine");
+    framework::BinderRegistry::Add(SlotsModeUICtrl_Base::Binder());
+    framework::BinderRegistry::Add(SmallMachineCtrl_Base::Binder());
 }
 
 }  // namespace modes

@@ -11,6 +11,7 @@ void LC_CardSquareBomb::InitFreshWithData(int SkinIndex, int cardIndexIn, core::
     ModeCard::InitFreshWithData(SkinIndex, cardIndexIn, std::move(getCellData));
     coreSquareBomb = TakeRules<GameCoreSquareBomb>();
     bombCounter = 0;
+    plannedBombsFired = 0;
     lastBombPos.clear();
     squareBombModeUI = FindView<SquareBombModeUI>(kViewName);
     if (SquareBombModeUI* view = squareBombModeUI.Get()) view->Init();
@@ -35,13 +36,21 @@ void LC_CardSquareBomb::OnCellNumberClickRight(core::LC_Cell* lC_Cell, core::Cel
     TryDoFlyBomb();
 }
 
-void LC_CardSquareBomb::TryDoFlyBomb() {
+int LC_CardSquareBomb::NextBombAnchor() {
+    if (auto rules = coreSquareBomb.lock()) {
+        const std::vector<int>& planned = rules->PlannedSquares(cardIndex);
+        if (plannedBombsFired < static_cast<int>(planned.size())) return planned[static_cast<size_t>(plannedBombsFired++)];
+    }
     std::vector<int> shown;
     for (int pos = 0; pos < 25; ++pos)
         if (const core::LC_Cell* cell = CellViewAtPos(pos); cell && cell->gameObject()->ActiveSelf()) shown.push_back(pos);
     int start = engine::Random::Range(0, 25);
     if (!shown.empty()) start = shown[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(shown.size())))];
-    const std::array<int, 4> square = GameCoreSquareBomb::GetBombPos(start);
+    return start;
+}
+
+void LC_CardSquareBomb::TryDoFlyBomb() {
+    const std::array<int, 4> square = GameCoreSquareBomb::GetBombPos(NextBombAnchor());
     lastBombPos.assign(square.begin(), square.end());
     framework::Debuger::Log("Square bomb at " + std::to_string(square[0]) + " " + std::to_string(square[1]) + " " +
                  std::to_string(square[2]) + " " + std::to_string(square[3]));

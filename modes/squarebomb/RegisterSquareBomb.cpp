@@ -1,5 +1,6 @@
 #include "modes/squarebomb/RegisterSquareBomb.h"
 
+#include "framework/panels/BinderRegistry.h"
 #include "modes/frame/ModeRegistration.h"
 #include "modes/squarebomb/GameCoreSquareBomb.h"
 #include "modes/squarebomb/LC_CardSquareBomb.h"
@@ -10,7 +11,7 @@ void RegisterSquareBomb() {
     RegisterRules<GameCoreSquareBomb>(data::GameMode::SquareBomb);
     RegisterComponent<LC_CardSquareBomb>("LC_CardSquareBomb");
     RegisterComponent<SquareBombModeUI>("SquareBombModeUI");
-    RegisterViewBinder(SquareBombModeUICtrl_Base::Binder(), "Card/SquareBombModeUI");
+    framework::BinderRegistry::Add(SquareBombModeUICtrl_Base::Binder());
 }
 
 }  // namespace modes

@@ -1,5 +1,6 @@
 #include "modes/swampmaze/RegisterSwampMaze.h"
 
+#include "framework/panels/BinderRegistry.h"
 #include "modes/frame/ModeRegistration.h"
 #include "modes/swampmaze/GameCoreSwampMaze.h"
 #include "modes/swampmaze/LC_CardSwampMaze.h"
@@ -10,7 +11,7 @@ void RegisterSwampMaze() {
     RegisterRules<GameCoreSwampMaze>(data::GameMode::SwampMaze);
     RegisterComponent<LC_CardSwampMaze>("LC_CardSwampMaze");
     RegisterComponent<SwampMazeModeUI>("SwampMazeModeUI");
-    RegisterViewBinder(SwampMazeModeUICtrl_Base::Binder(), "Card/SwampMazeModeUI");
+    framework::BinderRegistry::Add(SwampMazeModeUICtrl_Base::Binder());
 }
 
 }  // namespace modes

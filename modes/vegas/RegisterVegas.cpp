@@ -1,5 +1,6 @@
 #include "modes/vegas/RegisterVegas.h"
 
+#include "framework/panels/BinderRegistry.h"
 #include "modes/frame/ModeRegistration.h"
 #include "modes/vegas/GameCoreVegas.h"
 #include "modes/vegas/LC_CardVegas.h"
@@ -10,7 +11,7 @@ void RegisterVegas() {
     RegisterRules<GameCoreVegas>(data::GameMode::Vegas);
     RegisterComponent<LC_CardVegas>("LC_CardVegas");
     RegisterComponent<VegasModeUI>("VegasModeUI");
-    RegisterViewBinder(VegasModeUICtrl_Base::Binder(), "Card/VegasModeUI");
+    framework::BinderRegistry::Add(VegasModeUICtrl_Base::Binder());
 }
 
 }  // namespace modes

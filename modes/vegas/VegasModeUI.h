@@ -34,6 +34,10 @@ public:
 
     // Binds the children, hides the templates, the player and the hotel; the player faces front.
     void Init();
+    engine::GameObject* greenCell() const { return _greenCell; }
+    engine::RectTransform* player() const { return _player; }
+    engine::GameObject* stone() const { return _stone; }
+    engine::RectTransform* hotel() const { return _hotel; }
     void ShowNewStone(engine::Vector2 worldPos);
     void ShowNewGreenCell(engine::Vector2 worldPos);
     // A copy of `original` under "generateCellPos" at a world position, growing in.

@@ -1,5 +1,6 @@
 #include "modes/westcowboy/RegisterWestCowboy.h"
 
+#include "framework/panels/BinderRegistry.h"
 #include "modes/frame/ModeRegistration.h"
 #include "modes/westcowboy/GameCoreWestCowboy.h"
 #include "modes/westcowboy/LC_CardCowBoy.h"
@@ -12,7 +13,7 @@ void RegisterWestCowboy() {
     RegisterComponent<LC_CardCowBoy>("LC_CardCowBoy");
     RegisterComponent<CowBoyLassoaInfo>("CowBoyLassoaInfo");
     RegisterComponent<WestCowboyTips>("WestCowboyTips");
-    RegisterViewBinder(CowBoyLassoaInfoCtrl_Base::Binder(), "Card/CardBottom/CowBoyLassoaInfo");
+    framework::BinderRegistry::Add(CowBoyLassoaInfoCtrl_Base::Binder());
 }
 
 }  // namespace modes

@@ -1,5 +1,6 @@
 #include "modes/whacamole/RegisterWhacaMole.h"
 
+#include "framework/panels/BinderRegistry.h"
 #include "modes/frame/ModeRegistration.h"
 #include "modes/whacamole/GameCoreWhacaMole.h"
 #include "modes/whacamole/LC_CardWhacaMole.h"
@@ -10,7 +11,7 @@ void RegisterWhacaMole() {
     RegisterRules<GameCoreWhacaMole>(data::GameMode::WhacaMole);
     RegisterComponent<LC_CardWhacaMole>("LC_CardWhacaMole");
     RegisterComponent<WhacaMoleModeUI>("WhacaMoleModeUI");
-    RegisterViewBinder(WhacaMoleModeUICtrl_Base::Binder(), "Card/WhacaMoleModeUI");
+    framework::BinderRegistry::Add(WhacaMoleModeUICtrl_Base::Binder());
 }
 
 }  // namespace modes

@@ -29,23 +29,29 @@ void GameCoreWorldTree::CalulateCardAndBallInfo() {
 
 std::vector<int> GameCoreWorldTree::CardNumbers(core::CreatBallCardsInfo& info, int cardIndex, bool plannedToWin) const {
     if (plannedToWin) {
-        core::CardGroup group;
-        core::ChannelBall channel = info.getChannelBall();
-        group.Creat25CellWithOutCallBall(channel);
-        PlaceWinnerPicks(group, planCallBallList);
-        return group.CellNumberList();
+        // Gaps of two and passed-over picks can use the plan up before fifteen picks are placed,
+        // which would leave a winner one growth short: such a draw is made again, and the last
+        // try takes every next ball.
+        for (int attempt = 1;; ++attempt) {
+            core::CardGroup group;
+            core::ChannelBall channel = info.getChannelBall();
+            group.Creat25CellWithOutCallBall(channel);
+            const bool last = attempt >= kPickTries;
+            const size_t placed = PlaceWinnerPicks(group, planCallBallList, last ? 1 : 2).size();
+            if (placed >= static_cast<size_t>(kWinnerPicks) || last) return group.CellNumberList();
+        }
     }
     std::vector<int> positions = core::CardGroup::GetRandomChildPos(engine::Random::Range(kMinLoserCells, kMaxLoserCells + 1));
     return info.BuildCBD(cardIndex, positions, {}, 0).CellNumberList();
 }
 
-std::vector<int> GameCoreWorldTree::PlaceWinnerPicks(core::CardGroup& group, const std::vector<int>& plan) {
+std::vector<int> GameCoreWorldTree::PlaceWinnerPicks(core::CardGroup& group, const std::vector<int>& plan, int maxGap) {
     std::vector<int> placed;
     int index = -1;
     for (int row = 4; row >= 0; --row)
         for (int i = 0; i < kPicksPerRow; ++i)
             while (true) {
-                index += engine::Random::Range(1, 3);
+                index += engine::Random::Range(1, std::max(1, maxGap) + 1);
                 if (index >= static_cast<int>(plan.size())) return placed;
                 const int ball = plan[static_cast<size_t>(index)];
                 const int col = core::ChannelBall::GetColId(ball);

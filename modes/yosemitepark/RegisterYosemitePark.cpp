@@ -1,5 +1,6 @@
 #include "modes/yosemitepark/RegisterYosemitePark.h"
 
+#include "framework/panels/BinderRegistry.h"
 #include "modes/frame/ModeRegistration.h"
 #include "modes/yosemitepark/GameCoreYosemitePark.h"
 #include "modes/yosemitepark/LC_CardYosemitePark.h"
@@ -12,7 +13,7 @@ void RegisterYosemitePark() {
     RegisterComponent<LC_CardYosemitePark>("LC_CardYosemitePark");
     RegisterComponent<YosemiteParkUI>("YosemiteParkUI");
     RegisterComponent<YosemiteParkTips>("YosemiteParkTips");
-    RegisterViewBinder(YosemiteParkUICtrl_Base::Binder(), "Card/YosemiteParkUI");
+    framework::BinderRegistry::Add(YosemiteParkUICtrl_Base::Binder());
 }
 
 }  // namespace modes

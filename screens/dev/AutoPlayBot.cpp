@@ -68,6 +68,7 @@ bool AutoPlayBot::Install(const Options& options) {
             return false;
         }
     }
+    if (options.plain) PrepareRecordForPlainRound();
     bot->lastProgress_ = Now();
     current_ = bot;
     failed_ = false;
@@ -193,6 +194,9 @@ void AutoPlayBot::ReportRound() {
     std::vector<int> bingos;
     for (int i = 0; i < staked.cards; ++i) bingos.push_back(rules ? rules->GetBingoCount(i) : 0);
     line["bingos"] = bingos;
+    std::vector<int> planned = rules ? rules->plannedBingoAmount : std::vector<int>{};
+    planned.resize(static_cast<size_t>(std::max(0, staked.cards)), 0);
+    line["planned"] = planned;
     const auto& record = data::RecordManager::Instance().m_kCashAsset;
     line["chipsBefore"] = staked.chipsBefore;
     line["chipsAfter"] = record.Chips;
@@ -210,6 +214,14 @@ void AutoPlayBot::ReportRound() {
     const std::string text = line.dump();
     if (file_.is_open()) file_ << text << '\n' << std::flush;
     else std::cout << text << '\n' << std::flush;
+}
+
+void AutoPlayBot::PrepareRecordForPlainRound() {
+    constexpr int64_t kPlainChips = 1'000'000;
+    data::RecordManager& record = data::RecordManager::Instance();
+    for (auto& [kind, count] : record.m_kCashAsset.powerupsInventoryDict) count = 0;
+    if (record.m_kCashAsset.Chips < kPlainChips) record.AddChips(kPlainChips - record.m_kCashAsset.Chips, false);
+    record.WriteRecord();
 }
 
 // ---------------------------------------------------------------- what to tap
@@ -233,7 +245,7 @@ engine::GameObject* AutoPlayBot::ChooseTarget(GamePanel* panel, double now) {
     }
     // Daubs first, as a player would; the offers when nothing is left to daub.
     if (engine::GameObject* cell = DaubTarget(*panel, now)) return cell;
-    return OfferTarget(now);
+    return options_.plain ? nullptr : OfferTarget(now);
 }
 
 // The round summary has paid and shows its buttons (a popup may still cover them).
@@ -312,7 +324,10 @@ engine::GameObject* AutoPlayBot::SummaryTarget(double now) {
     auto* summary = OpenPanel(framework::UIPanelType::SummaryPanel)->GetComponent<SummaryPanel>();
     engine::Button* button = options_.leaveByLobby ? summary->_lobbyBtn : summary->_continueBtn;
     if (!button || !Tappable(button->gameObject())) return nullptr;
-    mark_ = [this, now] { continueTapped_ = now; };
+    mark_ = [this, now] {
+        continueTapped_ = now;
+        if (options_.plain) PrepareRecordForPlainRound();
+    };
     return button->gameObject();
 }
 
@@ -479,10 +494,16 @@ engine::GameObject* AutoPlayBot::DaubTarget(GamePanel& panel, double now) {
                 if (paged && i / GamePanel::_cardNumPerPage != selector->lastShowPage) somethingOutOfView = true;
             }
     }
-    // A page dot switched on turns one page on (wrapping after the last page).
-    if (somethingOutOfView && !selector->toggles.empty())
-        if (engine::Toggle* dot = selector->toggles.front().Get(); dot && Tappable(dot->gameObject())) return dot->gameObject();
-    return nullptr;
+    // A page dot switched on turns one page on (wrapping after the last page). The next turn
+    // waits until the pages have slid in: turned on before, the page with a cell to daub could
+    // slide away before its cell stands still, and with cells on two other pages the pages went
+    // round without end once no ball came any more.
+    if (!somethingOutOfView || selector->toggles.empty() || now - pageTurned_ < GamePanel::kPageSeconds + options_.tapGap)
+        return nullptr;
+    engine::Toggle* dot = selector->toggles.front().Get();
+    if (!dot || !Tappable(dot->gameObject())) return nullptr;
+    mark_ = [this, now] { pageTurned_ = now; };
+    return dot->gameObject();
 }
 
 // ---------------------------------------------------------------- stalls

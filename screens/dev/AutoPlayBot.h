@@ -12,8 +12,9 @@
 // Lobby when asked). On a bet screen it closes a tips panel over it, picks its card count, lowers
 // the bet to the stage's lowest and taps Play (failing when Play is refused). For every round it
 // writes one JSON line (round, stage, mode, cards, bet, balls called in order, bingos per card,
-// chips and experience before and after, the chips and experience the summary credited, then the
-// members the layers above add through PlayScreenHooks::RoundReportExtras, such as the goose) to
+// chips and experience before and after, the chips and experience the summary credited, the
+// planner's answer per card (bingos planned; in a special mode 1 for a card planned to win), then
+// the members the layers above add through PlayScreenHooks::RoundReportExtras, such as the goose) to
 // standard output or to a report file. It stops the game when the rounds are done, and fails (an
 // error line, then the
 // game stops) when nothing moves for stallSeconds.
@@ -51,6 +52,9 @@ public:
         // On a first run the bot answers Yes to the tutorial's greeting and taps what each step
         // highlights (else it declines the tour and only answers the steps that still come).
         bool followTutorial = false;
+        // Measuring the planning: the bot takes no extra ball or rocket, and before every round
+        // the record holds no power-ups (so the power-up bar fires none) and chips for the stake.
+        bool plain = false;
     };
 
     // Creates the persistent bot object; false (logged) when the report file cannot be written.
@@ -84,6 +88,8 @@ private:
     void TrackRound(double now);
     void OnRoundStarted(GamePanel& panel);
     void ReportRound();
+    // The record of a plain run before a round: no power-ups, chips enough for any stake.
+    static void PrepareRecordForPlainRound();
     engine::GameObject* ChooseTarget(GamePanel* panel, double now);
     engine::GameObject* SummaryTarget(double now);
     engine::GameObject* BetScreenTarget(double now);
@@ -110,6 +116,7 @@ private:
     std::function<void()> mark_;
     double lastTap_ = -1e9;
     double lastBallAt_ = 0;
+    double pageTurned_ = -1e9;    // when the bot last turned the card pages
     size_t ballsSeen_ = 0;
     engine::Ref<GamePanel> round_;
     bool roundReported_ = false;

@@ -66,7 +66,9 @@ SummaryPanel::Payout SummaryPanel::WorkOutPayout(const core::GameGotItem& got) {
 void SummaryPanel::Awake() {
     FindObjs();
     InitUIEvent();
-    itemReward_Order = MakeRewardRows();
+    // One row holder per child of _item, in child order.
+    itemReward_Order.clear();
+    for (size_t i = 0; _item && i < _item->ChildCount(); ++i) itemReward_Order.emplace_back(_item->Child(i));
     for (ItemReward_IC& row : itemReward_Order) Show(row.doubleImage, false);
     canvasGroup = gameObject()->GetComponent<engine::CanvasGroup>();
     UT_Helper::ChangeSpriteOfImage(_background, UT_Helper::GetStageBackgroudPathHead(GameCore::currentThemeId), false);

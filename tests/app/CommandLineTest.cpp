@@ -66,11 +66,17 @@ TEST(CommandLineTest, ReadsTheRoundEntryAndTheBotButLeavesASubcommandItsOwnFlags
     EXPECT_NE(CommandLine::Usage().find("--autoplay ROUNDS"), std::string::npos);
     for (const auto& args : std::vector<std::vector<std::string>>{
              {"--play", "0", "--autoplay", "0"}, {"--play", "x"}, {"--cards", "-1"}, {"--report", ""},
-             {"--autoplay-stage", "-1"}, {"--autoplay-stage", "two"}}) {
+             {"--autoplay-stage", "-1"}, {"--autoplay-stage", "two"},
+             // A plain run rewrites the record: only of its own data folder, only for --play.
+             {"--play", "0", "--autoplay", "1", "--autoplay-plain"},
+             {"--autoplay", "1", "--autoplay-plain", "--data-dir", "/tmp/q"}}) {
         error.clear();
         EXPECT_FALSE(ParseArgs(args, error)) << args[0];
         EXPECT_FALSE(error.empty()) << args[0];
     }
+    cl = ParseArgs({"--play", "23", "--autoplay", "1", "--autoplay-plain", "--data-dir", "/tmp/q"}, error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_TRUE(cl->autoplayPlain);
     // Without a developer entry the bot starts from the lobby.
     cl = ParseArgs({"--autoplay", "3", "--autoplay-stage", "2", "--open-all-levels"}, error);
     ASSERT_TRUE(cl) << error;

@@ -2,6 +2,7 @@
 // conditions; stopping by handle, by name and through the owner.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -79,6 +80,18 @@ TEST_F(CoroutineTest, ATimeScaleOfZeroHoldsScaledWaitsUntilTimeRunsAgain) {
     Time::SetTimeScale(1);
     Engine().StepSeconds(0.55);
     EXPECT_TRUE(done);
+}
+
+TEST_F(CoroutineTest, ATimeScaleOutOfRangeIsHeldInRange) {
+    const struct {
+        float asked;
+        float held;
+    } cases[] = {{0.5f, 0.5f}, {-1.0f, 0.0f}, {std::numeric_limits<float>::quiet_NaN(), 0.0f},
+                 {1000.0f, 100.0f}, {std::numeric_limits<float>::infinity(), 100.0f}};
+    for (const auto& c : cases) {
+        Time::SetTimeScale(c.asked);
+        EXPECT_EQ(Time::TimeScale(), c.held) << c.asked;
+    }
 }
 
 TEST_F(CoroutineTest, LongFramesAreCappedButRealtimeWaitsStillEnd) {

@@ -75,6 +75,28 @@ public:
     engine::GameObject* _missing = nullptr;
 };
 
+// A binder whose root is a child of the layout's root, with a holder of two items; the second
+// place, the second item and the third item do not fit the layout.
+struct StarItem_IC {
+    engine::GameObject* stars = nullptr;
+    static const CtrlBinder<StarItem_IC>& Binder() {
+        static const auto binder = CtrlBinder<StarItem_IC>("PlacedCtrl_Base.StarItem_IC", "Prefabs/UIPanel/DemoPanel")
+                                       .Node(&StarItem_IC::stars, "stars");
+        return binder;
+    }
+};
+class PlacedCtrl_Base : public BasePanel {
+public:
+    static const CtrlBinder<PlacedCtrl_Base>& Binder() {
+        static const auto binder = CtrlBinder<PlacedCtrl_Base>("PlacedCtrl_Base", "Prefabs/UIPanel/DemoPanel", {"Content", "Gone"})
+                                       .Node(&PlacedCtrl_Base::_title, "Title")
+                                       .Holder(StarItem_IC::Binder(), {"Item", "PlayBtn", "NoItem"});
+        return binder;
+    }
+    void FindObjs() { Binder().FindObjs(*this, *gameObject()); }
+    engine::Text* _title = nullptr;
+};
+
 class Binders : public testing_support::EngineTest {
 protected:
     void SetUp() override {
@@ -131,6 +153,24 @@ TEST_F(Binders, MissingNodesAndWidgetsAreOneLineEachNamingLayoutAndPath) {
     for (const auto& e : BinderRegistry::Entries())
         if (e.name == "DemoPanelCtrl_Base") ++found;
     EXPECT_EQ(found, 1u);
+}
+
+TEST_F(Binders, CheckLooksAtEveryPlaceOfTheBinderAndEveryItemOfItsHolders) {
+    const auto problems = PlacedCtrl_Base::Binder().Check(*root_);
+    const std::vector<std::string> expected = {
+        "PlacedCtrl_Base.StarItem_IC: no node \"stars\" in Prefabs/UIPanel/DemoPanel",  // below PlayBtn
+        "PlacedCtrl_Base.StarItem_IC: no item \"NoItem\" in Prefabs/UIPanel/DemoPanel",
+        "PlacedCtrl_Base: no node \"Gone\" in Prefabs/UIPanel/DemoPanel"};
+    EXPECT_EQ(problems, expected);
+
+    // FindObjs binds from the component's own node, whichever place it sits at.
+    auto* placed = root_->Find("Content")->AddComponent<PlacedCtrl_Base>();
+    placed->FindObjs();
+    ASSERT_TRUE(placed->_title);
+    EXPECT_EQ(placed->_title->gameObject()->Name(), "Title");
+    StarItem_IC item;
+    StarItem_IC::Binder().FindObjs(item, *root_->Find("Content/Item"));
+    EXPECT_EQ(item.stars, root_->Find("Content/Item/stars"));
 }
 
 TEST_F(Binders, EventListenerForwardsWithTheWidgetObject) {

@@ -9,9 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "core/views/LC_CardBase.h"
+#include "core/views/LC_Cell.h"
 #include "data/RecordManager.h"
+#include "framework/startup/AppStart.h"
 #include "lobby/start/WelcomeUICtrl.h"
 #include "screens/dev/AutoPlayBot.h"
+#include "screens/dev/PlayEntry.h"
+#include "screens/play/BuyExtraBall.h"
+#include "screens/play/GamePanel.h"
+#include "screens/play/GameTopBar.h"
+#include "screens/play/RocketBoostPanel.h"
+#include "screens/play/SelectPageShow.h"
 #include "tests/lobby/StartupTestSupport.h"
 
 namespace {
@@ -77,6 +86,112 @@ TEST_F(WholeGameTest, AFreshGameFollowingTheTourPlaysTheGuidedRoundFirstAndOpens
     EXPECT_EQ(record.GetKeyValue("guideindexkey"), 7);
     EXPECT_EQ(record.GetKeyValue("banmormalstepguide"), 0);
     EXPECT_EQ(record.GetKeyValue("iskeyforguideindex"), 1);
+}
+
+// A plain run measures the planning, as `--play STAGE --autoplay N --autoplay-plain` does: a
+// record without chips and with power-ups plays every round with chips for the stake and no
+// power-up to fire (also after a level-up's power-ups), the bot opens no offer, and each report
+// line holds the planner's answer per card.
+TEST_F(WholeGameTest, APlainRunPlaysEveryRoundWithoutPowerUpsOrOffersAndReportsThePlan) {
+    framework::AppStart::StartManagersNow();
+    auto& record = data::RecordManager::Instance();
+    record.AddChips(-record.m_kCashAsset.Chips, false);
+    record.PutInPowerupsInInventory(data::ObjectType::LightenOneCell, 3, false);
+    const std::filesystem::path report = DataDir() / "plain.jsonl";
+    screens::AutoPlayBot::Options options;
+    options.rounds = 3;
+    options.report = report;
+    options.plain = true;
+    options.betScreenCards = 6;
+    screens::PlayEntry::BuildScene({0, 6, {}}, options);
+    Engine().StepFrames(2);
+    ASSERT_TRUE(screens::AutoPlayBot::Current());
+    const screens::GamePanel* seen = nullptr;
+    int rounds = 0;
+    for (int second = 0; second < 900 && !screens::AutoPlayBot::Finished(); ++second) {
+        Engine().StepSeconds(1);
+        const screens::GamePanel* panel = screens::GamePanel::instance.Get();
+        if (!panel) {
+            seen = nullptr;  // the summary and the bet screen lie between two rounds
+            continue;
+        }
+        if (panel != seen) {
+            seen = panel;
+            ++rounds;
+            EXPECT_TRUE(record.GetObjectAllType().empty()) << "round " << rounds << " has power-ups to fire";
+        }
+        const screens::GameTopBar* bar = panel->gameTopBar.Get();
+        const screens::BuyExtraBall* extra = bar ? bar->buyExtraBall.Get() : nullptr;
+        const screens::RocketBoostPanel* rocket = bar ? bar->rocketBoostPanel.Get() : nullptr;
+        EXPECT_FALSE(extra && extra->_content && extra->_content->ActiveInHierarchy()) << "round " << rounds;
+        EXPECT_FALSE(rocket && rocket->_introduceMask && rocket->_introduceMask->ActiveInHierarchy()) << "round " << rounds;
+    }
+    ASSERT_TRUE(screens::AutoPlayBot::Finished());
+    EXPECT_FALSE(screens::AutoPlayBot::Failed());
+    EXPECT_EQ(rounds, 3);
+    std::ifstream in(report);
+    int lines = 0;
+    for (std::string text; std::getline(in, text); ++lines) {
+        const nlohmann::json line = nlohmann::json::parse(text);
+        EXPECT_EQ(line["cards"], 6);
+        ASSERT_EQ(line["planned"].size(), 6u);
+        for (int c = 0; c < 6; ++c) EXPECT_LE(line["bingos"][static_cast<size_t>(c)], 4);
+    }
+    EXPECT_EQ(lines, 3);
+}
+
+// A six-card round shows two cards to a page. With a called number left on each of the two pages
+// out of view once no ball comes any more, the bot turns to each page and daubs it before the
+// recheck ends, and it turns a page only once the pages have slid in (turned on while they
+// slid, the page with a cell to daub could slide away again before its cell stood still, and
+// the pages could go round until the recheck ended).
+TEST_F(WholeGameTest, TheBotTurnsToEachPageWithANumberLeftOnceThePagesStandStill) {
+    using State = screens::GameTopBar::FSM_State;
+    framework::AppStart::StartManagersNow();
+    data::RecordManager::Instance().AddChips(1000, false);
+    screens::PlayEntry::BuildScene({0, 6, {}}, std::nullopt);
+    auto state = [] {
+        const screens::GamePanel* panel = screens::GamePanel::instance.Get();
+        return panel && panel->gameTopBar ? panel->gameTopBar->currentState : State::States_None;
+    };
+    for (int frame = 0; frame < 200 * 60 && state() != State::Game_RecheckTime; ++frame) Engine().StepFrames(1);
+    ASSERT_EQ(state(), State::Game_RecheckTime);
+    screens::GamePanel& panel = *screens::GamePanel::instance.Get();
+    // Everything called is daubed but one cell of card 0 (the first page) and one of card 2 (the
+    // second); the last page is shown.
+    std::vector<core::LC_Cell*> left;
+    for (int c = 0; c < 6; ++c)
+        for (int pos = 0; pos < 25; ++pos) {
+            core::LC_Cell* cell = panel.GetLC_Card(c)->GetLC_Cell(pos / 5, pos % 5);
+            if (!cell->CellCanClick()) continue;
+            if ((c == 0 || c == 2) && (left.empty() || left.back()->CardIndex() != c)) left.push_back(cell);
+            else cell->OnForceClick();
+        }
+    ASSERT_EQ(left.size(), 2u);
+    screens::SelectPageShow& pages = *panel.selectPageShow;
+    pages.OnPageClick(1, true);
+    pages.OnPageClick(1, true);
+    Engine().StepFrames(60);
+    ASSERT_EQ(pages.lastShowPage, 2);
+    screens::AutoPlayBot::Options options;
+    options.rounds = 1;
+    options.report = DataDir() / "recheck.jsonl";
+    options.plain = true;
+    ASSERT_TRUE(screens::AutoPlayBot::Install(options));
+    const auto& head = left[0]->transform();
+    float lastY = head.Position().y;
+    int lastPage = pages.lastShowPage;
+    int turns = 0;
+    for (int frame = 0; frame < 30 * 60 && state() == State::Game_RecheckTime; ++frame) {
+        const bool sliding = head.Position().y != lastY;
+        lastY = head.Position().y;
+        Engine().StepFrames(1);
+        if (pages.lastShowPage == lastPage) continue;
+        lastPage = pages.lastShowPage;
+        ++turns;
+        EXPECT_FALSE(sliding) << "turn " << turns << " came while the pages slid";
+    }
+    for (const core::LC_Cell* cell : left) EXPECT_TRUE(cell->GetCellData()->Lighten) << "card " << cell->CardIndex();
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ TEST_F(FireworksCityTest, DaubsGrowTheirColumnsFireAndTheFifthLaunchesTheRocket)
     EXPECT_FALSE(Active(view.Fire(0))) << "the other fires go out when the fuse starts";
     EXPECT_TRUE(Active(view.Fire(2)));
     ASSERT_TRUE(StepUntil([&] { return Active(view.fireworksArmature.Get()); }, 1));
-    EXPECT_FALSE(view.rocket_IC.self->gameObject()->ActiveSelf());
+    EXPECT_FALSE(view.rocket_IC.self->ActiveSelf());
     EXPECT_FALSE(Active(view.Fire(2)));
     const size_t banners = Banners(*card);
     ASSERT_TRUE(StepUntil([&] { return Banners(*card) > banners; }, 3)) << "the banner follows the fireworks";
@@ -137,7 +137,7 @@ TEST_F(FireworksCityTest, AForcedBingoLaunchesWithoutAFuseRunAndNeverCountsTwice
     EXPECT_TRUE(Active(view.fireworksArmature.Get())) << "the fireworks start at once";
     EXPECT_FALSE(Active(view.Fire(1)));
     EXPECT_EQ(view.Fire(1)->transform().Position(), fireAt);
-    EXPECT_FALSE(view.rocket_IC.self->gameObject()->ActiveSelf());
+    EXPECT_FALSE(view.rocket_IC.self->ActiveSelf());
     card->ForceClickCellToRandBingo();
     card->CheckBingo(true);
     StepSeconds(4);

@@ -47,7 +47,7 @@ protected:
     bool Won() const { return Rules()->IsHitBingoCardLimit(0) && Rules()->GetBingoCount(0) == 1; }
 };
 
-TEST_F(SquareBombTest, WinnersGetFifteenOrEighteenPlannedCellsAndLosersTwelve) {
+TEST_F(SquareBombTest, AWinnersUnplannedCellsAreItsBombsSquaresAndALoserHasTwelvePlannedCells) {
     for (int round = 0; round < 20; ++round) {
         UsePlan({1, 0, 1, 0});
         core::GameCore::currentThemeType = data::GameMode::SquareBomb;
@@ -59,15 +59,73 @@ TEST_F(SquareBombTest, WinnersGetFifteenOrEighteenPlannedCellsAndLosersTwelve) {
         EXPECT_EQ(core::GameCore::DefaultLightedNum, 0);
         EXPECT_EQ(core::GameCore::currentBingoLimitCount, 1);
         rules->CreatCardCallBallData();
+        const auto& squareBomb = dynamic_cast<const GameCoreSquareBomb&>(*rules);
         for (int k = 0; k < 4; ++k) {
-            const size_t planned = PlannedPositions(*rules, k).size();
-            // A column whose planned balls run out keeps unplanned numbers, never gains any.
-            if (k % 2 == 0) EXPECT_TRUE(planned >= 13 && planned <= 18) << "round " << round << " card " << k << ": " << planned;
-            else EXPECT_LE(planned, 12u) << "round " << round << " card " << k;
+            const std::vector<int> plannedPos = PlannedPositions(*rules, k);
+            const std::set<int> planned(plannedPos.begin(), plannedPos.end());
             for (int pos = 0; pos < 25; ++pos) EXPECT_FALSE(rules->GetCellData(k, pos % 5, pos / 5)->Lighten);
+            const std::vector<int>& squares = squareBomb.PlannedSquares(k);
+            if (k % 2 != 0) {
+                EXPECT_EQ(planned.size(), 12u) << "round " << round << " card " << k;
+                EXPECT_TRUE(squares.empty()) << "a loser's bombs aim at random";
+                continue;
+            }
+            ASSERT_TRUE(planned.size() == 15 || planned.size() == 18) << "round " << round << ": " << planned.size();
+            const size_t bombs = planned.size() / 3;
+            EXPECT_LE(squares.size(), bombs) << "the daubs fire every planned square";
+            // Fired in order, each square's top-left cell is one no square before it cleared,
+            // and together they clear exactly the cells without planned numbers.
+            std::set<int> cleared;
+            for (int topLeft : squares) {
+                ASSERT_TRUE(topLeft % 5 < 4 && topLeft / 5 < 4) << topLeft;
+                EXPECT_FALSE(cleared.count(topLeft)) << "round " << round << ": square " << topLeft << " anchors on a cleared cell";
+                for (int pos : GameCoreSquareBomb::GetBombPos(topLeft)) cleared.insert(pos);
+            }
+            for (int pos = 0; pos < 25; ++pos)
+                EXPECT_NE(cleared.count(pos), planned.count(pos)) << "round " << round << " card " << k << " cell " << pos;
         }
         EXPECT_EQ(rules->DebugBingoCreatInfo(), (std::vector<int>{1, 0, 1, 0}));
     }
+}
+
+// Seeded rounds of six cards, planned to win and to lose in turn: every planned number is tapped
+// when it is called, at the fastest call speed the settings offer (3 s), so bombs overlap.
+TEST_F(SquareBombTest, PlannedWinnersDaubedInFullAreClearedAndPlannedLosersRarelyAre) {
+    constexpr int kRounds = 10;
+    constexpr double kCallSeconds = 3.0;
+    int winners = 0, winnersWon = 0, losers = 0, losersWon = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        UsePlan({1, 0, 1, 0, 1, 0});
+        core::GameCore* rules = Bench(data::GameMode::SquareBomb, 6);
+        ASSERT_TRUE(rules);
+        const std::vector<int> balls = rules->planCallBallList;
+        for (int ball : balls) {
+            rules->AddCalledBallListForTips(ball);
+            for (int k = 0; k < 6; ++k)
+                for (int pos = 0; pos < 25; ++pos)
+                    if (core::LC_Cell* cell = CellViewAt(*BenchCard<LC_CardSquareBomb>(k), pos);
+                        cell->CellCanClick() && CellAt(k, pos)->CellId == ball)
+                        cell->OnClick();
+            StepSeconds(kCallSeconds);
+        }
+        StepSeconds(8);  // the last bombs land
+        for (int k = 0; k < 6; ++k) {
+            const bool won = rules->GetBingoCount(k) == 1;
+            if (k % 2 == 0) {
+                ++winners;
+                winnersWon += won ? 1 : 0;
+                EXPECT_TRUE(won) << "round " << round << " card " << k << " is not cleared";
+            } else {
+                ++losers;
+                losersWon += won ? 1 : 0;
+            }
+        }
+        engine::Object::DestroyImmediate(page_);
+        Step();
+    }
+    EXPECT_EQ(winnersWon, winners);
+    // A loser's twelve daubs fire four random bombs: a blackout is far below one card in a hundred.
+    EXPECT_LE(losersWon, 2) << losersWon << " of " << losers << " planned losers were cleared";
 }
 
 TEST_F(SquareBombTest, TheMeterFillsByThirdsAndEmptiesAfterTheThirdDaub) {

@@ -1,12 +1,14 @@
 // The Viral Collapse card on a bench round: the virus takes the inner ring first on every third
 // ball event, the serum's daub wins once the hidden count is passed, a card with every cell
-// taken is locked without a bingo; and a whole round through the play screen.
+// taken is locked without a bingo; the tips panel's demo; and a whole round through the play
+// screen.
 #include <gtest/gtest.h>
 
 #include "core/rules/GameCoreFactory.h"
 #include "framework/panels/UT_Helper.h"
 #include "modes/viralcollapse/GameCoreViralCollapse.h"
 #include "modes/viralcollapse/LC_CardViralCollapse.h"
+#include "modes/viralcollapse/ViralCollapseTips.h"
 #include "tests/modes/ModesTestSupport.h"
 
 namespace modes_test {
@@ -109,6 +111,31 @@ TEST_F(ViralCollapseTest, TheTipsDemoWinsOnTheFirstDaubAfterItsSixOrSevenBalls) 
     Rules()->AddCalledBallListForTips(balls[static_cast<size_t>(demoCount)]);
     Daub(*card, 1);
     EXPECT_TRUE(Won());
+}
+
+TEST_F(ViralCollapseTest, TheTipsPanelSpreadsTheVirusEveryThirdDemoBallAndWinsAfterTheCount) {
+    RunTipsDemoCycle(data::GameMode::ViralCollapse, 30, [&](screens::StageTipsBase& tips, core::LC_CardBase& card) {
+        auto* panel = dynamic_cast<modes::ViralCollapseTips*>(&tips);
+        ASSERT_TRUE(panel) << "the mode's own tips panel opens";
+        ASSERT_TRUE(panel->gamecoreViralCollapse);
+        EXPECT_EQ(panel->gamecoreViralCollapse, tips.gameCore) << "the demo's rules object";
+        auto* demo = dynamic_cast<LC_CardViralCollapse*>(&card);
+        ASSERT_TRUE(demo);
+        const int called = static_cast<int>(Rules()->calledBallList.size());
+        EXPECT_GT(called, Viral().forTipsIndex.at(0)) << "no daub wins before the demo's count";
+        EXPECT_EQ(Taken(), 1 + called / 3) << "the centre and one spread per three demo balls";
+        EXPECT_EQ(demo->allVirusCell.size(), static_cast<size_t>(called / 3));
+        EXPECT_TRUE(demo->inBingoAnim) << "the serum brought the win";
+        const auto onCard = [&](int ball) {
+            for (int pos = 0; pos < 25; ++pos)
+                if (CellAt(0, pos)->CellId == ball) return true;
+            return false;
+        };
+        const std::vector<int>& balls = Rules()->calledBallList;
+        for (int i = Viral().forTipsIndex.at(0); i < called; ++i)
+            EXPECT_EQ(onCard(balls[static_cast<size_t>(i)]), i == called - 1)
+                << "the first demo ball on the card after the count wins (ball " << i << ")";
+    });
 }
 
 TEST_F(ViralCollapseTest, AWholeRoundPaysTheCardsThatWon) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/rules/GameCoreFactory.h"
 #include "modes/worldtree/GameCoreWorldTree.h"
 #include "modes/worldtree/LC_CardWorldTree.h"
 #include "screens/tips/StageTipsBase.h"
@@ -47,8 +48,7 @@ TEST_F(WorldTreeTest, AWinnersPicksFollowTheCallsThreeToARowFromTheBottomALoserH
                 EXPECT_TRUE(!planned.empty() && planned.size() <= 14) << planned.size();
                 continue;
             }
-            // Daubing the picks in call order, every growth clears only cells already daubed (a
-            // pick that found no free row in its column is dropped, so a winner may get fewer).
+            // Daubing the picks in call order, every growth clears only cells already daubed.
             std::sort(planned.begin(), planned.end(), [&](int a, int b) {
                 return PlanIndex(rules->planCallBallList, CellAt(k, a)->CellId) <
                        PlanIndex(rules->planCallBallList, CellAt(k, b)->CellId);
@@ -64,6 +64,25 @@ TEST_F(WorldTreeTest, AWinnersPicksFollowTheCallsThreeToARowFromTheBottomALoserH
         engine::Object::DestroyImmediate(page_);
         Step();
     }
+}
+
+// Gaps of two and passed-over picks use up the plan before fifteen picks for about one winner in
+// ten; those are drawn again, so every winner of a seeded run of many cards gets all fifteen.
+TEST_F(WorldTreeTest, EveryWinnerOfManyRoundsGetsFifteenPlannedNumbers) {
+    UsePlan({1, 1, 1, 1, 1, 1});
+    core::GameCore::currentThemeType = data::GameMode::WorldTree;
+    core::GameCore::PlayCardNum = 6;
+    int shortWinners = 0;
+    for (int round = 0; round < 50; ++round) {
+        auto rules = core::GameCoreFactory::CreateForMode(data::GameMode::WorldTree);
+        ASSERT_TRUE(rules);
+        rules->InitCore();
+        rules->PrepareCellBoard_Mode();
+        rules->CreatCardCallBallData();
+        for (int k = 0; k < 6; ++k)
+            if (PlannedPositions(*rules, k).size() != 15u) ++shortWinners;
+    }
+    EXPECT_EQ(shortWinners, 0) << shortWinners << " of 300 winners got fewer than fifteen planned numbers";
 }
 
 TEST_F(WorldTreeTest, WinnerPicksFollowTheCallsAndAPickWithoutARowIsPassedOver) {

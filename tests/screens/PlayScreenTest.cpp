@@ -469,6 +469,7 @@ TEST_F(PlayScreenTest, ASixCardRoundPlayedByTapsEndsInTheSummaryWithTheStakeTake
     EXPECT_EQ(json["expAfter"].get<int>(), json["expBefore"].get<int>() + json["expCredited"].get<int>());
     EXPECT_EQ(json["balls"].get<std::vector<int>>(), rules.calledBallList);
     for (int c = 0; c < 6; ++c) EXPECT_EQ(json["bingos"][static_cast<size_t>(c)], rules.GetBingoCount(c));
+    EXPECT_EQ(json["planned"].get<std::vector<int>>(), rules.plannedBingoAmount);
     ASSERT_TRUE(framework::UIManager::Instance()->Find(framework::UIPanelType::SummaryPanel));
 }
 

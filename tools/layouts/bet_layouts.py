@@ -7,9 +7,9 @@ classic pattern pictures). The generated files are committed; run this after a c
 
     python3 tools/layouts/bet_layouts.py
 """
-import json
 import os
 
+from binding import bind, binder, holder, write_json
 from columns import COLUMN_COLOURS, COLUMN_INK
 from play_layouts import WHITE, node, stretch, image, text, outline, shadow, label, button, pop_in
 
@@ -142,41 +142,51 @@ def caption(name, value, pos, size=(300, 32), font=22, color=CREAM, **extra):
 
 def select_bet_per_card():
     return node("SelectBetPerCard", (-250, 75), (440, 250), children=[
-        caption("betDownInfo", "BET PER CARD", (0, 90)),
-        button("ReduceBtn", "Bet/arrow_left", "", (-160, 30), (84, 84)),
-        button("AddBtn", "Bet/arrow_right", "", (160, 30), (84, 84)),
+        bind("Text")(caption("betDownInfo", "BET PER CARD", (0, 90))),
+        bind("Button")(button("ReduceBtn", "Bet/arrow_left", "", (-160, 30), (84, 84))),
+        bind("Button")(button("AddBtn", "Bet/arrow_right", "", (160, 30), (84, 84))),
         node("Item", (0, 30), (200, 84), comps=[image("Bet/amount_bg", sliced=True)], children=[
-            node("PerBetAmount", (18, 0), (130, 60), comps=[text("1 ", 44, WHITE, align="MiddleCenter"), outline("#00000099", 2)],
-                 children=[node("DiamIcon", (-78, 0), (48, 48), comps=[image("Common/coin", preserveAspect=True)])]),
-            node("PuzzleAmount", (26, -92), (90, 44), comps=[text("1 ", 34, GOLD, align="MiddleLeft"), outline("#00000099", 2)],
-                 children=[node("PuzzleIcon", (-72, 0), (44, 44), comps=[image("Common/puzzle", preserveAspect=True)])]),
+            bind("Text")(node("PerBetAmount", (18, 0), (130, 60), comps=[text("1 ", 44, WHITE, align="MiddleCenter"),
+                outline("#00000099", 2)],
+                 children=[bind("GameObject")(node("DiamIcon", (-78, 0), (48, 48), comps=[image("Common/coin",
+                     preserveAspect=True)]))])),
+            bind("Text")(node("PuzzleAmount", (26, -92), (90, 44), comps=[text("1 ", 34, GOLD, align="MiddleLeft"),
+                outline("#00000099", 2)],
+                 children=[bind("GameObject")(node("PuzzleIcon", (-72, 0), (44, 44), comps=[image("Common/puzzle",
+                     preserveAspect=True)]))])),
         ]),
     ])
 
 
 def card_choice(index, count):
     word = "CARD" if count == 1 else "CARDS"
-    return node("Card%d" % count, ((index % 2) * 210 - 105, 38 - (index // 2) * 134), (196, 124),
+    return bind("Button", field="button", own=True)(holder("CardItem_IC")(node("Card%d" % count,
+        ((index % 2) * 210 - 105, 38 - (index // 2) * 134), (196, 124),
                 comps=[image("Bet/choice_bg", raycast=True, sliced=True), {"type": "Button"}], children=[
                     node("Pic", (-44, 10), (92, 72), comps=[image("Bet/cards_%d" % count, preserveAspect=True)]),
-                    node("Text", (44, 14), (96, 60), comps=[text("%d\n%s" % (count, word), 24, "#1E2335", lineSpacing=0.95)]),
-                    node("BetCost", (0, -40), (170, 36), comps=[image("Bet/amount_bg", sliced=True)], children=[
+                    node("Text", (44, 14), (96, 60), comps=[text("%d\n%s" % (count, word), 24, "#1E2335",
+                        lineSpacing=0.95)]),
+                    bind("GameObject")(node("BetCost", (0, -40), (170, 36), comps=[image("Bet/amount_bg",
+                        sliced=True)], children=[
                         node("Coin", (-58, 0), (28, 28), comps=[image("Common/coin", preserveAspect=True)]),
-                        node("CostNum", (12, 0), (120, 32), comps=[text(str(count), 24, WHITE), outline("#00000099", 2)])]),
-                    node("LockHead", (0, -40), (170, 36), active=False, children=[
+                        bind("Text")(node("CostNum", (12, 0), (120, 32), comps=[text(str(count), 24, WHITE),
+                            outline("#00000099", 2)]))])),
+                    bind("GameObject")(node("LockHead", (0, -40), (170, 36), active=False, children=[
                         node("Lock", (-50, 0), (28, 32), comps=[image("Bet/lock", preserveAspect=True)]),
-                        node("unlockLevel", (14, 0), (120, 32), comps=[text("Lv. 1", 22, "#5A2D00")])]),
-                ])
+                        bind("Text")(node("unlockLevel", (14, 0), (120, 32), comps=[text("Lv. 1", 22, "#5A2D00")]))])),
+                ])))
 
 
 def bet_select_cards():
     choices = [card_choice(i, n) for i, n in enumerate((1, 2, 4, 6))]
-    hook = node("Choose_Hook", (-105, 38), (206, 134), comps=[image("Bet/choice_glow", sliced=True), {"type": "HookFill"}],
-                children=[node("Tick", (88, 52), (48, 48), comps=[image("Bet/tick")])])
-    return node("BetSelectCards", (250, 75), (440, 250), comps=[{"type": "BetSelectCards"}], children=[
+    hook = bind("GameObject")(node("Choose_Hook", (-105, 38), (206, 134), comps=[image("Bet/choice_glow", sliced=True),
+        {"type": "HookFill"}],
+                children=[node("Tick", (88, 52), (48, 48), comps=[image("Bet/tick")])]))
+    return bind("GameObject")(binder("BetSelectCardsCtrl_Base", "screens/bet", base="Component")(node("BetSelectCards",
+        (250, 75), (440, 250), comps=[{"type": "BetSelectCards"}], children=[
         caption("Caption", "NUMBER OF CARDS", (0, 130)),
-        node("Title", (0, -10), (420, 260), children=choices + [hook]),
-    ])
+        bind("GameObject")(node("Title", (0, -10), (420, 260), children=choices + [hook])),
+    ])))
 
 
 def food_holder(name, x, food):
@@ -191,20 +201,26 @@ def food_holder(name, x, food):
 
 def food_row(name, food):
     xs = {"Stars_4": -128, "Stars_3": -64, "Stars_2": 0, "Stars_1": 64, "Stars": 128}
-    return node(name, (0, 0), (330, 64), children=[food_holder(n, x, food) for n, x in xs.items()])
+    return holder("PointItem_IC")(node(name, (0, 0), (330, 64), children=[
+        bind("GameObject")(food_holder(n, x, food)) for n, x in xs.items()]))
 
 
 def diamod_points():
     return node("DiamodPoints", (-250, -178), (440, 120), children=[
         caption("Caption", "GOOSE FOOD PER ROUND", (0, 38), font=20),
-        node("Points", (0, -14), (330, 64), children=[food_row("PointItem_Grass", "grass"), food_row("PointItem_Sun", "sun")]),
-        node("DisableBonus", (0, -14), (400, 60), active=False, comps=[image("Bet/cover", sliced=True)], children=[
-            node("SunFoodIcon", (-164, 0), (40, 40), comps=[image("Common/sun", preserveAspect=True)]),
-            node("GrassFoodIcon", (-164, 0), (40, 40), active=False, comps=[image("Common/grass", preserveAspect=True)]),
-            label("Text", "Raise the bet to feed your goose", (22, 0), (320, 40), 17, WHITE)]),
-        node("SingleEgg", (0, -14), (400, 64), active=False, children=[
+        bind("GameObject")(node("Points", (0, -14), (330, 64), children=[
+            bind("GameObject")(food_row("PointItem_Grass", "grass")), bind("GameObject")(food_row("PointItem_Sun",
+                "sun"))])),
+        bind("GameObject")(node("DisableBonus", (0, -14), (400, 60), active=False, comps=[image("Bet/cover",
+            sliced=True)], children=[
+            bind("GameObject")(node("SunFoodIcon", (-164, 0), (40, 40), comps=[image("Common/sun",
+                preserveAspect=True)])),
+            bind("GameObject")(node("GrassFoodIcon", (-164, 0), (40, 40), active=False, comps=[image("Common/grass",
+                preserveAspect=True)])),
+            label("Text", "Raise the bet to feed your goose", (22, 0), (320, 40), 17, WHITE)])),
+        bind("GameObject")(node("SingleEgg", (0, -14), (400, 64), active=False, children=[
             node("Egg", (-176, 0), (50, 58), comps=[image("Common/egg", preserveAspect=True)]),
-            label("Text", "Daub numbers to find a goose egg!", (30, 0), (360, 40), 17, WHITE)]),
+            label("Text", "Daub numbers to find a goose egg!", (30, 0), (360, 40), 17, WHITE)])),
     ])
 
 
@@ -216,14 +232,19 @@ def bet_panel():
         node("CardsFrame", (250, 77), (480, 330), comps=[image("Bet/section_bg", sliced=True)]),
         node("FoodFrame", (-250, -166), (440, 120), comps=[image("Bet/section_bg", sliced=True)]),
         node("puzzles_Pro_Text", (-250, -5), (400, 30), children=[
-            node("head_Text", (-70, 0), (180, 30), comps=[text("PUZZLE PIECES", 20, CREAM, align="MiddleRight"), outline()]),
-            node("tail_Text", (122, 0), (150, 30), comps=[text("per round", 20, CREAM, align="MiddleLeft"), outline()])]),
+            bind("Text")(node("head_Text", (-70, 0), (180, 30), comps=[text("PUZZLE PIECES", 20, CREAM,
+                align="MiddleRight"), outline()])),
+            bind("Text")(node("tail_Text", (122, 0), (150, 30), comps=[text("per round", 20, CREAM,
+                align="MiddleLeft"), outline()]))]),
     ])
-    play_des = node("PlayDes", (130, -180), (220, 84), comps=[image("Common/btn_blue", raycast=True, sliced=True), {"type": "Button"}],
+    play_des = bind("Button")(node("PlayDes", (130, -180), (220, 84), comps=[image("Common/btn_blue", raycast=True,
+        sliced=True), {"type": "Button"}],
                     children=[node("Icon", (-70, 2), (46, 46), comps=[image("Bet/tips_icon")]),
-                              node("Text", (22, 2), (140, 60), comps=[text("HOW TO\nPLAY", 22, lineSpacing=0.95), outline("#00000066")])])
-    play_btn = node("PlayBtn", (370, -180), (250, 100), comps=[image("Common/btn_green", raycast=True, sliced=True), {"type": "Button"}],
-                    children=[stretch("Text", comps=[text("PLAY", 50), outline("#0B5A2A", 3), shadow()])])
+                              node("Text", (22, 2), (140, 60), comps=[text("HOW TO\nPLAY", 22, lineSpacing=0.95),
+                                  outline("#00000066")])]))
+    play_btn = bind("Button")(node("PlayBtn", (370, -180), (250, 100), comps=[image("Common/btn_green", raycast=True,
+        sliced=True), {"type": "Button"}],
+                    children=[stretch("Text", comps=[text("PLAY", 50), outline("#0B5A2A", 3), shadow()])]))
     content = stretch("Content", comps=[{"type": "CanvasGroup"}, fade_open_close()], children=[
         stretch("Bg", comps=[{"type": "RawImage", "texture": "Dynamic/backgroundNew/bg_classic_meadow", "raycastTarget": True}]),
         stretch("Vignette", comps=[image("Play/vignette")]),
@@ -234,8 +255,9 @@ def bet_panel():
         play_des,
         play_btn,
     ])
-    top = node("TopBarAddto", (0, -42), (1334, 84), anchor=((0.5, 1), (0.5, 1)))
-    return stretch("BetPanel", comps=[{"type": "BetPanel"}], children=[content, top])
+    top = bind("GameObject")(node("TopBarAddto", (0, -42), (1334, 84), anchor=((0.5, 1), (0.5, 1))))
+    return binder("BetPanelCtrl_Base", "screens/bet")(stretch("BetPanel", comps=[{"type": "BetPanel"}],
+        children=[content, top]))
 
 
 def bet_top_bar():
@@ -255,15 +277,18 @@ def tips_frame(name, panel_type, card_page_children, extra_comp=None):
         comp.update(extra_comp)
     bg = node("BG", (0, -10), (900, 560), comps=[image("Common/panel_bg", sliced=True, raycast=True)], children=[
         node("Ribbon", (0, 272), (500, 90), comps=[image("Common/title_ribbon", sliced=True)]),
-        node("Tile", (0, 276), (440, 60), comps=[text("HOW TO PLAY", 36), outline("#6B1A3C", 2)]),
-        button("CloseBtn", "Common/btn_close", "", (420, 250), (72, 72)),
+        bind("Text")(node("Tile", (0, 276), (440, 60), comps=[text("HOW TO PLAY", 36), outline("#6B1A3C", 2)])),
+        bind("Button")(button("CloseBtn", "Common/btn_close", "", (420, 250), (72, 72))),
         node("CardFrame", (-200, -20), (330, 420), comps=[image("Bet/section_bg", sliced=True)]),
-        node("CardPage", (-200, -20), (330, 420), children=card_page_children),
-        node("TipsInfo", (200, -20), (400, 400), comps=[text("", 26, WHITE, bold=False, align="MiddleLeft",
-                                                           horizontalOverflow="Wrap", lineSpacing=1.15), outline("#00000066", 1)]),
+        bind("GameObject")(node("CardPage", (-200, -20), (330, 420), children=card_page_children)),
+        bind("Text")(node("TipsInfo", (200, -20), (400, 400), comps=[text("", 26, WHITE, bold=False, align="MiddleLeft",
+                                                           horizontalOverflow="Wrap", lineSpacing=1.15),
+                                                               outline("#00000066", 1)])),
     ])
-    return stretch(name, comps=[comp, image(color="#0A1030CC", raycast=True)], children=[
-        stretch("Content", comps=[pop_open_close()], children=[bg])])
+    # Every tips layout carries the generic panel's widgets; the binder is made from the generic one.
+    return binder("StageTipsBaseCtrl_Base", "screens/tips", layout="Prefabs/StageTips/StageTipsBase")(
+        stretch(name, comps=[comp, image(color="#0A1030CC", raycast=True)], children=[
+            stretch("Content", comps=[pop_open_close()], children=[bg])]))
 
 
 def stage_tips_base():
@@ -282,10 +307,7 @@ def classic_tips(pattern_names):
 
 
 def write(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
+    write_json(path, data)
 
 
 def main():

@@ -13,6 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from binding import bind, binder, write_json  # noqa: E402
 from play_layouts import WHITE, button, image, label, node, outline, stretch, text  # noqa: E402
 
 RES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources")
@@ -53,10 +54,11 @@ def backdrop():
 
 def hollow_frame(pos=(0, 0), size=(320, 320)):
     """The highlight: a clear, tappable rectangle with a pulsing gold ring."""
-    return node("HollowOutTf", pos, size,
-                comps=[image("", "#FFFFFF00", raycast=True), {"type": "Button", "transition": "None", "pressedScale": 1},
+    return bind("Button")(node("HollowOutTf", pos, size,
+                comps=[image("", "#FFFFFF00", raycast=True), {"type": "Button", "transition": "None",
+                    "pressedScale": 1},
                        loop_clip("Pulse", "Ring", "scale", [[0, 1], [0.45, 1.05], [0.9, 1]], 0.9)],
-                children=[node("Ring", (0, 0), (24, 24), anchor=((0, 0), (1, 1)), children=ring_bars())])
+                children=[node("Ring", (0, 0), (24, 24), anchor=((0, 0), (1, 1)), children=ring_bars())]))
 
 
 def ring_bars():
@@ -108,110 +110,118 @@ def greeting():
 
 def lobby_hint():
     """Step 1: the first stage card (left column, upper row of the lobby's first page)."""
-    return overlay_root("GuideHintLobbyUI", [], [
+    return binder("GuideHintLobbyUICtrl_Base", "lobby/tutorial")(overlay_root("GuideHintLobbyUI", [], [
         backdrop(),
         hollow_frame(),
-        arrow("Arrow", (-225, 128), rotation=-90, active=False),
-        bubble("ShowText", (130, 150), (500, 170), "Tap the first stage to start your first game!", active=False),
-    ])
+        bind("GameObject")(arrow("Arrow", (-225, 128), rotation=-90, active=False)),
+        bind("GameObject")(bubble("ShowText", (130, 150), (500, 170), "Tap the first stage to start your first game!",
+            active=False)),
+    ]))
 
 
 def bet_hint():
     """Step 2: the bet screen's Play button (lower right)."""
-    return overlay_root("GuideHintBetPanelUI", [], [
+    return binder("GuideHintBetPanelUICtrl_Base", "lobby/tutorial")(overlay_root("GuideHintBetPanelUI", [], [
         backdrop(),
         hollow_frame(),
-        bubble("ShowText", (260, 30), (520, 160), "All set! Tap PLAY to start the round.", active=False, children=[
-            node("Pointer", (110, -112), (56, 70), comps=[image("Guide/arrow")])]),
-    ])
+        bind("GameObject")(bubble("ShowText", (260, 30), (520, 160), "All set! Tap PLAY to start the round.",
+            active=False, children=[
+            node("Pointer", (110, -112), (56, 70), comps=[image("Guide/arrow")])])),
+    ]))
 
 
 def game_hint():
     """Step 3: a cell of card 0's middle column; the arrow is put just left of each cell."""
-    return overlay_root("GuideHintGamePanelUI", [], [
+    return binder("GuideHintGamePanelUICtrl_Base", "lobby/tutorial")(overlay_root("GuideHintGamePanelUI", [], [
         backdrop(),
         hollow_frame(size=(90, 90)),
-        arrow("Arrow", (-610, 0), rotation=90),
-        bubble("ShowText", (330, -245), (560, 170),
-               "Your number was called! Tap it on your card to daub it.", active=False),
-    ])
+        bind("GameObject")(arrow("Arrow", (-610, 0), rotation=90)),
+        bind("GameObject")(bubble("ShowText", (330, -245), (560, 170),
+               "Your number was called! Tap it on your card to daub it.", active=False)),
+    ]))
 
 
 def end_game_hint():
     """Step 4: the bingo bubble; its OK button comes 0.5 s after it."""
-    tex_box = node("TexBox", (0, 40), (640, 300), comps=[image("Guide/bubble", sliced=True)], children=[
+    tex_box = bind("GameObject")(node("TexBox", (0, 40), (640, 300), comps=[image("Guide/bubble", sliced=True)],
+        children=[
         node("Guide", (-270, 120), (110, 110), comps=[image("Guide/mascot")]),
         node("Title", (0, 82), (420, 90), comps=[image("Common/bingo_badge")], children=[
             node("Text", (0, 0), (420, 90), comps=[text("BINGO!", 60, GOLD), outline("#6B1A3C", 3)])]),
         node("Text", (0, -30), (540, 110), comps=[text("You filled the middle line. That is a bingo, and it pays!",
                                                       30, INK, horizontalOverflow="Wrap")]),
-        node("OkImage", (250, -110), (72, 72), comps=[image("Guide/check", raycast=True), {"type": "Button"}]),
-    ])
-    ok = button("OkBtn", "Common/btn_green", "COLLECT", (0, -190), (300, 92), 34)
-    return node("GuideEndGameUI", (0, 0), (0, 0), anchor=((0, 0), (1, 1)),
+        bind("Button")(node("OkImage", (250, -110), (72, 72), comps=[image("Guide/check", raycast=True),
+            {"type": "Button"}])),
+    ]))
+    ok = bind("Button")(button("OkBtn", "Common/btn_green", "COLLECT", (0, -190), (300, 92), 34))
+    return binder("GuideEndGameUICtrl_Base", "lobby/tutorial")(node("GuideEndGameUI", (0, 0), (0, 0), anchor=((0, 0),
+        (1, 1)),
                 comps=[{"type": "Canvas", "overrideSorting": True, "sortingOrder": SORTING},
                        image("", SHADE, raycast=True), {"type": "CanvasGroup"}, hide_clip(scaled=("TexBox", "OkBtn")),
                        {"type": "GuideEndGameUI"}],
-                children=[tex_box, ok])
+                children=[tex_box, ok]))
 
 
 def shop_hint():
     """Step 5 on the summary: the top bar's power-up counter, then its chips counter. "ClickBtn"
     covers the screen (the frame cannot be tapped) and moves the tour on."""
-    power = bubble("ShowPowerText", (250, 140), (540, 190),
+    power = bind("GameObject")(bubble("ShowPowerText", (250, 140), (540, 190),
                    "These are your power-ups. Use them in a round to win faster!", active=False, children=[
-                       arrow("GuideArrowPower", (50, 145), rotation=180, active=False)])
-    chips = bubble("ShowChipsText", (10, 140), (540, 190),
+                       bind("GameObject")(arrow("GuideArrowPower", (50, 145), rotation=180, active=False))]))
+    chips = bind("GameObject")(bubble("ShowChipsText", (10, 140), (540, 190),
                    "And these are your chips. Stake them on your cards to play!", active=False, children=[
-                       node("ArrowChips", (30, 145), (80, 100), children=[
-                           arrow("GuideArrowChips", (0, 0), rotation=180, active=False)])])
-    click = node("ClickBtn", (0, 0), (0, 0), anchor=((0, 0), (1, 1)),
+                       bind("GameObject")(node("ArrowChips", (30, 145), (80, 100), children=[
+                           bind("GameObject")(arrow("GuideArrowChips", (0, 0), rotation=180, active=False))]))]))
+    click = bind("Button")(node("ClickBtn", (0, 0), (0, 0), anchor=((0, 0), (1, 1)),
                  comps=[image("", "#FFFFFF00", raycast=True),
                         {"type": "Button", "transition": "None", "pressedScale": 1, "disabledGrey": False}],
                  children=[node("Hint", (0, 40), (600, 40), anchor=(0.5, 0),
-                                comps=[text("Tap anywhere to continue", 28, WHITE), outline()])])
-    return overlay_root("GuideHintShopUI", [], [backdrop(), hollow_frame(size=(200, 60)), power, chips, click])
+                                comps=[text("Tap anywhere to continue", 28, WHITE), outline()])]))
+    return binder("GuideHintShopUICtrl_Base", "lobby/tutorial")(overlay_root("GuideHintShopUI", [], [backdrop(),
+        hollow_frame(size=(200, 60)), power, chips, click]))
 
 
 def end_all_hint():
     """Step 6 in the lobby: the second stage card is unlocked; Next, then OK."""
     def pop_button(name, caption, sprite, active):
-        return node(name, (0, -95), (240, 84), active=active, comps=[{"type": "Button", "transition": "None"}], children=[
-            node(name + "Image", (0, 0), (240, 84), comps=[image(sprite, raycast=True, sliced=True)], children=[
-                stretch("Text", comps=[text(caption, 32), outline("#00000066")])])])
+        return node(name, (0, -95), (240, 84), active=active, comps=[{"type": "Button", "transition": "None"}],
+            children=[
+            bind("Image")(node(name + "Image", (0, 0), (240, 84), comps=[image(sprite, raycast=True, sliced=True)],
+                children=[
+                stretch("Text", comps=[text(caption, 32), outline("#00000066")])]))])
     tex_box = node("TexBox", (0, 0), (600, 300), children=[
-        node("EndFristText", (40, 40), (480, 150), comps=[text(
+        bind("Text")(node("EndFristText", (40, 40), (480, 150), comps=[text(
             "Well done! You have unlocked a new stage. Tap it to play a new kind of bingo!", 30, INK,
-            horizontalOverflow="Wrap")]),
-        node("EndOfText", (40, 40), (480, 150), active=False, comps=[text(
+            horizontalOverflow="Wrap")])),
+        bind("Text")(node("EndOfText", (40, 40), (480, 150), active=False, comps=[text(
             "Level up to open every stage, and collect the free bonus every three hours. Good luck!", 30, INK,
-            horizontalOverflow="Wrap")]),
-        pop_button("NextBtn", "NEXT", "Common/btn_blue", False),
-        pop_button("OkBtn", "OK", "Common/btn_green", False),
+            horizontalOverflow="Wrap")])),
+        bind("Button")(pop_button("NextBtn", "NEXT", "Common/btn_blue", False)),
+        bind("Button")(pop_button("OkBtn", "OK", "Common/btn_green", False)),
     ])
-    show = node("ShowText", (300, 60), (600, 300), active=False,
+    show = bind("GameObject")(node("ShowText", (300, 60), (600, 300), active=False,
                 comps=[image("Guide/bubble", sliced=True), {"type": "CanvasGroup"}, hide_clip()], children=[
                     node("Guide", (-282, 134), (96, 96), comps=[image("Guide/mascot")]),
                     node("Badge", (0, 150), (300, 64), comps=[image("Common/title_ribbon", sliced=True)], children=[
                         node("Text", (0, 4), (260, 50), comps=[text("NEW STAGE!", 30), outline("#6B1A3C", 2)])]),
-                    tex_box])
-    return overlay_root("GuideEndAllUI", [], [
+                    tex_box]))
+    return binder("GuideEndAllUICtrl_Base", "lobby/tutorial")(overlay_root("GuideEndAllUI", [], [
         backdrop(),
         hollow_frame(),
-        arrow("Arrow", (-135, 300), active=False),
+        bind("GameObject")(arrow("Arrow", (-135, 300), active=False)),
         show,
-    ])
+    ]))
 
 
 def close_hint():
     """The one-time hint on a close button: no backdrop, a ring and an arrow (the power arrow
     comes from below left, for a close button in a top corner; the plain one from above)."""
-    return overlay_root("GuideHintCloseUI", [], [
+    return binder("GuideHintCloseUICtrl_Base", "lobby/tutorial")(overlay_root("GuideHintCloseUI", [], [
         hollow_frame(size=(120, 120)),
-        node("GuideArrowPower", (0, 0), (10, 10), active=False, children=[
-            arrow("Arrow", (-95, -95), rotation=135)]),
-        node("Arrow_Image", (0, 0), (10, 10), active=False, children=[arrow("Arrow", (0, 122))]),
-    ])
+        bind("GameObject")(node("GuideArrowPower", (0, 0), (10, 10), active=False, children=[
+            arrow("Arrow", (-95, -95), rotation=135)])),
+        bind("GameObject")(node("Arrow_Image", (0, 0), (10, 10), active=False, children=[arrow("Arrow", (0, 122))])),
+    ]))
 
 
 def sprites():
@@ -245,10 +255,7 @@ def sprites():
 
 def write(name, layout):
     path = os.path.join(RES, "Prefabs", "Guide", name + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(layout, f, indent=1)
-        f.write("\n")
+    write_json(path, layout)
 
 
 def main():
@@ -260,9 +267,7 @@ def main():
     write("GuideHintShopUI", shop_hint())
     write("GuideEndAllUI", end_all_hint())
     write("GuideHintCloseUI", close_hint())
-    with open(os.path.join(RES, "Sprites", "Guide.json"), "w") as f:
-        json.dump(sprites(), f, indent=1)
-        f.write("\n")
+    write_json(os.path.join(RES, "Sprites", "Guide.json"), sprites())
 
 
 if __name__ == "__main__":

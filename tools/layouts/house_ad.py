@@ -11,6 +11,7 @@ this after a change:
 import json
 import os
 
+from binding import write_json
 from play_layouts import node, stretch, image, text, outline
 
 RES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources")
@@ -97,9 +98,7 @@ def house_ad():
 
 
 def write(path, content):
-    with open(path, "w") as f:
-        json.dump(content, f, indent=1)
-        f.write("\n")
+    write_json(path, content)
 
 
 def main():

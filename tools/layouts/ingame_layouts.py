@@ -10,6 +10,7 @@ import copy
 import json
 import os
 
+from binding import bind, binder, write_json
 from play_layouts import ROOT, WHITE, node, stretch, image, text, outline, shadow, label, button, write
 from powerup_pictures import POWERUPS as POWERUP_TABLE
 
@@ -233,44 +234,49 @@ def receive_chips_panel():
 
 def smash_egg_panel():
     info = node("info1", (0, 30), (640, 80), children=[
-        node("Coin", (-250, 0), (72, 72), comps=[image("Common/coin")]),
-        node("Text_CoinNum", (-120, 0), (190, 60), comps=[text("0", 40, GOLD, align="MiddleLeft"), outline("#3A1A00", 2)]),
-        node("Chips", (70, 0), (92, 76), comps=[image("Goose/chips_pile", preserveAspect=True)]),
-        node("Text_ChipsNum", (210, 0), (190, 60), comps=[text("0", 40, GOLD, align="MiddleLeft"), outline("#3A1A00", 2)]),
+        bind("GameObject")(node("Coin", (-250, 0), (72, 72), comps=[image("Common/coin")])),
+        bind("Text")(node("Text_CoinNum", (-120, 0), (190, 60), comps=[text("0", 40, GOLD, align="MiddleLeft"),
+            outline("#3A1A00", 2)])),
+        bind("GameObject")(node("Chips", (70, 0), (92, 76), comps=[image("Goose/chips_pile", preserveAspect=True)])),
+        bind("Text")(node("Text_ChipsNum", (210, 0), (190, 60), comps=[text("0", 40, GOLD, align="MiddleLeft"),
+            outline("#3A1A00", 2)])),
     ])
     content = stretch("Content", comps=[{"type": "CanvasGroup"}, screen_animator()], children=[
-        node("TopBarAddto", (0, 0), (1334, 96), anchor=(0.5, 1), pivot=(0.5, 1)),
+        bind("GameObject")(node("TopBarAddto", (0, 0), (1334, 96), anchor=(0.5, 1), pivot=(0.5, 1))),
         title("GOLDEN EGG", (0, 222), 420),
         node("Center", (0, 20), (400, 360), children=[
             rays("Rays", (0, 0), (520, 520)),
-            node("Close", (0, 0), (288, 288), comps=[image("Popups/golden_egg"), {"type": "Animation", "clips": [
+            bind("GameObject")(node("Close", (0, 0), (288, 288), comps=[image("Popups/golden_egg"),
+                {"type": "Animation", "clips": [
                 {"name": "Wobble", "length": 2.4, "loop": True, "tracks": [
-                    {"path": "", "property": "rotation", "keys": [[0, 0], [0.15, 6], [0.3, -6], [0.45, 4], [0.6, 0], [2.4, 0]]}]}]}]),
-            node("Open", (0, 0), (288, 288), active=False, comps=[image("Popups/egg_shell")]),
-            node("AnimStartPos", (0, 40), (10, 10)),
+                    {"path": "", "property": "rotation", "keys": [[0, 0], [0.15, 6], [0.3, -6], [0.45, 4], [0.6, 0],
+                        [2.4, 0]]}]}]}])),
+            bind("GameObject")(node("Open", (0, 0), (288, 288), active=False, comps=[image("Popups/egg_shell")])),
+            bind("GameObject")(node("AnimStartPos", (0, 40), (10, 10))),
         ]),
         node("buttom_Info", (0, -258), (720, 210), children=[
             node("Strip", (0, 30), (700, 100), comps=[image("Popups/info_strip", sliced=True)]),
             label("Caption", "Inside the egg", (0, 98), (400, 30), 22, "#FFE9A8"),
             info,
-            button("OpenBtn", "Common/btn_orange", "OPEN", (0, -62), (260, 80), font=32),
+            bind("Button")(button("OpenBtn", "Common/btn_orange", "OPEN", (0, -62), (260, 80), font=32)),
         ]),
-        button("CloseBtn", "Common/btn_close", "", (300, 250), (72, 72)),
+        bind("Button")(button("CloseBtn", "Common/btn_close", "", (300, 250), (72, 72))),
     ])
-    return stretch("SmashEggPanel", comps=[image("Popups/egg_bg", raycast=True), {"type": "CanvasGroup"},
-                                           {"type": "SmashEggPanel"}], children=[content])
+    return binder("SmashEggPanelCtrl_Base", "screens/popups")(stretch("SmashEggPanel", comps=[image("Popups/egg_bg",
+        raycast=True), {"type": "CanvasGroup"},
+                                           {"type": "SmashEggPanel"}], children=[content]))
 
 
 def collect_effect_anim():
     n = len(COLLECTIONS)
-    return stretch("CollectEffectAnim", comps=[
+    return binder("CollectEffectAnimCtrl_Base", "screens/effects")(stretch("CollectEffectAnim", comps=[
         {"type": "CanvasGroup", "blocksRaycasts": False},
         {"type": "CollectEffectAnim",
          "startSprites": ["Collect/collection_%d" % i for i in range(1, n + 1)],
          "staySprites": ["Collect/collectionSmall_%d" % i for i in range(1, n + 1)]}], children=[
-        node("BurnImage", (0, 0), (240, 240), comps=[image()]),
-        node("SmallImage", (0, 0), (84, 84), active=False, comps=[image()]),
-    ])
+        bind("Image")(node("BurnImage", (0, 0), (240, 240), comps=[image()])),
+        bind("Image")(node("SmallImage", (0, 0), (84, 84), active=False, comps=[image()])),
+    ]))
 
 
 def colloect_item_tip_panel():
@@ -280,12 +286,13 @@ def colloect_item_tip_panel():
         {"type": "HorizontalLayoutGroup", "spacing": 18, "childAlignment": "MiddleCenter"}],
         children=[node("Item%d" % i, (0, 0), (96, 96), comps=[image(s)]) for i, s in enumerate(icons)])
     display = node("BingoDisPlay", (0, 20), (660, 300), children=[
-        node("Card_Colloect", (0, 0), (300, 300), comps=[image("Card/card_bg", sliced=True)], children=[
-            node("AddCellBoardTo", (0, -20), (260, 240)),
+        bind("GameObject")(node("Card_Colloect", (0, 0), (300, 300), comps=[image("Card/card_bg", sliced=True)],
+            children=[
+            bind("GameObject")(node("AddCellBoardTo", (0, -20), (260, 240))),
             node("ExtraInfo", (0, 130), (260, 40), children=[
-                node("Collect", (0, 0), (240, 36), comps=[text("COLLECT", 24, GOLD), outline()])]),
-        ]),
-        node("PowerStartPos", (0, -160), (10, 10)),
+                bind("GameObject")(node("Collect", (0, 0), (240, 36), comps=[text("COLLECT", 24, GOLD), outline()]))]),
+        ])),
+        bind("GameObject")(node("PowerStartPos", (0, -160), (10, 10))),
         node("Frame", (0, 40), (600, 150), comps=[image("Popups/info_strip", sliced=True)]),
         row,
         label("Desc", "Daub a cell that holds an item to collect it.\n"
@@ -296,10 +303,11 @@ def colloect_item_tip_panel():
         {"type": "CanvasGroup"}, popup_animator(), image("Common/panel_bg", sliced=True, raycast=True)], children=[
         node("BG", (0, -20), (720, 420), children=[display]),
         title("COLLECT ITEMS", (0, 246), 420),
-        button("Close", "Common/btn_close", "", (352, 226), (72, 72)),
+        bind("Button")(button("Close", "Common/btn_close", "", (352, 226), (72, 72))),
     ])
-    return stretch("ColloectItemTipPanel", comps=[image(color="#0B1230B3", raycast=True),
-                                                  {"type": "ColloectItemTipPanel"}], children=[content])
+    return binder("ColloectItemTipPanelCtrl_Base", "screens/effects")(stretch("ColloectItemTipPanel",
+        comps=[image(color="#0B1230B3", raycast=True),
+                                                  {"type": "ColloectItemTipPanel"}], children=[content]))
 
 
 CARD_X = [-250, 0, 250]
@@ -406,9 +414,7 @@ def power_sprites_library():
 
 def main():
     entries = load_catalogue()
-    with open(os.path.join(SPRITES, "InGame.json"), "w") as f:
-        json.dump({"sprites": pictures(entries)}, f, indent=1)
-        f.write("\n")
+    write_json(os.path.join(SPRITES, "InGame.json"), {"sprites": pictures(entries)})
     write("ReceiveChipsPanel", receive_chips_panel())
     write("SmashEggPanel", smash_egg_panel())
     write("CollectEffectAnim", collect_effect_anim())

@@ -11,6 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from binding import bind, binder, holder, write_json  # noqa: E402
 from play_layouts import image, node, outline, stretch, text  # noqa: E402  (the shared node helpers)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -66,64 +67,68 @@ def popup_anim():
 # ---------------------------------------------------------------- the top bar
 
 def top_bar():
-    process = node("Process", (-340, 0), (300, 58), children=[
+    process = bind("RectTransform")(node("Process", (-340, 0), (300, 58), children=[
         node("Back", (0, 0), (300, 58), comps=[image("Play/bar_frame", sliced=True)]),
         node("Fill Area", (62, 0), (150, 20), children=[
             stretch("Track", comps=[image("Common/bar_bg", sliced=True)]),
-            stretch("Fill", comps=[image("Common/bar_fill", imageType="Filled", fillMethod="Horizontal",
-                                         fillOrigin=0, fillAmount=0)]),
+            bind("Image")(stretch("Fill", comps=[image("Common/bar_fill", imageType="Filled", fillMethod="Horizontal",
+                                         fillOrigin=0, fillAmount=0)])),
         ]),
         node("Star", (-128, 2), (66, 66), comps=[image("Common/star")]),
-        label("LevelText", "Lv.1", (-56, 0), (80, 40), 24, ol="#00000099", align="MiddleLeft"),
-    ])
-    chips = node("Item_Chips", (30, 0), (300, 58), children=[
+        bind("Text")(label("LevelText", "Lv.1", (-56, 0), (80, 40), 24, ol="#00000099", align="MiddleLeft")),
+    ]))
+    chips = bind("RectTransform")(node("Item_Chips", (30, 0), (300, 58), children=[
         node("Back", (0, 0), (300, 58), comps=[image("Play/bar_frame", sliced=True)]),
-        node("icon", (-130, 0), (64, 64), comps=[image("Common/coin")]),
-        label("ChipsInventory", "0", (0, 0), (190, 44), 30, color=GOLD),
-        button("addChipsBtn", "Lobby/plus", "", (130, 0), (54, 54), sliced=False),
-    ])
-    powerups = node("Item_Powerups", (300, 0), (200, 58), children=[
+        bind("Image")(node("icon", (-130, 0), (64, 64), comps=[image("Common/coin")])),
+        bind("Text")(label("ChipsInventory", "0", (0, 0), (190, 44), 30, color=GOLD)),
+        bind("Button")(button("addChipsBtn", "Lobby/plus", "", (130, 0), (54, 54), sliced=False)),
+    ]))
+    powerups = bind("RectTransform")(node("Item_Powerups", (300, 0), (200, 58), children=[
         node("Back", (0, 0), (200, 58), comps=[image("Play/bar_frame", sliced=True)]),
         node("icon", (-80, 0), (56, 56), comps=[image("Common/bolt")]),
-        label("powerInventory", "0", (0, 0), (110, 44), 30),
-        button("addPowerBtn", "Lobby/plus", "", (80, 0), (54, 54), sliced=False),
-    ])
-    return node("TopBar", (0, 0), (0, 0), anchor=((0, 0), (1, 1)), comps=[{"type": "TopBar"}], children=[
+        bind("Text")(label("powerInventory", "0", (0, 0), (110, 44), 30)),
+        bind("Button")(button("addPowerBtn", "Lobby/plus", "", (80, 0), (54, 54), sliced=False)),
+    ]))
+    return binder("TopBarCtrl_Base", "lobby/main")(node("TopBar", (0, 0), (0, 0), anchor=((0, 0), (1, 1)),
+        comps=[{"type": "TopBar"}], children=[
         stretch("Strip", comps=[image("Lobby/top_strip", sliced=True)]),
         node("HeadGroup", (0, 0), (1334, 96), children=[process]),
         chips,
         powerups,
-        button("Setting", "Play/gear", "", (600, 0), (68, 68), sliced=False),
-        button("GoBackBtn", "Lobby/back", "", (-600, 0), (72, 68), sliced=False, active=False),
-    ])
+        bind("Button")(button("Setting", "Play/gear", "", (600, 0), (68, 68), sliced=False)),
+        bind("Button")(button("GoBackBtn", "Lobby/back", "", (-600, 0), (72, 68), sliced=False, active=False)),
+    ]))
 
 
 # ---------------------------------------------------------------- the lobby
 
 def stage_card(i):
     col, row = i % 4, i // 4
-    lock = node("Lock", (0, 0), (0, 0), anchor=((0, 0), (1, 1)), comps=[image("Lobby/card_veil", sliced=True)],
+    lock = bind("GameObject")(node("Lock", (0, 0), (0, 0), anchor=((0, 0), (1, 1)), comps=[image("Lobby/card_veil",
+        sliced=True)],
                 children=[
                     node("Padlock", (0, 34), (86, 100), comps=[image("Lobby/padlock")]),
                     node("Badge", (0, -40), (130, 46), comps=[image("Lobby/level_badge", sliced=True)]),
-                    node("Text", (0, -40), (130, 46), comps=[text("Lv.1", 26), outline("#00000099")]),
-                ])
-    return node("StageCardItem_%d" % i, (CARD_COLUMNS[col], CARD_ROWS[row]), CARD_SIZE,
+                    bind("Text")(node("Text", (0, -40), (130, 46), comps=[text("Lv.1", 26), outline("#00000099")])),
+                ]))
+    return binder("StageCardItemCtrl_Base", "lobby/main")(node("StageCardItem_%d" % i, (CARD_COLUMNS[col],
+        CARD_ROWS[row]), CARD_SIZE,
                 comps=[image("Dynamic/StagesIcon/lobby_classic_meadow", raycast=True, preserveAspect=True),
                        {"type": "Button", "pressedScale": 0.95}, {"type": "StageCardItem"}],
-                children=[lock])
+                children=[lock]))
 
 
 def pager():
     page = node("Page", (0, 0), (1334, 580), pivot=(0.5, 0.5),
                 children=[stage_card(i) for i in range(CARDS_PER_PAGE)])
-    return node("LobbyRoomPage", (0, -10), (1334, 580), comps=[{"type": "LobbyRoomPageCtrl"}], children=[
+    return bind("LobbyRoomPageCtrl")(binder("LobbyRoomPageCtrl_Base", "lobby/main",
+        base="Component")(node("LobbyRoomPage", (0, -10), (1334, 580), comps=[{"type": "LobbyRoomPageCtrl"}], children=[
         node("Viewport", (0, 0), (1334, 580), comps=[{"type": "RectMask2D"}], children=[
-            node("Content", (0, 0), (1334, 580), children=[page]),
+            bind("RectTransform")(node("Content", (0, 0), (1334, 580), children=[page])),
         ]),
-        button("LeftBtn", "Lobby/page_arrow_left", "", (-610, 0), (76, 110), sliced=False),
-        button("RightBtn", "Lobby/page_arrow_right", "", (610, 0), (76, 110), sliced=False),
-    ])
+        bind("Button")(button("LeftBtn", "Lobby/page_arrow_left", "", (-610, 0), (76, 110), sliced=False)),
+        bind("Button")(button("RightBtn", "Lobby/page_arrow_right", "", (610, 0), (76, 110), sliced=False)),
+    ])))
 
 
 def armature(name, idle):
@@ -132,49 +137,56 @@ def armature(name, idle):
 
 
 def bottom_bar():
-    goose = node("GooseBtn", (0, 12), (132, 132), comps=[image("Lobby/goose_btn", raycast=True), {"type": "Button"}],
+    goose = bind("Button")(holder("GooseBtn_IC")(node("GooseBtn", (0, 12), (132, 132), comps=[image("Lobby/goose_btn",
+        raycast=True), {"type": "Button"}],
                  children=[
-                     node("Egg", (0, 6), (120, 120), children=[
-                         node("Light", (0, 0), (130, 130), comps=[image("Goose/light")], active=False),
-                         node("NormalEgg", (0, 0), (74, 92), comps=[image("Goose/egg")], active=False),
-                         node("FrozenEgg", (0, 0), (74, 92), comps=[image("Goose/egg_frozen")], active=False),
-                         node("FindEgg", (0, 0), (120, 120), active=False, children=[
+                     bind("GameObject")(node("Egg", (0, 6), (120, 120), children=[
+                         bind("GameObject")(node("Light", (0, 0), (130, 130), comps=[image("Goose/light")],
+                             active=False)),
+                         bind("GameObject")(node("NormalEgg", (0, 0), (74, 92), comps=[image("Goose/egg")],
+                             active=False)),
+                         bind("GameObject")(node("FrozenEgg", (0, 0), (74, 92), comps=[image("Goose/egg_frozen")],
+                             active=False)),
+                         bind("GameObject")(node("FindEgg", (0, 0), (120, 120), active=False, children=[
                              node("Egg", (0, 8), (64, 80), comps=[image("Goose/egg", color="#FFFFFF99")]),
                              node("Mark", (0, 8), (50, 56), comps=[text("?", 44, "#7A4A00")]),
                              label("Hint", "Find an egg!", (0, -52), (150, 30), 18),
-                         ]),
-                     ]),
-                     node("Gosling", (0, 6), (120, 120), active=False, children=[
-                         node("SickGosee", (0, 0), (100, 100), comps=[image("Goose/gosling_sick")], active=False),
-                         node("GoseeArmature", (0, 0), (100, 100), comps=[image("Goose/gosling"),
-                                                                         armature("GoseeArmature", "idle")]),
-                     ]),
-                     node("Geese", (0, 6), (120, 120), active=False, children=[
-                         node("AdultGooseArmature", (0, 0), (116, 116), comps=[image("Goose/goose"),
-                                                                              armature("AdultGooseArmature", "idle")]),
-                     ]),
-                 ])
-    earn = button("EarnBtn", "Common/btn_orange", "FREE", (-270, 0), (150, 64), 26, active=False, children=[
-        node("EarnAnim", (0, 0), (150, 64), comps=[image("Common/glow", color="#FFFFFF55")]),
-    ])
-    return node("BottomBar", (0, 0), (0, 100), anchor=((0, 0), (1, 0)), pivot=(0.5, 0),
+                         ])),
+                     ])),
+                     bind("GameObject")(node("Gosling", (0, 6), (120, 120), active=False, children=[
+                         bind("GameObject")(node("SickGosee", (0, 0), (100, 100), comps=[image("Goose/gosling_sick")],
+                             active=False)),
+                         bind("GameObject")(node("GoseeArmature", (0, 0), (100, 100), comps=[image("Goose/gosling"),
+                                                                         armature("GoseeArmature", "idle")])),
+                     ])),
+                     bind("GameObject")(node("Geese", (0, 6), (120, 120), active=False, children=[
+                         bind("GameObject")(node("AdultGooseArmature", (0, 0), (116, 116), comps=[image("Goose/goose"),
+                                                                              armature("AdultGooseArmature", "idle")])),
+                     ])),
+                 ])))
+    earn = bind("Button")(button("EarnBtn", "Common/btn_orange", "FREE", (-270, 0), (150, 64), 26, active=False,
+        children=[
+        bind("GameObject")(node("EarnAnim", (0, 0), (150, 64), comps=[image("Common/glow", color="#FFFFFF55")])),
+    ]))
+    return bind("BottomBar")(binder("BottomBarCtrl_Base", "lobby/main", base="Component")(node("BottomBar", (0, 0), (0,
+        100), anchor=((0, 0), (1, 0)), pivot=(0.5, 0),
                 comps=[{"type": "BottomBar"}], children=[
                     stretch("Strip", comps=[image("Lobby/bottom_strip", sliced=True)]),
                     # The free bonus widget is placed here when the lobby is created.
                     node("FreeBonusAddTo", (176, 48), (360, 116), anchor=(0, 0), scale=(0.86, 0.86)),
                     node("RightBG", (-24, 0), (220, 100), anchor=(1, 0), pivot=(1, 0),
                          comps=[image("Lobby/bottom_right", sliced=True)], children=[goose, earn]),
-                ])
+                ])))
 
 
 def lobby_panel():
-    return node("LobbyPanel", (0, 0), (0, 0), anchor=((0, 0), (1, 1)),
+    return binder("LobbyPanelCtrl_Base", "lobby/main")(node("LobbyPanel", (0, 0), (0, 0), anchor=((0, 0), (1, 1)),
                 comps=[image("Lobby/background", raycast=True), {"type": "LobbyPanel"}], children=[
                     node("Content", (0, 0), (0, 0), anchor=((0, 0), (1, 1))),
-                    node("TopBarAddTo", (0, 0), (0, 96), anchor=((0, 1), (1, 1)), pivot=(0.5, 1)),
+                    bind("GameObject")(node("TopBarAddTo", (0, 0), (0, 96), anchor=((0, 1), (1, 1)), pivot=(0.5, 1))),
                     pager(),
                     bottom_bar(),
-                ])
+                ]))
 
 
 # ---------------------------------------------------------------- the shop
@@ -186,22 +198,23 @@ def money(value):
 def chips_row(i, row):
     col, line = i % 2, i // 2
     base = row["BaseAmountDisplay"]
-    return node("ChipsItem_%d" % i, (-215 + col * 430, 118 - line * 104), (410, 92), children=[
-        button("SelectBtn", "Lobby/shop_row", "", (0, 0), (410, 92)),
+    return holder("ChipsItem_IC")(node("ChipsItem_%d" % i, (-215 + col * 430, 118 - line * 104), (410, 92), children=[
+        bind("Button")(button("SelectBtn", "Lobby/shop_row", "", (0, 0), (410, 92))),
         node("Coins", (-158, 0), (76, 76), comps=[image("Lobby/chips_stack")]),
-        node("TotalCount", (-30, 10), (180, 44), comps=[text(money(row["TotalAmount"]), 34, GOLD, align="MiddleLeft"),
-                                                        outline("#5A2D00")], pivot=(0.5, 0.5)),
-        node("MultiBaseCount", (-75, -24), (90, 30),
+        bind("Text")(node("TotalCount", (-30, 10), (180, 44), comps=[text(money(row["TotalAmount"]), 34, GOLD,
+            align="MiddleLeft"),
+                                                        outline("#5A2D00")], pivot=(0.5, 0.5))),
+        bind("Text")(node("MultiBaseCount", (-75, -24), (90, 30),
              comps=[text(money(base), 22, "#C8D2FF", align="MiddleLeft")], children=[
                  node("Strike", (0, 0), (0, 3), anchor=((0, 0.5), (1, 0.5)), comps=[image("Common/white",
                                                                                            color="#FF6B6B")]),
-             ], active=base != 0),
+             ], active=base != 0)),
         label("Price", "$%.2f" % row["CostAmount"], (86, 0), (110, 40), 26),
-        node("HintToggle", (172, 0), (48, 48), comps=[
+        bind("Toggle")(node("HintToggle", (172, 0), (48, 48), comps=[
             image("Play/check_box", raycast=False), {"type": "Toggle", "interactable": False, "graphic": "Checkmark",
                                                      "transition": "None", "disabledGrey": False}],
-             children=[node("Checkmark", (0, 0), (40, 40), comps=[image("Play/check")])]),
-    ])
+             children=[node("Checkmark", (0, 0), (40, 40), comps=[image("Play/check")])])),
+    ]))
 
 
 def bundle_card(i, row):
@@ -242,16 +255,18 @@ def powerups_page(bundles):
             ]))
         else:
             buttons.append(button("BuyBtn_%d" % i, "Common/btn_green", dollars, (x, y - 38), (200, 54), 26))
-    return node("PowerupstoreUI", (110, -266), (980, 470), active=False, children=[
+    return bind("GameObject")(holder("PowerupstoreUI_IC")(node("PowerupstoreUI", (110, -266), (980, 470), active=False,
+        children=[
         node("PowerupsItem", (0, 0), (980, 470), children=[
             node("StockBg", (0, 176), (940, 100), comps=[image("Lobby/stock_bg", sliced=True)]),
             node("Cards", (0, 0), (0, 0), children=cards),
-            node("inventoryOrder", (0, 176), (940, 100), children=stock),
-            node("GetAmounOrder", (0, 0), (0, 0), children=amounts),
-            node("BuyBtnOrder", (0, 0), (0, 0), children=buttons),
+            bind("GameObject")(node("inventoryOrder", (0, 176), (940, 100), children=stock)),
+            bind("GameObject")(node("GetAmounOrder", (0, 0), (0, 0), children=amounts)),
+            bind("GameObject")(node("BuyBtnOrder", (0, 0), (0, 0), children=buttons)),
         ]),
-        label("RemoveHint", "Any store purchase removes the ads", (0, -212), (700, 30), 20, color="#C8D2FF"),
-    ])
+        bind("GameObject")(label("RemoveHint", "Any store purchase removes the ads", (0, -212), (700, 30), 20,
+            color="#C8D2FF")),
+    ])))
 
 
 def tab(name, caption, pos, page, is_on, extra_children=()):
@@ -270,16 +285,16 @@ def tab(name, caption, pos, page, is_on, extra_children=()):
 def shop_panel(rows):
     chip_rows = [r for r in rows if r["ItemType"] == "Chip"]
     bundles = [r for r in rows if r["ItemType"] == "PowerUps"]
-    chips_page = node("ChipsStoreUI", (370, -216), (880, 330),
-                      children=[chips_row(i, r) for i, r in enumerate(chip_rows)])
-    bottom = node("Bottom", (370, -491), (880, 40), children=[
-        label("RemoveHint", "Any purchase removes the ads", (0, 0), (700, 30), 20, color="#C8D2FF"),
-    ])
-    chips_tab = tab("ChipsToggle", "CHIPS", (-370, 236), chips_page, True, [
-        button("BuyBtn", "Common/btn_green", "BUY", (370, -426), (260, 72), 36),
+    chips_page = bind("GameObject")(node("ChipsStoreUI", (370, -216), (880, 330),
+                                     children=[chips_row(i, r) for i, r in enumerate(chip_rows)]))
+    bottom = bind("GameObject")(node("Bottom", (370, -491), (880, 40), children=[
+        bind("GameObject")(label("RemoveHint", "Any purchase removes the ads", (0, 0), (700, 30), 20, color="#C8D2FF")),
+    ]))
+    chips_tab = bind("Toggle")(tab("ChipsToggle", "CHIPS", (-370, 236), chips_page, True, [
+        bind("Button")(button("BuyBtn", "Common/btn_green", "BUY", (370, -426), (260, 72), 36)),
         bottom,
-    ])
-    power_tab = tab("PowerUpsToggle", "POWER-UPS", (-110, 236), powerups_page(bundles), False)
+    ]))
+    power_tab = bind("Toggle")(tab("PowerUpsToggle", "POWER-UPS", (-110, 236), powerups_page(bundles), False))
     background = node("Background", (0, 0), (1010, 600), comps=[
         image("Common/panel_bg", sliced=True, raycast=True), {"type": "ToggleGroup"}], children=[
         node("Inner", (0, -34), (970, 500), comps=[image("Lobby/shop_inner", sliced=True)]),
@@ -287,20 +302,18 @@ def shop_panel(rows):
             stretch("Text", comps=[text("SHOP", 34), outline("#6B1A3C", 2)])]),
         chips_tab,
         power_tab,
-        button("CloseButton", "Common/btn_close", "", (488, 282), (76, 76), sliced=False),
+        bind("Button")(button("CloseButton", "Common/btn_close", "", (488, 282), (76, 76), sliced=False)),
     ])
-    return node("ShopPanel", (0, 0), (0, 0), anchor=((0, 0), (1, 1)),
+    return binder("ShopPanelCtrl_Base", "lobby/shop")(node("ShopPanel", (0, 0), (0, 0), anchor=((0, 0), (1, 1)),
                 comps=[image("Common/white", color="#0A0E2AB0", raycast=True), {"type": "ShopPanel"}], children=[
                     node("Content", (0, -10), (1010, 600), comps=[{"type": "CanvasGroup"}, popup_anim()],
                          children=[background]),
-                ])
+                ]))
 
 
 def write(name, tree):
     path = os.path.join(ROOT, name + ".json")
-    with open(path, "w") as f:
-        json.dump(tree, f, indent=1)
-        f.write("\n")
+    write_json(path, tree)
 
 
 def main():

@@ -5,9 +5,9 @@ panel with its scene. The generated files are committed; run this again after ch
 
     python3 tools/layouts/make_round_layouts.py
 """
-import json
 import os
 
+from binding import bind, binder, write_json
 from columns import COLUMN_COLOURS, COLUMN_INK
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources")
@@ -71,9 +71,7 @@ def outline(colour="#00000080", width=2):
 def write(path, layout):
     full = os.path.join(ROOT, path + ".json")
     os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as f:
-        json.dump(layout, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+    write_json(full, layout, ensure_ascii=False)
 
 
 # --- Card page ---
@@ -109,24 +107,27 @@ def header():
 
 def card():
     board = 5 * CELL + 4 * GAP
-    return node("Card", TEMPLATE_POS, (CARD_W, CARD_H), components=[
+    return binder("BingoCardCtrl_Base", "core/views")(node("Card", TEMPLATE_POS, (CARD_W, CARD_H), components=[
         image("Card/card_face", raycast=False),
         {"type": "LC_CardClassic", "cardIndexSprites": ["Card/card_no_%d" % i for i in range(1, 7)]},
     ], children=[
         header(),
-        node("AddCellBoardTo", (0, -14), (board, board), children=[
-            node("CellBoardBG", size=(board + 12, board + 12), components=[image("Card/board_bg", sliced=True)]),
-            node("CellBoardPostion", size=(board, board), children=[cell(i) for i in range(25)]),
-        ]),
-        node("CardBottom", (0, -246), (board, 36), children=[
+        bind("RectTransform")(node("AddCellBoardTo", (0, -14), (board, board), children=[
+            bind("Image")(node("CellBoardBG", size=(board + 12, board + 12), components=[image("Card/board_bg",
+                sliced=True)])),
+            bind("RectTransform")(node("CellBoardPostion", size=(board, board), children=[cell(i) for i in range(25)])),
+        ])),
+        bind("RectTransform")(node("CardBottom", (0, -246), (board, 36), children=[
             node("Number", size=(132, 34), components=[image("Card/card_no_1", native=True)]),
-        ]),
-        node("LockBingoLimit", size=(CARD_W - 8, CARD_H - 8), components=[image("Card/lock_veil", sliced=True)],
+        ])),
+        bind("RectTransform", note="the lock overlay")(node("LockBingoLimit", size=(CARD_W - 8, CARD_H - 8),
+            components=[image("Card/lock_veil", sliced=True)],
              active=False, children=[
                  node("Icon", (0, -150), (96, 96), components=[image("Card/lock")]),
-             ]),
-        node("AddBingoAnimTo", size=(CARD_W, CARD_H), components=[image("Card/bingo_glow")], active=False),
-    ])
+             ])),
+        bind("RectTransform", note="the BINGO holder; carries an image")(node("AddBingoAnimTo", size=(CARD_W, CARD_H),
+            components=[image("Card/bingo_glow")], active=False)),
+    ]))
 
 
 def card_page():
@@ -196,7 +197,8 @@ def input_field(name, pos, width=110):
 
 def button(name, pos, size, label, sprite="Common/btn_blue", font=22):
     return node(name, pos, size, components=[image(sprite, raycast=True, sliced=True), {"type": "Button"}],
-                children=[stretch(name + "Text" if name == "SetBgBtn" else "Text", [text(label, font), outline()])])
+                children=[bind("Text")(stretch("SetBgBtnText", [text(label, font), outline()])) if name == "SetBgBtn"
+                          else stretch("Text", [text(label, font), outline()])])
 
 
 def labelled(name, y, label, field_children):
@@ -206,35 +208,39 @@ def labelled(name, y, label, field_children):
 
 
 def dev_panel():
-    bg = node("BackGround", (0, -20), (250, 660), components=[image("Common/panel_bg", raycast=True, sliced=True)],
+    bg = bind("RectTransform")(node("BackGround", (0, -20), (250, 660), components=[image("Common/panel_bg",
+        raycast=True, sliced=True)],
               children=[
                   node("Title", (0, 300), (230, 40), components=[text("Planner test", 26)]),
                   labelled("Stage", 250, "Stage", [
-                      input_field("StageInputField", (10, 0), 64),
-                      button("RedueBtn", (-36, 0), (40, 40), "-", "Common/btn_orange", 26),
-                      button("AddPBtn", (94, 0), (40, 40), "+", "Common/btn_green", 26)]),
+                      bind("InputField")(input_field("StageInputField", (10, 0), 64)),
+                      bind("Button")(button("RedueBtn", (-36, 0), (40, 40), "-", "Common/btn_orange", 26)),
+                      bind("Button")(button("AddPBtn", (94, 0), (40, 40), "+", "Common/btn_green", 26))]),
                   labelled("StageType", 204, "Mode", [
                       node("StageInputField", (40, 0), (140, 40), children=[
-                          stretch("StageTypeTexdt", [text("Classic", 20, "#FFE27A", "MiddleLeft")])])]),
-                  labelled("CardAmount", 158, "Cards", [input_field("CardInputField", (40, 0), 140)]),
-                  labelled("RoundAmount", 112, "Rounds", [input_field("RoundInputField", (40, 0), 140)]),
-                  button("StartButton", (0, 58), (220, 48), "Simulate", "Common/btn_green"),
-                  button("CheckCreattButton", (0, 4), (220, 48), "Build cards", "Common/btn_blue"),
+                          bind("Text")(stretch("StageTypeTexdt", [text("Classic", 20, "#FFE27A", "MiddleLeft")]))])]),
+                  labelled("CardAmount", 158, "Cards", [bind("InputField")(input_field("CardInputField", (40, 0),
+                      140))]),
+                  labelled("RoundAmount", 112, "Rounds", [bind("InputField")(input_field("RoundInputField", (40, 0),
+                      140))]),
+                  bind("Button")(button("StartButton", (0, 58), (220, 48), "Simulate", "Common/btn_green")),
+                  bind("Button")(button("CheckCreattButton", (0, 4), (220, 48), "Build cards", "Common/btn_blue")),
                   node("Scroll View", (0, -152), (230, 232),
                        components=[image("Common/bar_bg", raycast=True, sliced=True),
                                    {"type": "ScrollRect", "content": "Viewport/ResultInfo", "viewport": "Viewport",
                                     "horizontal": False}],
                        children=[stretch("Viewport", [{"type": "RectMask2D"}], children=[
-                           node("ResultInfo", (0, 0), (-16, 1200), anchor=((0, 1), (1, 1)), pivot=(0.5, 1),
+                           bind("Text")(node("ResultInfo", (0, 0), (-16, 1200), anchor=((0, 1), (1, 1)), pivot=(0.5, 1),
                                 components=[dict(text("", 15, "#E8ECF8", "UpperLeft", bold=False),
-                                                 horizontalOverflow="Wrap")])], inset=6)]),
+                                                 horizontalOverflow="Wrap")]))], inset=6)]),
                   node("CurrentLifeInfo", (0, -300), (230, 40), children=[
-                      node("LifeRate ", size=(230, 40), components=[text("", 15, "#9FE6B8", "MiddleLeft", bold=False)])]),
-              ])
-    return {"name": "CardBingoTest", "rect": {"anchor": [1, 0.5], "pivot": [1, 0.5], "pos": [-8, 0],
-                                               "size": [250, 740]},
-            "components": [{"type": "CardBingoTest"}],
-            "children": [bg, button("SetBgBtn", (0, 344), (120, 40), "Close", "Common/btn_grey", 20)]}
+                      bind("Text")(node("LifeRate ", size=(230, 40), components=[text("", 15, "#9FE6B8", "MiddleLeft",
+                          bold=False)]))]),
+              ]))
+    return binder("CardBingoTestCtrl_Base", "core/devtools")({
+        "name": "CardBingoTest", "rect": {"anchor": [1, 0.5], "pivot": [1, 0.5], "pos": [-8, 0], "size": [250, 740]},
+        "components": [{"type": "CardBingoTest"}],
+        "children": [bg, bind("Button")(button("SetBgBtn", (0, 344), (120, 40), "Close", "Common/btn_grey", 20))]})
 
 
 def card_test_scene():

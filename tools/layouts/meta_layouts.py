@@ -11,6 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from binding import write_json  # noqa: E402
 from play_layouts import node, stretch, image, text, outline, label, button  # noqa: E402
 
 RES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources")
@@ -25,10 +26,7 @@ DIM = "#0B1230B3"
 
 
 def write(folder, name, layout):
-    os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, name + ".json"), "w") as f:
-        json.dump(layout, f, indent=1)
-        f.write("\n")
+    write_json(os.path.join(folder, name + ".json"), layout)
 
 
 def dark_label(name, value, pos=(0, 0), size=(300, 40), font=26, color=INK, align="MiddleCenter", bold=True, **extra):

@@ -6,11 +6,11 @@ The generated files are committed; run this again after changing it:
 
     python3 tools/layouts/mode_bridgefire_layouts.py
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from binding import bind, binder, holder, write_json  # noqa: E402
 from make_round_layouts import CARD_H, CARD_W, CELL, ROOT, image, node, outline, stretch, text, write  # noqa: E402
 from mode_layouts import BOARD, armature, board, caption, dots, figure, mode_card, page  # noqa: E402
 
@@ -63,20 +63,29 @@ def golden_bridge():
             track("Figure", "position", [[0, 0, 0], [0.15, 0, -4], [0.3, 0, 0]])]},
     ]}
     top_y = STEP0_Y + STEPS * STEP_H
-    view = node("GoldenBridgeMode", size=(CARD_W, CARD_H), components=[{"type": "GoldenBridgeMode"}], children=[
-        node("Staircase", (BRIDGE_X, -2), (SIDE - 6, STAIR_H), components=[image("Modes/bridge_staircase")]),
-        node("Flag", (BRIDGE_X + 6, top_y + 44), (40, 44), components=[image("Modes/bridge_flag")]),
-        node("AimImage", (BRIDGE_X, top_y + 40), (62, 62), components=[image("Modes/bridge_goal")], active=False),
-        stretch("IconPosition"),
-        node("UPIcon", size=(ICON, ICON), components=[image("Modes/bridge_up")], active=False),
-        node("DownIcon", size=(ICON, ICON), components=[image("Modes/bridge_down")], active=False),
-        node("UpArmature", size=(ICON, ICON), components=[bob], active=False, children=[
-            node("Arrow", size=(ICON - 14, ICON - 14), components=[image("Modes/bridge_arrow_up")])]),
-        node("DownArmature", size=(ICON, ICON), components=[sink], active=False, children=[
-            node("Arrow", size=(ICON - 14, ICON - 14), components=[image("Modes/bridge_arrow_down")])]),
-        node("PlayerArmature", (BRIDGE_X, STEP0_Y), CLIMBER, components=[climb], active=False, children=[
-            node("Figure", size=CLIMBER, components=[image("Modes/bridge_climber")])]),
-    ])
+    view = binder("GoldenBridgeModeCtrl_Base", "modes/goldenbridge")(node("GoldenBridgeMode", size=(CARD_W, CARD_H),
+        components=[{"type": "GoldenBridgeMode"}], children=[
+        bind("RectTransform")(node("Staircase", (BRIDGE_X, -2), (SIDE - 6, STAIR_H),
+            components=[image("Modes/bridge_staircase")])),
+        bind("RectTransform", note="on the top step while the card plays")(node("Flag", (BRIDGE_X + 6, top_y + 44),
+            (40, 44), components=[image("Modes/bridge_flag")])),
+        bind("RectTransform", note="on the top step once the card is won")(node("AimImage", (BRIDGE_X, top_y + 40),
+            (62, 62), components=[image("Modes/bridge_goal")], active=False)),
+        bind("RectTransform", note="parent of the icon and arrow copies")(stretch("IconPosition")),
+        bind("Image", note="template of the UP icon, hidden")(node("UPIcon", size=(ICON, ICON),
+            components=[image("Modes/bridge_up")], active=False)),
+        bind("Image", note="template of the DOWN icon, hidden")(node("DownIcon", size=(ICON, ICON),
+            components=[image("Modes/bridge_down")], active=False)),
+        bind("RectTransform", note="template of the UP arrow animation")(node("UpArmature", size=(ICON, ICON),
+            components=[bob], active=False, children=[
+            node("Arrow", size=(ICON - 14, ICON - 14), components=[image("Modes/bridge_arrow_up")])])),
+        bind("RectTransform", note="template of the DOWN arrow animation")(node("DownArmature", size=(ICON, ICON),
+            components=[sink], active=False, children=[
+            node("Arrow", size=(ICON - 14, ICON - 14), components=[image("Modes/bridge_arrow_down")])])),
+        bind("ArmatureComponent", note="the climber (\"up\" and \"down\")")(node("PlayerArmature", (BRIDGE_X, STEP0_Y),
+            CLIMBER, components=[climb], active=False, children=[
+            node("Figure", size=CLIMBER, components=[image("Modes/bridge_climber")])])),
+    ]))
     card = mode_card("LC_CardGoldenBridge", ground, view, "CLIMB TO THE TOP", "gold")
     card["components"][1].update({"moveUnitLocal_Y": STEP_H, "playerBottomLocalY": STEP0_Y})
     make_room(card, "right")
@@ -170,7 +179,8 @@ def flame(name, lifetime, colour_from, colour_to, spread):
 
 
 def fire(col):
-    return node("FireworksEffect_%d" % col, (COLUMN_X[col], FUSE_Y + 6), (26, 26), active=False, components=[
+    return bind("FireParticleEx", note="the fire of its column")(node("FireworksEffect_%d" % col, (COLUMN_X[col],
+        FUSE_Y + 6), (26, 26), active=False, components=[
         image("Modes/fire_ember"),
         {"type": "Rigidbody2D", "gravityScale": 0},
         {"type": "BoxCollider2D"},
@@ -180,7 +190,7 @@ def fire(col):
         flame("Main", [0.35, 0.5], "#FFB347E0", "#FF3D0000", 22),
         flame("Sparks", [0.25, 0.45], "#FFE27AF0", "#FF6B0000", 40),
         flame("Inner", [0.2, 0.3], "#FFFFFFF0", "#FFD54F00", 12),
-    ])
+    ]))
 
 
 def burst(name, pos, colour, delay, size=BURST):
@@ -201,11 +211,12 @@ def fireworks_show():
         tracks.append(track(name, "alpha", [[0, 1], [t0 + 0.4, 1], [duration, 0]]))
     show = {"type": "ArmatureComponent", "animations": [
         {"name": "newAnimation", "duration": duration, "playTimes": 1, "tracks": tracks}]}
-    return node("FireworksArmature", size=(CARD_W, CARD_H), children=[
+    return bind("RectTransform", note="holds the fireworks animation")(node("FireworksArmature", size=(CARD_W, CARD_H),
+        children=[
         node("Show", size=(CARD_W, CARD_H), components=[show], children=[
             node("Flight", (ROCKET_X, -120), (40, 90), components=[image("Modes/fireworks_flight")]),
             *[burst(name, pos, colour, t0) for name, pos, colour, t0 in bursts],
-        ])])
+        ])]))
 
 
 def fireworks_city():
@@ -214,16 +225,20 @@ def fireworks_city():
         {"name": "newAnimation", "duration": 0.5, "playTimes": 1, "tracks": [
             track("", "scale", [[0, 0.3, 0.3], [0.2, 1.1, 1.1], [0.5, 1.4, 1.4]]),
             track("", "alpha", [[0, 1], [0.25, 1], [0.5, 0]])]}]}
-    fuse_points = [node("fusePos%d" % (i + 1), (x - ROCKET_X, FUSE_Y - ROCKET_Y), (8, 8))
-                   for i, x in enumerate([COLUMN_X[4] - 30, COLUMN_X[3] - 30, COLUMN_X[2] - 30, COLUMN_X[1] - 30, ROCKET_X])]
-    view = node("FireworksCityOption", size=(CARD_W, CARD_H), components=[{"type": "FireworksCityOption"}], children=[
+    fuse_points = [bind("RectTransform")(node("fusePos%d" % (i + 1), (x - ROCKET_X, FUSE_Y - ROCKET_Y), (8, 8)))
+                   for i, x in enumerate([COLUMN_X[4] - 30, COLUMN_X[3] - 30, COLUMN_X[2] - 30, COLUMN_X[1] - 30,
+                       ROCKET_X])]
+    view = binder("FireworksCityOptionCtrl_Base", "modes/fireworkscity")(node("FireworksCityOption", size=(CARD_W,
+        CARD_H), components=[{"type": "FireworksCityOption"}], children=[
         node("Fuse", ((ROCKET_X + COLUMN_X[4] + 20) / 2, FUSE_Y), (COLUMN_X[4] + 20 - ROCKET_X, 14),
              components=[image("Modes/fireworks_fuse", sliced=True)]),
-        node("Rocket", (ROCKET_X, ROCKET_Y), (54, 150), components=[image("Modes/fireworks_rocket")], children=fuse_points),
+        bind("RectTransform")(holder("Rocket_IC")(node("Rocket", (ROCKET_X, ROCKET_Y), (54, 150),
+            components=[image("Modes/fireworks_rocket")], children=fuse_points))),
         *[fire(c) for c in range(5)],
-        node("CellExplosion", size=(ICON + 20, ICON + 20), components=[image("Modes/fireworks_pop"), pop], active=False),
+        bind("RectTransform", note="template of a daubed cell's burst")(node("CellExplosion", size=(ICON + 20,
+            ICON + 20), components=[image("Modes/fireworks_pop"), pop], active=False)),
         fireworks_show(),
-    ])
+    ]))
     card = mode_card("LC_CardFireworksCity", ground, view, "LIGHT THE ROCKET", "red")
     make_room(card, "left")
     for child in card["children"]:
@@ -304,9 +319,7 @@ def main():
     sprites = {}
     sprites.update(golden_bridge_sprites())
     sprites.update(fireworks_sprites())
-    with open(os.path.join(ROOT, "Sprites", "ModesBridgefire.json"), "w", encoding="utf-8") as f:
-        json.dump({"sprites": sprites}, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+    write_json(os.path.join(ROOT, "Sprites", "ModesBridgefire.json"), {"sprites": sprites}, ensure_ascii=False)
 
 
 if __name__ == "__main__":

@@ -7,11 +7,11 @@ of mode_layouts.py. The generated files are committed; run this again after chan
 
     python3 tools/layouts/mode_chestpoker_layouts.py
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from binding import bind, binder, holder, write_json  # noqa: E402
 from columns import COLUMN_COLOURS, COLUMN_INK  # noqa: E402
 from make_round_layouts import ROOT, image, node, outline, stretch, text, write  # noqa: E402
 from mode_layouts import BOARD, STEP, board, dots, lift_card, mode_card, page  # noqa: E402
@@ -86,11 +86,14 @@ def open_chest():
     keys = [node("Key_%d" % (k + 1), size=(KEY, KEY), components=[image("Modes/openchest_key_%d" % (k + 1))], active=False)
             for k in range(5)]
     places = [node("Place_%d" % (i + 1), (-2 * STEP + i * STEP, header_y), (LETTER_W, LETTER_H)) for i in range(5)]
-    view = node("OpenChestModeUI", (0, -14), (BOARD, BOARD), components=[{"type": "OpenChestModeUI"}], children=[
-        node("Box", size=(BOARD, BOARD), children=chests),
-        node("ItemMoveParent", size=(BOARD, BOARD), children=places),
-        node("Keys", size=(BOARD, BOARD), children=keys),
-    ])
+    view = binder("OpenChestModeUICtrl_Base", "modes/openchest")(node("OpenChestModeUI", (0, -14), (BOARD, BOARD),
+        components=[{"type": "OpenChestModeUI"}], children=[
+        bind("RectTransform", note="parent of the five chests")(node("Box", size=(BOARD, BOARD), children=chests)),
+        bind("RectTransform", note="parent of the five letter places")(node("ItemMoveParent", size=(BOARD, BOARD),
+            children=places)),
+        bind("RectTransform", note="parent of the key images \"Key_1\"..\"Key_5\"")(node("Keys", size=(BOARD, BOARD),
+            children=keys)),
+    ]))
     card = mode_card("LC_CardChest", ground, view, "", "gold")
     # The header waits for the chests' letters: five empty slots that the letters fill on a win.
     slots = []
@@ -118,29 +121,35 @@ def box_controller():
             {"path": "text_boxPrice", "property": "active", "keys": [[0, 1], [0.6, 0]]},
         ]},
     ]}
-    reward = node("BoxReward", size=(200, 40), components=[image("Modes/box_reward_row", sliced=True)], active=False,
+    reward = bind("GameObject", note="the reward template")(holder("BoxReward_IC")(node("BoxReward", size=(200, 40),
+        components=[image("Modes/box_reward_row", sliced=True)], active=False,
                   children=[
-                      node("Icon_Coin", (-60, 0), (34, 34), components=[image("Common/coin")]),
-                      node("Icon_Chip", (-60, 0), (34, 34), components=[image("Goose/chips_pile")]),
-                      node("Amount", (24, 0), (120, 36), components=[text("0", 26, "#FFE27A"), outline("#3A2A00CC", 2)]),
-                  ])
+                      bind("GameObject")(node("Icon_Coin", (-60, 0), (34, 34), components=[image("Common/coin")])),
+                      bind("GameObject")(node("Icon_Chip", (-60, 0), (34, 34), components=[image("Goose/chips_pile")])),
+                      bind("Text")(node("Amount", (24, 0), (120, 36), components=[text("0", 26, "#FFE27A"),
+                          outline("#3A2A00CC", 2)])),
+                  ])))
     rewards = node("BoxRewardList", (0, -190), (220, 140), components=[
         {"type": "VerticalLayoutGroup", "spacing": 6, "childAlignment": "UpperCenter"}], children=[reward])
-    had = node("Had_Box", (0, 40), (300, 300), components=[states], children=[
-        node("light_BG", size=(300, 300), components=[image("Modes/box_light")]),
-        node("AnimLight", size=(320, 320), components=[image("Modes/box_rays")], active=False),
+    had = bind("GameObject")(node("Had_Box", (0, 40), (300, 300), components=[states], children=[
+        bind("GameObject")(node("light_BG", size=(300, 300), components=[image("Modes/box_light")])),
+        bind("GameObject")(node("AnimLight", size=(320, 320), components=[image("Modes/box_rays")], active=False)),
         node("Box", size=(160, 138), components=[image("Modes/openchest_chest")]),
-        node("box_Open", size=(160, 138), components=[image("Modes/openchest_chest_open")], active=False),
-        node("text_boxPrice", (0, -98), (120, 40), components=[image("Modes/box_reward_row", sliced=True)], children=[
+        bind("GameObject")(node("box_Open", size=(160, 138), components=[image("Modes/openchest_chest_open")],
+            active=False)),
+        bind("GameObject")(node("text_boxPrice", (0, -98), (120, 40), components=[image("Modes/box_reward_row",
+            sliced=True)], children=[
             node("Key", (-30, 0), (34, 34), components=[image("Common/key")]),
             node("needKeys_Num", (22, 0), (70, 36), components=[text("x1", 26), outline("#00000088", 2)]),
-        ]),
+        ])),
         rewards,
-    ])
-    empty = node("No_Box", (0, 40), (260, 80), components=[image("Modes/box_reward_row", sliced=True)], active=False,
-                 children=[stretch("Text", [text("NO BOX", 30, "#FFFFFF99")])])
-    return {"name": "BoxController", "rect": {"size": [320, 520]}, "components": [{"type": "BoxController"}],
-            "children": [had, empty]}
+    ]))
+    empty = bind("GameObject")(node("No_Box", (0, 40), (260, 80), components=[image("Modes/box_reward_row",
+        sliced=True)], active=False,
+                 children=[stretch("Text", [text("NO BOX", 30, "#FFFFFF99")])]))
+    return binder("BoxCtrl_Base", "modes/openchest")({
+        "name": "BoxController", "rect": {"size": [320, 520]}, "components": [{"type": "BoxController"}],
+        "children": [had, empty]})
 
 
 def chest_box_scene():
@@ -262,25 +271,30 @@ def gamble_poker():
     row_y = -(BOARD // 2) - 8 - POKER_H // 2 + 3
     slot_x = [-172 + 58 * i for i in range(5)]
     top = node("PokerTop", (0, top_y), (BOARD, 60), children=[
-        node("GridPoker", (-70, 0), (5 * 46, TOP_H), children=[
+        bind("RectTransform", note="parent of the five target card images")(node("GridPoker", (-70, 0), (5 * 46,
+            TOP_H), children=[
             node("Poker_%d" % (i + 1), (-92 + 46 * i, 0), (TOP_W, TOP_H), components=[image(poker_card("Ace"))])
-            for i in range(5)]),
+            for i in range(5)])),
         node("Target", (134, 19), (80, 16), components=[text("TARGET", 12, "#FFE27ACC")]),
-        node("PointValue", (134, -6), (120, 46), components=[text("=0", 34, "#FFE27A"), outline("#3A2A00CC", 2)]),
+        bind("Text", note="\"=\" + the target sum")(node("PointValue", (134, -6), (120, 46), components=[text("=0", 34,
+            "#FFE27A"), outline("#3A2A00CC", 2)])),
     ])
     frames = node("SlotFrames", (0, row_y), (BOARD, POKER_H), children=[
         node("Frame_%d" % (i + 1), (x, 0), (POKER_W, POKER_H), components=[image("Modes/poker_slot")])
         for i, x in enumerate(slot_x)])
-    slots = node("PokerButom", (0, row_y), (BOARD, POKER_H), children=[
+    slots = bind("RectTransform", note="parent of the five slot images")(node("PokerButom", (0, row_y), (BOARD,
+        POKER_H), children=[
         node("Slot_%d" % (i + 1), (x, 0), (POKER_W, POKER_H), components=[image("Modes/poker_slot")])
-        for i, x in enumerate(slot_x)])
-    total = node("PointGetValueEq", (118, row_y), (36, 50), components=[text("=", 34, "#FFFFFF"), outline("#00000088", 2)],
-                 children=[node("PointGetValue", (54, 0), (80, 50),
-                                components=[text("0", 34, "#FFE27A"), outline("#3A2A00CC", 2)])])
-    template = node("PokerIcon", size=(POKER_W, POKER_H), components=[image(poker_card("Ace"))], active=False)
-    view = node("GamblePokerModeUI", (0, -14), (BOARD, BOARD),
+        for i, x in enumerate(slot_x)]))
+    total = bind("Text")(node("PointGetValueEq", (118, row_y), (36, 50), components=[text("=", 34, "#FFFFFF"),
+        outline("#00000088", 2)],
+                 children=[bind("Text", note="the slots' sum")(node("PointGetValue", (54, 0), (80, 50),
+                                components=[text("0", 34, "#FFE27A"), outline("#3A2A00CC", 2)]))]))
+    template = bind("Image", note="the card template, hidden")(node("PokerIcon", size=(POKER_W, POKER_H),
+        components=[image(poker_card("Ace"))], active=False))
+    view = binder("GamblePokerModeUICtrl_Base", "modes/gamblepoker")(node("GamblePokerModeUI", (0, -14), (BOARD, BOARD),
                 components=[{"type": "GamblePokerModeUI", "pokerSprites": [poker_card(r) for r in RANKS]}],
-                children=[top, frames, slots, total, template])
+                children=[top, frames, slots, total, template]))
     card = mode_card("LC_CardGamblePoker", ground, view, "", "green")
     replace_child(card, "Header", node("Header", (0, 228), (5 * STEP, 62),
                                        components=[image("Modes/poker_top_plate", sliced=True)]))
@@ -335,9 +349,7 @@ def main():
     write("Prefabs/CardPageBoard/CardPage_GamblePoker", gamble_poker())
     write("Prefabs/OpenChest/BoxController", box_controller())
     write("Prefabs/DevScenes/ChestBoxTest", chest_box_scene())
-    with open(os.path.join(ROOT, "Sprites", "ModesChestpoker.json"), "w", encoding="utf-8") as f:
-        json.dump(sprites(), f, indent=1, ensure_ascii=False)
-        f.write("\n")
+    write_json(os.path.join(ROOT, "Sprites", "ModesChestpoker.json"), sprites(), ensure_ascii=False)
 
 
 if __name__ == "__main__":

@@ -7,11 +7,11 @@ generated files are committed; run this again after changing it:
 
     python3 tools/layouts/mode_cowboy_layouts.py
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from binding import bind, binder, write_json  # noqa: E402
 from mode_layouts import BOARD, armature, board, dots, lift_card, mode_card, page, tips_layout  # noqa: E402
 from make_round_layouts import ROOT, image, node, outline, text, write  # noqa: E402
 
@@ -37,26 +37,33 @@ def cowboy_view():
     cowboy = node("CowBoy", (BOY_X, 0), BOY_SIZE, components=[image("Modes/cowboy_idle"), twirl], children=[
         node("Loop", (18, 44), (LOOP, 18), components=[image("Modes/cowboy_loop_top")]),
     ])
-    rope = node("Rope", (0, -ROPE_DROP), (LOOP, 18), pivot=(0, 0.5),
+    rope = bind("RectTransform", note="its width is the rope's length")(node("Rope", (0, -ROPE_DROP), (LOOP, 18),
+        pivot=(0, 0.5),
                 components=[dict(image("Modes/cowboy_rope", sliced=True))], children=[
-                    node("RopeTopPoint", (0, 0), (4, 4), anchor=((1, 0.5), (1, 0.5))),
-                    node("LassoFace_X", (0, 0), (4, 4), anchor=((1, 0.5), (1, 0.5)), scale=0.7),
-                ])
-    arm = node("Arm", HAND, (20, 20), components=[image("Modes/cowboy_hand")], children=[
+                    bind("RectTransform")(node("RopeTopPoint", (0, 0), (4, 4), anchor=((1, 0.5), (1, 0.5)))),
+                    bind("GameObject", note="a caught cell hangs here")(node("LassoFace_X", (0, 0), (4, 4), anchor=((1,
+                        0.5), (1, 0.5)), scale=0.7)),
+                ]))
+    arm = bind("RectTransform", note="its pivot is the centre of every angle")(node("Arm", HAND, (20, 20),
+        components=[image("Modes/cowboy_hand")], children=[
         node("LassoaLL", size=(10, 10), children=[
             rope,
-            node("LassoFace", (LOOP, -ROPE_DROP), (LOOP, LOOP), components=[image("Modes/cowboy_lasso")]),
+            bind("RectTransform", note="the flying loop")(node("LassoFace", (LOOP, -ROPE_DROP), (LOOP, LOOP),
+                components=[image("Modes/cowboy_lasso")])),
         ]),
-    ])
+    ]))
     arm["rotation"] = 40
-    rig = node("CowBoyLassoaInfo", (BOY_X, 0), BOY_SIZE, components=[{"type": "CowBoyLassoaInfo"}],
+    rig = binder("CowBoyLassoaInfoCtrl_Base", "modes/westcowboy")(node("CowBoyLassoaInfo", (BOY_X, 0), BOY_SIZE,
+        components=[{"type": "CowBoyLassoaInfo"}],
                active=False, children=[
-                   node("Boy", size=BOY_SIZE, components=[image("Modes/cowboy_throw")]),
-                   node("AimBuff", size=(10, 10)),
-                   node("JudgeAngle", (60, 0), (10, 10)),
-                   node("CellStayAim", (CORRAL_X - BOY_X, 8), (10, 10)),
+                   bind("GameObject", note="the throwing cowboy; bound means the rig is bound")(node("Boy",
+                       size=BOY_SIZE, components=[image("Modes/cowboy_throw")])),
+                   bind("RectTransform")(node("AimBuff", size=(10, 10))),
+                   bind("RectTransform", note="read only by DebugRota")(node("JudgeAngle", (60, 0), (10, 10))),
+                   bind("RectTransform", note="where a caught cell is carried to")(node("CellStayAim",
+                       (CORRAL_X - BOY_X, 8), (10, 10))),
                    arm,
-               ])
+               ]))
     corral = node("Corral", (CORRAL_X, 8), (110, 70), components=[image("Modes/cowboy_corral")])
     sign = node("ProgessSign", (CORRAL_X, -28), (96, 34), components=[image("Modes/cowboy_sign", sliced=True)], children=[
         node("Icon", (-28, 0), (28, 28), components=[image("Modes/cowboy_lasso")]),
@@ -94,13 +101,16 @@ STONE_PATHS = [((-600, 400), (-575, -420)), ((10, 400), (-15, -420)), ((405, 400
 
 
 def niagara_background():
-    stones = [node("Stone%d" % i, (0, 470), (STONE, STONE), components=[image("Modes/niagara_stone_%d" % i)], active=False)
+    stones = [bind("GameObject")(node("Stone%d" % i, (0, 470), (STONE, STONE),
+        components=[image("Modes/niagara_stone_%d" % i)], active=False))
               for i in (1, 2, 3)]
-    paths = [node("path_%d" % (i + 1), size=(10, 10), children=[
-        node("Start", start, (10, 10)), node("End", end, (10, 10))]) for i, (start, end) in enumerate(STONE_PATHS)]
-    return {"name": "NiagaraFall", "rect": {"size": [1334, 750]}, "components": [{"type": "NiagaraBackAnimInfo"}],
-            "children": [node("StonePush", size=(1334, 750), children=[
-                *stones, node("Path", size=(1334, 750), children=paths)])]}
+    paths = [bind("GameObject", note="each path: its node's first and second child")(node("path_%d" % (i + 1),
+        size=(10, 10), children=[
+        node("Start", start, (10, 10)), node("End", end, (10, 10))])) for i, (start, end) in enumerate(STONE_PATHS)]
+    return binder("BackAnimInfoCtrl_Base", "modes/niagarafall")({
+        "name": "NiagaraFall", "rect": {"size": [1334, 750]}, "components": [{"type": "NiagaraBackAnimInfo"}],
+        "children": [bind("GameObject")(node("StonePush", size=(1334, 750), children=[
+            *stones, node("Path", size=(1334, 750), children=paths)]))]})
 
 
 def stone(shade, rim, shape):
@@ -224,9 +234,7 @@ def main():
     write("Prefabs/StageTips/WestCowboyTips", tips_layout("WestCowboy"))
     write("Prefabs/StageTips/NiagaraFallTips", tips_layout("NiagaraFall"))
     write("Prefabs/ModeBackground/NiagaraFall", niagara_background())
-    with open(os.path.join(ROOT, "Sprites", "ModesCowboy.json"), "w", encoding="utf-8") as f:
-        json.dump(sprites(), f, indent=1, ensure_ascii=False)
-        f.write("\n")
+    write_json(os.path.join(ROOT, "Sprites", "ModesCowboy.json"), sprites(), ensure_ascii=False)
 
 
 if __name__ == "__main__":

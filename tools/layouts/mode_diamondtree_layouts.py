@@ -5,11 +5,11 @@ mode_layouts.py. The generated files are committed; run this again after changin
 
     python3 tools/layouts/mode_diamondtree_layouts.py
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from binding import bind, binder, write_json  # noqa: E402
 from mode_layouts import (BOARD, CELL, GAP, STEP, armature, board, dots, image, mode_card, node, outline, page,  # noqa: E402
                           text, tips_layout, write)
 from make_round_layouts import ROOT  # noqa: E402
@@ -31,19 +31,26 @@ def diam_counter(col):
     burst["animation"] = "newAnimation"
     x_one, x_two = -24, 2
     merged = (x_one + x_two) / 2
-    return node("DiamGrowInfo_%d" % col, ((col - 2) * STEP, 0), (CELL, 34),
+    return binder("DiamGrowInfoCtrl_Base", "modes/diamondspark", base="Component")(node("DiamGrowInfo_%d" % col,
+        ((col - 2) * STEP, 0), (CELL, 34),
                 components=[image("Modes/diamond_counter", sliced=True), {"type": "DiamGrowInfo"}], children=[
                     node("Socket_1", (x_one, 0), (GEM, GEM), components=[image("Modes/diamond_socket")]),
                     node("Socket_2", (x_two, 0), (GEM, GEM), components=[image("Modes/diamond_socket")]),
-                    node("LightUI", (merged, 0), (70, 54), components=[image("Modes/diamond_light"), glow], active=False),
-                    node("DiamIconSmall_1", (x_one, 0), (GEM, GEM), components=[image("Modes/diamond")], active=False),
-                    node("DiamIconSmall_2", (x_two, 0), (GEM, GEM), components=[image("Modes/diamond")], active=False),
-                    node("MegraParticl", (merged, 0), (60, 60), components=[image("Modes/diamond_burst"), burst],
-                         active=False),
-                    node("DiamIconBig", (merged, 0), (BIG_GEM, BIG_GEM), components=[image("Modes/diamond_big")],
-                         active=False),
-                    node("ProgessText", (25, 0), (28, 30), components=[text("0/2", 14), outline("#0B3A5ACC", 1)]),
-                ])
+                    bind("RectTransform", note="the glow of a full counter")(node("LightUI", (merged, 0), (70, 54),
+                        components=[image("Modes/diamond_light"), glow], active=False)),
+                    bind("RectTransform", note="first diamond; template of the flying one")(node("DiamIconSmall_1",
+                        (x_one, 0), (GEM, GEM), components=[image("Modes/diamond")], active=False)),
+                    bind("RectTransform", note="where the second diamond lands")(node("DiamIconSmall_2", (x_two, 0),
+                        (GEM, GEM), components=[image("Modes/diamond")], active=False)),
+                    bind("RectTransform", note="the merge effect")(node("MegraParticl", (merged, 0), (60, 60),
+                        components=[image("Modes/diamond_burst"), burst],
+                         active=False)),
+                    bind("RectTransform", note="the merged diamond")(node("DiamIconBig", (merged, 0), (BIG_GEM,
+                        BIG_GEM), components=[image("Modes/diamond_big")],
+                         active=False)),
+                    bind("Text", note="\"n/2\"")(node("ProgessText", (25, 0), (28, 30), components=[text("0/2", 14),
+                        outline("#0B3A5ACC", 1)])),
+                ]))
 
 
 def diamonds_park():
@@ -124,13 +131,16 @@ def world_tree():
     stages = []
     for k in range(TREE_STAGES):
         h = stage_height(k)
-        stages.append(node("Tree_%d" % (k + 2), (0, -BOARD / 2 + h / 2), (BOARD, h),
-                           components=[image("Modes/tree_stage_%d" % k)], active=False))
+        stages.append(bind("RectTransform", note="the five grown stages")(node("Tree_%d" % (k + 2), (0,
+            -BOARD / 2 + h / 2), (BOARD, h),
+                           components=[image("Modes/tree_stage_%d" % k)], active=False)))
     sway = armature(1.6, [{"path": "", "property": "rotation", "keys": [[0, -7], [0.8, 7], [1.6, -7]]}], 0)
-    sapling = node("TreeSmallArmature", (-182, -251), (48, 52), pivot=(0.5, 0),
-                   components=[image("Modes/tree_sapling"), sway])
-    view = node("WorldTreeModeUI", size=(BOARD, BOARD), components=[{"type": "WorldTreeModeUI"}],
-                children=stages + [sapling])
+    sapling = bind("ArmatureComponent", note="the sapling")(node("TreeSmallArmature", (-182, -251), (48, 52),
+        pivot=(0.5, 0),
+                   components=[image("Modes/tree_sapling"), sway]))
+    view = binder("WorldTreeModeUICtrl_Base", "modes/worldtree")(node("WorldTreeModeUI", size=(BOARD, BOARD),
+        components=[{"type": "WorldTreeModeUI"}],
+                children=stages + [sapling]))
     card = mode_card("LC_CardWorldTree", ground, None, "GROW THE WORLD TREE", "green")
     for child in card["children"]:
         if child["name"] == "AddCellBoardTo":
@@ -221,9 +231,7 @@ def main():
     write("Prefabs/CardPageBoard/CardPage_DiamondsPark", diamonds_park())
     write("Prefabs/StageTips/DiamondsParkTips", tips_layout("DiamondsPark"))
     write("Prefabs/CardPageBoard/CardPage_WorldTree", world_tree())
-    with open(os.path.join(ROOT, "Sprites", "ModesDiamondtree.json"), "w", encoding="utf-8") as f:
-        json.dump(sprites(), f, indent=1, ensure_ascii=False)
-        f.write("\n")
+    write_json(os.path.join(ROOT, "Sprites", "ModesDiamondtree.json"), sprites(), ensure_ascii=False)
 
 
 if __name__ == "__main__":

@@ -6,9 +6,9 @@ The generated files are committed; run this again after changing it:
 
     python3 tools/layouts/mode_hollybomb_layouts.py
 """
-import json
 import os
 
+from binding import bind, binder, holder, write_json
 from mode_layouts import (BOARD, CARD_H, CARD_W, CELL, ROOT, armature, board, caption, dots, image,  # noqa: E402
                           lift_card, mode_card, node, outline, page, stretch, text, write)
 
@@ -202,16 +202,17 @@ def add_cell_garments(card):
 def body_node(kind):
     x, y, w, h = BODY_BOX[kind]
     pos = (x + w / 2 - MODEL_W / 2, MODEL_H / 2 - (y + h / 2))
-    return node("Model" + kind, pos, (w, h), active=False, components=[image("Modes/Hollywood/Body/%s1" % kind)])
+    return bind("Image")(node("Model" + kind, pos, (w, h), active=False,
+        components=[image("Modes/Hollywood/Body/%s1" % kind)]))
 
 
 def hollywood_lamp(kind, i):
     x = -66 + i * 46
-    return node(kind + "Toggle", (x, 22), (LAMP, LAMP), components=[
+    return bind("Toggle")(node(kind + "Toggle", (x, 22), (LAMP, LAMP), components=[
         image("Modes/hollywood_lamp_off_" + kind.lower()),
         {"type": "Toggle", "interactable": False, "graphic": "Light", "toggleTransition": "None", "disabledGrey": False,
          "transition": "None", "isOn": False},
-    ], children=[stretch("Light", [image("Modes/hollywood_lamp_on_" + kind.lower())])])
+    ], children=[stretch("Light", [image("Modes/hollywood_lamp_on_" + kind.lower())])]))
 
 
 def hollywood():
@@ -224,10 +225,10 @@ def hollywood():
     add_cell_garments(card)
 
     strip_y = -(CARD_H // 2 + HOLLY_LIFT) + 6 + STRIP_H // 2
-    player = node("PlayerItem", (-148, 0), (MODEL_W, MODEL_H), children=[
+    player = bind("GameObject")(holder("PlayerItem_IC")(node("PlayerItem", (-148, 0), (MODEL_W, MODEL_H), children=[
         node("Spot", (0, 2), (110, 124), components=[image("Modes/hollywood_spot")]),
-        node("Model", size=(MODEL_W, MODEL_H), components=[image("Modes/hollywood_model")]),
-        *[body_node(kind) for kind in BODY_ORDER]])
+        bind("Image")(node("Model", size=(MODEL_W, MODEL_H), components=[image("Modes/hollywood_model")])),
+        *[body_node(kind) for kind in BODY_ORDER]])))
     progress = node("ProgessItem", (0, strip_y), (STRIP_W, STRIP_H),
                     components=[image("Modes/hollywood_stage", sliced=True)], children=[
                         player,
@@ -236,15 +237,21 @@ def hollywood():
                         *[hollywood_lamp(kind, i) for i, kind in enumerate(DRESS_TYPE)],
                         node("BarBackground", (49, -30), (276, 28), components=[image("Modes/hollywood_bar_bg", sliced=True)],
                              children=[
-                                 stretch("BarFill", [dict(image("Modes/hollywood_bar_fill"), imageType="Filled",
-                                                          fillMethod="Horizontal", fillAmount=0)], inset=4),
-                                 stretch("Text", [text("0/6", 18), outline("#3A0510CC", 2)]),
+                                 bind("Image", note="progress bar, drawn by its fill amount")(stretch("BarFill",
+                                     [dict(image("Modes/hollywood_bar_fill"), imageType="Filled",
+                                                          fillMethod="Horizontal", fillAmount=0)], inset=4)),
+                                 bind("Text", note="\"n/6\"")(stretch("Text", [text("0/6", 18), outline("#3A0510CC",
+                                     2)])),
                              ]),
                     ])
-    view = node("HollywoodModeUI", size=(CARD_W, CARD_H + 2 * HOLLY_LIFT), components=[{"type": "HollywoodModeUI"}],
+    view = binder("HollywoodModeUICtrl_Base", "modes/hollywood", base="Component",
+                  doc="The six lamps are toggles whose handlers the card never wires: it switches the "
+                      "lamps itself.")(node("HollywoodModeUI",
+        size=(CARD_W, CARD_H + 2 * HOLLY_LIFT), components=[{"type": "HollywoodModeUI"}],
                 children=[progress,
-                          node("DressItemImage", size=(CELL_GARMENT, CELL_GARMENT), active=False,
-                               components=[image("Modes/Hollywood/Cell/Hair1")])])
+                          bind("Image", note="template of the flying garment, hidden")(node("DressItemImage",
+                              size=(CELL_GARMENT, CELL_GARMENT), active=False,
+                               components=[image("Modes/Hollywood/Cell/Hair1")]))]))
     children = card["children"]
     at = next(i for i, child in enumerate(children) if child["name"] == "AddCellBoardTo") + 1
     children.insert(at, view)
@@ -268,11 +275,14 @@ def bomb_mode():
         node("Smoke", size=(CELL + 30, CELL + 30), components=[image("Modes/bomb_smoke")]),
         node("Flare", size=(CELL + 20, CELL + 20), components=[image("Modes/bomb_blast")]),
     ])
-    view = node("BombModeModeUI", (0, -14), (BOARD, BOARD), components=[{"type": "BombModeModeUI"}], children=[
-        node("BombIconTf", size=(BOARD, BOARD)),
-        node("BombIcon", size=(70, 70), components=[image("Modes/bomb_icon")], active=False),
-        node("BombAnimTf", size=(CELL, CELL), active=False, children=[explosion]),
-    ])
+    view = binder("BombModeModeUICtrl_Base", "modes/bombmode")(node("BombModeModeUI", (0, -14), (BOARD, BOARD),
+        components=[{"type": "BombModeModeUI"}], children=[
+        bind("GameObject", note="parent of the bomb pictures")(node("BombIconTf", size=(BOARD, BOARD))),
+        bind("Image", note="template of the bomb picture")(node("BombIcon", size=(70, 70),
+            components=[image("Modes/bomb_icon")], active=False)),
+        bind("GameObject", note="template of one explosion; its first child plays it")(node("BombAnimTf", size=(CELL,
+            CELL), active=False, children=[explosion])),
+    ]))
     return page("BombMode", mode_card("LC_CardBombMode", ground, view, "CLEAR THE BOARD", "bombmode"))
 
 
@@ -314,9 +324,7 @@ def main():
     write("Prefabs/CardPageBoard/CardPage_BombMode", bomb_mode())
     s = hollywood_sprites()
     s.update(bomb_sprites())
-    with open(os.path.join(ROOT, "Sprites", "ModesHollybomb.json"), "w", encoding="utf-8") as f:
-        json.dump({"sprites": s}, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+    write_json(os.path.join(ROOT, "Sprites", "ModesHollybomb.json"), {"sprites": s}, ensure_ascii=False)
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the card pages of the special modes built so far (Swamp Maze, Find Export, Vegas,
-Liberty, Viral Collapse, Niagara Fall, Yosemite Park, Slots Cell) and
-their pictures (resources/Sprites/Modes.json). Each page is the round core's card (header, 25
+Liberty, Viral Collapse, Niagara Fall, Yosemite Park, Slots Cell), the tips panels of Viral
+Collapse and Yosemite Park, and their pictures (resources/Sprites/Modes.json). Each page is the round core's card (header, 25
 cells, bottom strip, lock cover, banner anchor) with the mode's card class, the mode's ground
 under the cells (it shows where a daub hides a cell) and the mode's view over them. The
 generated files are committed; run this again after changing it:
@@ -14,6 +14,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from binding import bind, binder, write_json  # noqa: E402
 from make_round_layouts import (CARD_H, CARD_W, CELL, GAP, ROOT, TEMPLATE_POS, cell, header, image, node,  # noqa: E402
                                 outline, stretch, text, write)
 
@@ -77,28 +78,33 @@ def swamp_maze():
     bite = armature(0.6, [
         {"path": "Jaw", "property": "scale", "keys": [[0, 1, 1], [0.15, 1, 0.2], [0.3, 1, 1], [0.45, 1, 0.2], [0.6, 1, 1]]},
     ])
-    boat = node("Boat", size=(PIECE, PIECE), active=False, children=[
-        node("BoatIMask", size=(PIECE, PIECE), children=[
-            node("BoatImage", size=(PIECE, PIECE), components=[image("Modes/swamp_boat")]),
-            node("BoatImage_HP2", size=(PIECE, PIECE), components=[image("Modes/swamp_boat_hp2")], active=False),
-            node("BoatImage_HP1", size=(PIECE, PIECE), components=[image("Modes/swamp_boat_hp1")], active=False),
-        ])])
-    pac_man = node("PacMan", size=(PIECE, PIECE), active=False, children=[
-        node("PacManImage", size=(PIECE, PIECE), components=[image("Modes/swamp_chaser")]),
-        node("PacManArmature", size=(PIECE + 8, PIECE + 8), components=[image("Modes/swamp_chaser_head"), bite],
+    boat = bind("RectTransform")(node("Boat", size=(PIECE, PIECE), active=False, children=[
+        bind("RectTransform")(node("BoatIMask", size=(PIECE, PIECE), children=[
+            bind("Image")(node("BoatImage", size=(PIECE, PIECE), components=[image("Modes/swamp_boat")])),
+            bind("Image")(node("BoatImage_HP2", size=(PIECE, PIECE), components=[image("Modes/swamp_boat_hp2")],
+                active=False)),
+            bind("Image")(node("BoatImage_HP1", size=(PIECE, PIECE), components=[image("Modes/swamp_boat_hp1")],
+                active=False)),
+        ]))]))
+    pac_man = bind("RectTransform")(node("PacMan", size=(PIECE, PIECE), active=False, children=[
+        bind("Image")(node("PacManImage", size=(PIECE, PIECE), components=[image("Modes/swamp_chaser")])),
+        bind("RectTransform")(node("PacManArmature", size=(PIECE + 8, PIECE + 8),
+            components=[image("Modes/swamp_chaser_head"), bite],
              active=False, children=[
-                 node("Jaw", size=(PIECE + 8, PIECE + 8), components=[image("Modes/swamp_chaser_jaw")])]),
-    ])
-    view = node("SwampMazeModeUI", (0, -14), (BOARD, BOARD), components=[{"type": "SwampMazeModeUI"}], children=[
-        node("generateCellPos", size=(BOARD, BOARD)),
-        node("Hole", size=(PIECE + 6, PIECE + 6), components=[image("Modes/swamp_hole")], active=False),
-        node("VortexImage", size=(PIECE, PIECE), components=[image("Modes/swamp_hole")], active=False),
-        node("Arrow", size=(PIECE, PIECE), active=False, children=[
-            node("ArrowImage", size=(48, 48), components=[image("Modes/find_arrow")])]),
+                 node("Jaw", size=(PIECE + 8, PIECE + 8), components=[image("Modes/swamp_chaser_jaw")])])),
+    ]))
+    view = binder("SwampMazeModeUICtrl_Base", "modes/swampmaze", base="Component")(node("SwampMazeModeUI", (0, -14),
+        (BOARD, BOARD), components=[{"type": "SwampMazeModeUI"}], children=[
+        bind("RectTransform")(node("generateCellPos", size=(BOARD, BOARD))),
+        bind("RectTransform")(node("Hole", size=(PIECE + 6, PIECE + 6), components=[image("Modes/swamp_hole")],
+            active=False)),
+        bind("Image")(node("VortexImage", size=(PIECE, PIECE), components=[image("Modes/swamp_hole")], active=False)),
+        bind("RectTransform")(node("Arrow", size=(PIECE, PIECE), active=False, children=[
+            bind("Image")(node("ArrowImage", size=(48, 48), components=[image("Modes/find_arrow")]))])),
         boat,
         pac_man,
-        lost_cover("LostCard", "SUNK!", "Modes/swamp_boat_hp1"),
-    ])
+        bind("RectTransform")(lost_cover("LostCard", "SUNK!", "Modes/swamp_boat_hp1")),
+    ]))
     return page("SwampMaze", mode_card("LC_CardSwampMaze", ground, view, "REACH THE HOLE", "teal"))
 
 
@@ -110,13 +116,16 @@ def find_export():
         node("Player", cell_pos(22), (PIECE, PIECE), components=[image("Modes/find_player")]),
         node("Exit", cell_pos(4), (PIECE, PIECE), components=[image("Modes/find_exit")]),
     ])
-    view = node("FindExportModeUI", (0, -14), (BOARD, BOARD), components=[{"type": "FindExportModeUI"}], children=[
-        node("LcCellImagePos", size=(BOARD, BOARD)),
-        node("LcCellImage", size=(CELL, CELL), components=[image("Modes/find_tile")], active=False),
-        node("ArrowPos", size=(BOARD, BOARD)),
-        node("ArrowImage", size=(46, 46), components=[image("Modes/find_arrow")], active=False),
-        lost_cover("LostImage", "CAUGHT!", "Modes/find_master"),
-    ])
+    view = binder("FindExportModeUICtrl_Base", "modes/findexport")(node("FindExportModeUI", (0, -14), (BOARD, BOARD),
+        components=[{"type": "FindExportModeUI"}], children=[
+        bind("RectTransform", note="parent of the tiles")(node("LcCellImagePos", size=(BOARD, BOARD))),
+        bind("GameObject", note="template of an open-ground tile")(node("LcCellImage", size=(CELL, CELL),
+            components=[image("Modes/find_tile")], active=False)),
+        bind("RectTransform", note="parent of the arrows")(node("ArrowPos", size=(BOARD, BOARD))),
+        bind("Image", note="template of an arrow")(node("ArrowImage", size=(46, 46),
+            components=[image("Modes/find_arrow")], active=False)),
+        bind("GameObject", note="the lost cover")(lost_cover("LostImage", "CAUGHT!", "Modes/find_master")),
+    ]))
     return page("FindExport", mode_card("LC_CardFindExport", ground, view, "FIND THE EXIT", "purple"))
 
 
@@ -124,18 +133,22 @@ def find_export():
 
 def vegas():
     ground = node("ModeGround", size=(BOARD, BOARD), components=[image("Modes/vegas_ground")])
-    walk = [{"path": "", "property": "position", "keys": [[0, 0, 0], [0.22, 0, 5], [0.44, 0, 0], [0.66, 0, 5], [0.88, 0, 0]]}]
-    figures = [node("Player%sArmature" % side, size=(PIECE, PIECE),
+    walk = [{"path": "", "property": "position", "keys": [[0, 0, 0], [0.22, 0, 5], [0.44, 0, 0], [0.66, 0, 5], [0.88,
+        0, 0]]}]
+    figures = [bind("GameObject")(node("Player%sArmature" % side, size=(PIECE, PIECE),
                     components=[image("Modes/vegas_player_" + side.lower()), armature(0.88, walk, 0)],
-                    active=side == "Front")
+                    active=side == "Front"))
                for side in ("Back", "Right", "Front", "Left")]
-    view = node("VegasModeUI", (0, -14), (BOARD, BOARD), components=[{"type": "VegasModeUI"}], children=[
-        node("generateCellPos", size=(BOARD, BOARD)),
-        node("GreenCell", size=(CELL, CELL), components=[image("Modes/vegas_green")], active=False),
-        node("Stone", size=(PIECE, PIECE), components=[image("Modes/vegas_stone")], active=False),
-        node("Hotel", size=(CELL, CELL), components=[image("Modes/vegas_hotel")], active=False),
-        node("Player", size=(PIECE, PIECE), active=False, children=figures),
-    ])
+    view = binder("VegasModeUICtrl_Base", "modes/vegas", base="Component")(node("VegasModeUI", (0, -14), (BOARD,
+        BOARD), components=[{"type": "VegasModeUI"}], children=[
+        bind("RectTransform", note="parent of tiles and stones")(node("generateCellPos", size=(BOARD, BOARD))),
+        bind("GameObject", note="template of a green tile")(node("GreenCell", size=(CELL, CELL),
+            components=[image("Modes/vegas_green")], active=False)),
+        bind("GameObject", note="template of a stone")(node("Stone", size=(PIECE, PIECE),
+            components=[image("Modes/vegas_stone")], active=False)),
+        bind("RectTransform")(node("Hotel", size=(CELL, CELL), components=[image("Modes/vegas_hotel")], active=False)),
+        bind("RectTransform")(node("Player", size=(PIECE, PIECE), active=False, children=figures)),
+    ]))
     return page("Vegas", mode_card("LC_CardVegas", ground, view, "WALK TO THE HOTEL", "gold"))
 
 
@@ -154,21 +167,26 @@ def liberty_icon(name, icon):
 
 def liberty():
     ground = node("ModeGround", size=(BOARD, BOARD), components=[image("Modes/liberty_ground")])
-    bottom = node("CardBottom", (0, -246), (BOARD, 36), components=[{"type": "LibertyModeUI"}], children=[
+    bottom = binder("LibertyModeUICtrl_Base", "modes/liberty")(node("CardBottom", (0, -246), (BOARD, 36),
+        components=[{"type": "LibertyModeUI"}], children=[
         node("StatueBadge", (-190, 0), (30, 30), components=[image("Modes/liberty_statue")]),
-        node("StatuteAmount", (-154, 0), (44, 30), components=[text("0/3", 20), outline("#00000088", 2)]),
+        bind("Text")(node("StatuteAmount", (-154, 0), (44, 30), components=[text("0/3", 20), outline("#00000088", 2)])),
         node("TorchBadge", (190, 0), (30, 30), components=[image("Modes/liberty_torch")]),
-        node("TorchAmount", (154, 0), (44, 30), components=[text("0/3", 20), outline("#00000088", 2)]),
+        bind("Text")(node("TorchAmount", (154, 0), (44, 30), components=[text("0/3", 20), outline("#00000088", 2)])),
         # Raised a little so that a tray at its lowest pose stays inside the card's frame.
         node("BalanceUI", (0, 5), (240, 36), children=[
             node("Pivot", (0, -8), (26, 22), components=[image("Modes/liberty_pivot")]),
-            node("Lever", (0, 4), (210, 8), components=[image("Modes/liberty_lever")]),
-            liberty_tray("TrayLeft", -88, "Modes/liberty_statue"),
-            liberty_tray("TrayRight", 88, "Modes/liberty_torch"),
+            bind("RectTransform", note="the balance beam")(node("Lever", (0, 4), (210, 8),
+                components=[image("Modes/liberty_lever")])),
+            bind("RectTransform", note="statues; slots \"ItemPos_1\"..\"ItemPos_3\"")(liberty_tray("TrayLeft", -88,
+                "Modes/liberty_statue")),
+            bind("RectTransform", note="torches; the same slots")(liberty_tray("TrayRight", 88, "Modes/liberty_torch")),
         ]),
-        liberty_icon("StatuteIcon", "Modes/liberty_statue"),
-        liberty_icon("TorchIcon", "Modes/liberty_torch"),
-    ])
+        bind("RectTransform", note="template of the flying statue, hidden")(liberty_icon("StatuteIcon",
+            "Modes/liberty_statue")),
+        bind("RectTransform", note="template of the flying torch, hidden")(liberty_icon("TorchIcon",
+            "Modes/liberty_torch")),
+    ]))
     card = mode_card("LC_CardLiberty", ground, None, "", "teal")
     children = card["children"]
     for i, child in enumerate(children):
@@ -184,18 +202,23 @@ def viral_collapse():
     pulse = [{"path": "", "property": "scale", "keys": [[0, 1, 1], [0.5, 1.12, 1.12], [1.0, 1, 1]]}]
     swing = [{"path": "", "property": "scale", "keys": [[0, 1, 1], [0.3, 1.15, 1.15], [0.6, 1, 1]]}]
     serum = [{"path": "", "property": "scale", "keys": [[0, 0.4, 0.4], [0.4, 1.3, 1.3], [1.0, 1, 1]]}]
-    view = node("SerumVirusMode", (0, -14), (BOARD, BOARD), components=[{"type": "ViralCollapseModeUI"}], children=[
-        node("VirusIconPos", size=(BOARD, BOARD)),
-        node("VirusIcon", size=(CELL, CELL), components=[image("Modes/virus_cell"), {"type": "BurnEffect"}], active=False),
-        node("VirusSourcesAnim", size=(PIECE + 8, PIECE + 8),
-             components=[image("Modes/virus_source"), armature(1.0, pulse, 0)], active=False),
-        node("SerumGetAnim", (0, 0), (120, 120), components=[image("Modes/virus_serum"), armature(1.0, serum)],
-             active=False),
-        node("SerumIcon", size=(PIECE, PIECE), components=[image("Modes/virus_serum")], active=False),
-        node("VirusTextArmature", (0, -232), (300, 34), components=[image("Modes/caption_green", sliced=True),
+    view = binder("ViralCollapseModeUICtrl_Base", "modes/viralcollapse")(node("SerumVirusMode", (0, -14), (BOARD,
+        BOARD), components=[{"type": "ViralCollapseModeUI"}], children=[
+        bind("RectTransform", note="parent of the covering icons")(node("VirusIconPos", size=(BOARD, BOARD))),
+        bind("RectTransform", note="template of a covering icon")(node("VirusIcon", size=(CELL, CELL),
+            components=[image("Modes/virus_cell"), {"type": "BurnEffect"}], active=False)),
+        bind("ArmatureComponent", note="the source on the centre")(node("VirusSourcesAnim", size=(PIECE + 8, PIECE + 8),
+             components=[image("Modes/virus_source"), armature(1.0, pulse, 0)], active=False)),
+        bind("ArmatureComponent", note="the serum of the win")(node("SerumGetAnim", (0, 0), (120, 120),
+            components=[image("Modes/virus_serum"), armature(1.0, serum)],
+             active=False)),
+        bind("RectTransform", note="shown at the winning daub")(node("SerumIcon", size=(PIECE, PIECE),
+            components=[image("Modes/virus_serum")], active=False)),
+        bind("ArmatureComponent", note="the looping caption")(node("VirusTextArmature", (0, -232), (300, 34),
+            components=[image("Modes/caption_green", sliced=True),
                                                                     armature(0.6, swing)], children=[
-            stretch("Text", [text("FIND THE SERUM", 20), outline("#00000066", 1)])]),
-    ])
+            stretch("Text", [text("FIND THE SERUM", 20), outline("#00000066", 1)])])),
+    ]))
     card = mode_card("LC_CardViralCollapse", ground, view, "", "green")
     for child in card["children"]:
         if child["name"] == "CardBottom":
@@ -222,13 +245,15 @@ def niagara_fall():
         {"path": "Splash", "property": "scale", "keys": [[0, 0.2, 0.2], [0.25, 1.1, 1.1], [0.5, 0.2, 0.2], [0.95, 0.2, 0.2],
                                                         [1.2, 1.1, 1.1]]},
     ])
-    view = node("NiagaraFallModeUI", (0, -14), (BOARD, BOARD), components=[{"type": "NiagaraFallModeUI"}], children=[
-        node("LockBallHead", (0, -232), (5 * (RUN_BALL + 8), RUN_BALL), children=[run_ball(i) for i in range(5)]),
-        node("FishLeapArmature", size=(BOARD, BOARD), components=[leap], active=False, children=[
+    view = binder("NiagaraFallModeUICtrl_Base", "modes/niagarafall", base="Component")(node("NiagaraFallModeUI", (0,
+        -14), (BOARD, BOARD), components=[{"type": "NiagaraFallModeUI"}], children=[
+        bind("GameObject", note="holder of the run's ball views")(node("LockBallHead", (0, -232), (5 * (RUN_BALL + 8),
+            RUN_BALL), children=[run_ball(i) for i in range(5)])),
+        bind("GameObject")(node("FishLeapArmature", size=(BOARD, BOARD), components=[leap], active=False, children=[
             node("Splash", (0, -170), (180, 60), components=[image("Modes/niagara_splash")]),
             node("Fish", (-150, -170), (110, 70), components=[image("Modes/niagara_fish")]),
-        ]),
-    ])
+        ])),
+    ]))
     return page("NiagaraFall", mode_card("LC_CardNiagaraFall", ground, view, "", "blue"))
 
 
@@ -246,20 +271,26 @@ def yosemite_park():
     count_down = [node("Count%d" % k, size=(160, 160), active=False,
                        components=[text(str(k), 120, "#FFFFFF"), outline("#1E4E8CCC", 4)])
                   for k in range(1, 6)]
-    view = node("YosemiteParkUI", (0, -14), (BOARD, BOARD), components=[{"type": "YosemiteParkUI"}], children=[
-        node("PrecipitationBar", (0, -232), (320, 26), components=[image("Modes/yosemite_bar_bg", sliced=True)], children=[
-            stretch("BarFill", [dict(image("Modes/yosemite_bar_fill"), imageType="Filled", fillMethod="Horizontal",
-                                     fillAmount=0)], inset=4),
+    view = binder("YosemiteParkUICtrl_Base", "modes/yosemitepark", base="Component")(node("YosemiteParkUI", (0, -14),
+        (BOARD, BOARD), components=[{"type": "YosemiteParkUI"}], children=[
+        node("PrecipitationBar", (0, -232), (320, 26), components=[image("Modes/yosemite_bar_bg", sliced=True)],
+            children=[
+            bind("Image", note="the precipitation bar, drawn by its fill amount")(stretch("BarFill",
+                [dict(image("Modes/yosemite_bar_fill"), imageType="Filled", fillMethod="Horizontal",
+                                     fillAmount=0)], inset=4)),
             node("Icon", (-176, 0), (34, 34), components=[image("Modes/yosemite_flake")]),
         ]),
         node("LockCard", size=(BOARD, BOARD), children=[
-            node("LockCardRay", (0, 14), (CARD_W - 8, CARD_H - 8), components=[image("Modes/yosemite_ray")], active=False),
-            node("FrozenImage", size=(BOARD + 8, BOARD + 8), components=[image("Modes/yosemite_ice")], active=False),
-            node("CountDown", size=(160, 160), children=count_down),
-            node("FrozenArmature", size=(BOARD + 8, BOARD + 8), components=[image("Modes/yosemite_ice"), crack],
-                 active=False),
+            bind("GameObject")(node("LockCardRay", (0, 14), (CARD_W - 8, CARD_H - 8),
+                components=[image("Modes/yosemite_ray")], active=False)),
+            bind("GameObject")(node("FrozenImage", size=(BOARD + 8, BOARD + 8),
+                components=[image("Modes/yosemite_ice")], active=False)),
+            bind("GameObject")(node("CountDown", size=(160, 160), children=count_down)),
+            bind("GameObject")(node("FrozenArmature", size=(BOARD + 8, BOARD + 8),
+                components=[image("Modes/yosemite_ice"), crack],
+                 active=False)),
         ]),
-    ])
+    ]))
     card = mode_card("LC_CardYosemitePark", ground, view, "", "blue")
     card["components"][0] = image("Modes/yosemite_card_0")
     card["components"][1]["cardSprites"] = ["Modes/yosemite_card_%d" % i for i in range(YOSEMITE_STEPS)]
@@ -312,32 +343,37 @@ def slot_machine():
     pull = {"type": "Animation", "clips": [{"name": "LoadingUIBar", "length": 0.38, "tracks": [
         {"path": "Knob", "property": "position", "keys": [[0, 0, 22], [0.19, 0, -22], [0.38, 0, 22]]}]}]}
     height = window_h + 8
-    return node("SmallMachine", (-20, SLOT_MACHINE_Y), (250, height),
+    return bind("RectTransform")(binder("SmallMachineCtrl_Base", "modes/slotscell")(node("SmallMachine", (-20,
+        SLOT_MACHINE_Y), (250, height),
                 components=[image("Modes/slots_machine", sliced=True),
                             {"type": "SmallMachine", "reelSprites": ["Modes/Slots/" + n for n in SYMBOLS]}],
                 children=[
-                    node("Reels", size=(3 * SLOT_REEL_W + 16, window_h), children=reels),
-                    node("ReelsLight", size=(3 * SLOT_REEL_W + 24, SLOT_SYMBOL + 8),
-                         components=[image("Modes/slots_payline", sliced=True)], active=False),
-                    node("Bar", (140, 0), (22, 80), components=[image("Modes/slots_lever_rod"), pull], children=[
-                        node("Knob", (0, 22), (26, 26), components=[image("Modes/slots_lever_knob")])]),
-                ])
+                    bind("RectTransform")(node("Reels", size=(3 * SLOT_REEL_W + 16, window_h), children=reels)),
+                    bind("RectTransform")(node("ReelsLight", size=(3 * SLOT_REEL_W + 24, SLOT_SYMBOL + 8),
+                         components=[image("Modes/slots_payline", sliced=True)], active=False)),
+                    bind("RectTransform")(node("Bar", (140, 0), (22, 80), components=[image("Modes/slots_lever_rod"),
+                        pull], children=[
+                        node("Knob", (0, 22), (26, 26), components=[image("Modes/slots_lever_knob")])])),
+                ])))
 
 
 def slots_cell():
     ground = node("ModeGround", size=(BOARD, BOARD), components=[image("Modes/slots_ground")])
-    reward = node("RwardPanel", (-20, SLOT_MACHINE_Y), (230, 60), components=[image("Modes/slots_reward", sliced=True)],
+    reward = bind("RectTransform")(node("RwardPanel", (-20, SLOT_MACHINE_Y), (230, 60),
+        components=[image("Modes/slots_reward", sliced=True)],
                   active=False, children=[
                       node("Content", size=(200, 56), children=[
-                          node("PowerIcon", (-40, 0), (52, 52), components=[image("Dynamic/Object/chips")]),
-                          node("RewardCount", (30, 0), (100, 50),
-                               components=[text("1", 32, "#FFE27A"), outline("#5A2A00CC", 2)]),
-                      ])])
-    view = node("SlotsModeUI", (0, -14), (BOARD, BOARD), components=[{"type": "SlotsModeUI"}], children=[
+                          bind("Image")(node("PowerIcon", (-40, 0), (52, 52),
+                              components=[image("Dynamic/Object/chips")])),
+                          bind("Text")(node("RewardCount", (30, 0), (100, 50),
+                               components=[text("1", 32, "#FFE27A"), outline("#5A2A00CC", 2)])),
+                      ])]))
+    view = binder("SlotsModeUICtrl_Base", "modes/slotscell")(node("SlotsModeUI", (0, -14), (BOARD, BOARD),
+        components=[{"type": "SlotsModeUI"}], children=[
         slot_machine(),
-        node("SlotsChipIcon", size=(60, 60), components=[image("Modes/slots_chip")], active=False),
+        bind("Image")(node("SlotsChipIcon", size=(60, 60), components=[image("Modes/slots_chip")], active=False)),
         reward,
-    ])
+    ]))
     card = mode_card("LC_CardSlotsCell", ground, view, "SPIN THE SEVENS", "red")
     lift_card(card, SLOT_LIFT)
     return page("SlotsCell", card)
@@ -698,14 +734,13 @@ def main():
     write("Prefabs/CardPageBoard/CardPage_Vegas", vegas())
     write("Prefabs/CardPageBoard/CardPage_Liberty", liberty())
     write("Prefabs/CardPageBoard/CardPage_ViralCollapse", viral_collapse())
+    write("Prefabs/StageTips/ViralCollapseTips", tips_layout("ViralCollapse"))
     write("Prefabs/CardPageBoard/CardPage_NiagaraFall", niagara_fall())
     write("Prefabs/CardPageBoard/CardPage_YosemitePark", yosemite_park())
     write("Prefabs/StageTips/YosemiteParkTips", tips_layout("YosemitePark"))
     write("Prefabs/SnowParticle", snow_particle())
     write("Prefabs/CardPageBoard/CardPage_SlotsCell", slots_cell())
-    with open(os.path.join(ROOT, "Sprites", "Modes.json"), "w", encoding="utf-8") as f:
-        json.dump(sprites(), f, indent=1, ensure_ascii=False)
-        f.write("\n")
+    write_json(os.path.join(ROOT, "Sprites", "Modes.json"), sprites(), ensure_ascii=False)
 
 
 if __name__ == "__main__":

@@ -6,11 +6,11 @@ generated files are committed; run this again after changing it:
 
     python3 tools/layouts/mode_skyapple_layouts.py
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from binding import bind, binder, write_json  # noqa: E402
 from mode_layouts import (BOARD, STEP, armature, board, caption, image, lift_card, mode_card, node,  # noqa: E402
                           outline, page, stretch, text, write)
 from make_round_layouts import ROOT  # noqa: E402
@@ -59,17 +59,20 @@ def fly_to_sky():
     stand["animations"].append(fly)
     stand["animation"] = "stand"
     strip = STRIP_Y - VIEW_Y
-    view = node("FlyToSkyModeUI", (0, -14), (BOARD, BOARD), components=[{"type": "FlyToSkyModeUI"}], children=[
-        node("GrowArrowCellInfo", size=(BOARD, BOARD), children=[
-            node("GrowArrow_Cell", size=ARROW, components=[image("Modes/sky_arrow", sliced=True)], active=False),
-            node("SmallCell", size=(BOARD, BOARD)),
-            node("BigCell", size=(BOARD, BOARD)),
-        ]),
-        node("GrowArrowList", size=(BOARD, BOARD)),
-        node("BalloonArmature", (-150, strip), (72, 90), components=[stand], children=[
+    view = binder("FlyToSkyModeUICtrl_Base", "modes/flytosky")(node("FlyToSkyModeUI", (0, -14), (BOARD, BOARD),
+        components=[{"type": "FlyToSkyModeUI"}], children=[
+        bind("GameObject")(node("GrowArrowCellInfo", size=(BOARD, BOARD), children=[
+            bind("GameObject", note="the arrow image template, hidden")(node("GrowArrow_Cell", size=ARROW,
+                components=[image("Modes/sky_arrow", sliced=True)], active=False)),
+            bind("GameObject", note="parent of the small arrows")(node("SmallCell", size=(BOARD, BOARD))),
+            bind("GameObject", note="parent of the merged arrows, drawn over them")(node("BigCell", size=(BOARD,
+                BOARD))),
+        ])),
+        bind("GameObject", note="images that stay hidden")(node("GrowArrowList", size=(BOARD, BOARD))),
+        bind("GameObject")(node("BalloonArmature", (-150, strip), (72, 90), components=[stand], children=[
             node("Balloon", size=(64, 86), components=[image("Modes/sky_balloon")]),
-        ]),
-    ])
+        ])),
+    ]))
     return page("FlyToSky", tall_card("LC_CardFlyToSky", ground, view, "FILL A COLUMN", "Modes/sky_caption", 40))
 
 
@@ -101,25 +104,30 @@ def golden_apple():
         {"path": "Drops", "property": "position", "keys": [[0.3, 30, -8], [0.55, 32, -20], [0.56, 30, -8], [0.8, 32, -20],
                                                          [0.81, 30, -8], [1.1, 32, -20]]},
     ])
-    view = node("GoldenAppleModeUI", (0, -14), (BOARD, BOARD), components=[{
+    view = binder("GoldenAppleModeUICtrl_Base", "modes/goldenapple")(node("GoldenAppleModeUI", (0, -14), (BOARD,
+        BOARD), components=[{
         "type": "GoldenAppleModeUI", "MaxId": TREE_STAGES - 1,
         "growTreeOrder": ["Modes/apple_tree_%d" % i for i in range(TREE_STAGES)]}], children=[
-        node("GrowTree", (TREE_X, strip + 4), TREE, children=[
-            stretch("FadeChangeAnim", [{"type": "FadeChangeAnim"}, fade], children=[
+        bind("GameObject")(node("GrowTree", (TREE_X, strip + 4), TREE, children=[
+            bind("GameObject", note="the tree picture and its cross-fade")(stretch("FadeChangeAnim",
+                [{"type": "FadeChangeAnim"}, fade], children=[
                 stretch("Start", [image("Modes/apple_tree_0")]),
                 stretch("End", [image("Modes/apple_tree_1")], active=False),
                 stretch("Star", children=stars),
-            ]),
-        ]),
-        node("KettlePos", size=(BOARD, BOARD), children=[
-            node("KettleIcon", size=(60, 50), components=[image("Modes/apple_kettle")], active=False)]),
-        node("WateringTf", (TREE_X - 46, strip + 26), (60, 50), children=[
-            node("WateringArmature", size=(60, 50), components=[pour], active=False, children=[
+            ])),
+        ])),
+        bind("GameObject", note="parent of the flying kettles")(node("KettlePos", size=(BOARD, BOARD), children=[
+            bind("Image", note="the kettle template, hidden")(node("KettleIcon", size=(60, 50),
+                components=[image("Modes/apple_kettle")], active=False))])),
+        bind("RectTransform", note="where the kettles fly to")(node("WateringTf", (TREE_X - 46, strip + 26), (60, 50),
+            children=[
+            bind("GameObject", note="the watering template, hidden")(node("WateringArmature", size=(60, 50),
+                components=[pour], active=False, children=[
                 node("Drops", (30, -8), (24, 24), components=[image("Modes/apple_drops")], active=False),
                 node("Can", size=(48, 40), components=[image("Modes/apple_kettle")]),
-            ]),
-        ]),
-    ])
+            ])),
+        ])),
+    ]))
     return page("GoldenApple", tall_card("LC_CardGoldenApple", ground, view, "WATER THE TREE",
                                          "Modes/apple_caption", -70))
 
@@ -241,9 +249,7 @@ def sprites():
 def main():
     write("Prefabs/CardPageBoard/CardPage_FlyToSky", fly_to_sky())
     write("Prefabs/CardPageBoard/CardPage_GoldenApple", golden_apple())
-    with open(os.path.join(ROOT, "Sprites", "ModesSkyapple.json"), "w", encoding="utf-8") as f:
-        json.dump(sprites(), f, indent=1, ensure_ascii=False)
-        f.write("\n")
+    write_json(os.path.join(ROOT, "Sprites", "ModesSkyapple.json"), sprites(), ensure_ascii=False)
 
 
 if __name__ == "__main__":

@@ -5,11 +5,11 @@ generated files are committed; run this again after changing it:
 
     python3 tools/layouts/mode_squaremole_layouts.py
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from binding import bind, binder, write_json  # noqa: E402
 from mode_layouts import (BOARD, CELL, PIECE, ROOT, board, caption, dots, image, mode_card, node,  # noqa: E402
                           outline, page, stretch, text, write)
 
@@ -34,26 +34,31 @@ def square_bomb():
     ]}]}
     meter = node("ProgessBG", (28, -232), (METER_W, 26), components=[image("Modes/squarebomb_meter_bg", sliced=True)],
                  children=[
-                     stretch("ProgessInfo", [dict(image("Modes/squarebomb_meter_fill"), imageType="Filled",
-                                                  fillMethod="Horizontal", fillAmount=0)], inset=4),
+                     bind("Image", note="the meter (a filled image)")(stretch("ProgessInfo",
+                         [dict(image("Modes/squarebomb_meter_fill"), imageType="Filled",
+                                                  fillMethod="Horizontal", fillAmount=0)], inset=4)),
                      *[node("Tick%d" % i, (-METER_W / 2 + METER_W * i / 3, 0), (4, 20),
                             components=[image("Modes/squarebomb_meter_tick")]) for i in (1, 2)],
                  ])
     launcher = [
         node("Mortar", (-160, -236), (LAUNCHER + 6, 30), components=[image("Modes/squarebomb_mortar")]),
         node("FiringBombMask", (-160, -226), (LAUNCHER, LAUNCHER), components=[{"type": "RectMask2D"}], children=[
-            node("FiringBombArmature", size=(LAUNCHER - 8, LAUNCHER - 8), components=[image("Modes/squarebomb_bomb"), launch]),
+            bind("RectTransform", note="the launcher (an armature)")(node("FiringBombArmature", size=(LAUNCHER - 8,
+                LAUNCHER - 8), components=[image("Modes/squarebomb_bomb"), launch])),
         ]),
         node("MortarRim", (-160, -243), (LAUNCHER + 10, 16), components=[image("Modes/squarebomb_mortar_rim")]),
     ]
-    view = node("SquareBombModeUI", (0, -14), (BOARD, BOARD), components=[{"type": "SquareBombModeUI"}], children=[
-        node("GunsightTf", size=(BOARD, BOARD), children=[
-            node("GunsightImage", size=(CELL + 6, CELL + 6), components=[image("Modes/squarebomb_gunsight")], active=False)]),
-        node("BombArmature", size=(CELL + 40, CELL + 40), components=[image("Modes/squarebomb_blast"), blast], active=False,
-             children=[node("Smoke", size=(CELL + 20, CELL + 20), components=[image("Modes/squarebomb_smoke")])]),
+    view = binder("SquareBombModeUICtrl_Base", "modes/squarebomb")(node("SquareBombModeUI", (0, -14), (BOARD, BOARD),
+        components=[{"type": "SquareBombModeUI"}], children=[
+        bind("RectTransform", note="parent of the gunsights")(node("GunsightTf", size=(BOARD, BOARD), children=[
+            bind("Image", note="template of a gunsight")(node("GunsightImage", size=(CELL + 6, CELL + 6),
+                components=[image("Modes/squarebomb_gunsight")], active=False))])),
+        bind("RectTransform", note="template of a blast (an armature)")(node("BombArmature", size=(CELL + 40,
+            CELL + 40), components=[image("Modes/squarebomb_blast"), blast], active=False,
+             children=[node("Smoke", size=(CELL + 20, CELL + 20), components=[image("Modes/squarebomb_smoke")])])),
         meter,
         *launcher,
-    ])
+    ]))
     return page("SquareBomb", mode_card("LC_CardSquareBomb", ground, view, "", "orange"))
 
 
@@ -117,14 +122,19 @@ def whaca_mole():
     swing = {"type": "Animation", "playAutomatically": False, "clips": [{"name": "Hit", "length": 0.8, "tracks": [
         {"path": "", "property": "rotation", "keys": [[0, 0], [0.25, 35], [0.45, -55], [0.6, -45], [0.8, 0]]},
         {"path": "Bonk", "property": "active", "keys": [[0, 0], [0.44, 0], [0.45, 1], [0.75, 1], [0.76, 0]]}]}]}
-    view = node("WhacaMoleModeUI", (0, -14), (BOARD, BOARD), components=[{"type": "WhacaMoleModeUI"}], children=[
-        node("ItemParent", size=(BOARD, BOARD)),
-        node("HoleIcon", size=(CELL, CELL), components=[image("Modes/mole_hole")], active=False),
-        node("MoleFadeTf", size=(CELL, CELL), components=[{"type": "RectMask2D"}], active=False, children=[
-            node("MoleFadeAnim", size=(MOLE, MOLE), components=[image("Modes/mole"), mole])]),
-        node("Hammer", size=(96, 96), components=[image("Modes/mole_hammer"), swing], active=False, children=[
-            node("Bonk", (-34, -30), (56, 56), components=[image("Modes/mole_bonk")], active=False)]),
-    ])
+    view = binder("WhacaMoleModeUICtrl_Base", "modes/whacamole")(node("WhacaMoleModeUI", (0, -14), (BOARD, BOARD),
+        components=[{"type": "WhacaMoleModeUI"}], children=[
+        bind("RectTransform", note="parent of the holes")(node("ItemParent", size=(BOARD, BOARD))),
+        bind("RectTransform", note="template of a hole")(node("HoleIcon", size=(CELL, CELL),
+            components=[image("Modes/mole_hole")], active=False)),
+        bind("RectTransform", note="the mole's holder, moved from cell to cell")(node("MoleFadeTf", size=(CELL, CELL),
+            components=[{"type": "RectMask2D"}], active=False, children=[
+            bind("RectTransform", note="the mole (an armature)")(node("MoleFadeAnim", size=(MOLE, MOLE),
+                components=[image("Modes/mole"), mole]))])),
+        bind("RectTransform", note="the hammer (with its own clip)")(node("Hammer", size=(96, 96),
+            components=[image("Modes/mole_hammer"), swing], active=False, children=[
+            node("Bonk", (-34, -30), (56, 56), components=[image("Modes/mole_bonk")], active=False)])),
+    ]))
     return page("WhacaMole", mode_card("LC_CardWhacaMole", ground, view, "FIND THE HAMMER", "mole"))
 
 
@@ -177,9 +187,7 @@ def sprites():
 def main():
     write("Prefabs/CardPageBoard/CardPage_SquareBomb", square_bomb())
     write("Prefabs/CardPageBoard/CardPage_WhacaMole", whaca_mole())
-    with open(os.path.join(ROOT, "Sprites", "ModesSquaremole.json"), "w", encoding="utf-8") as f:
-        json.dump(sprites(), f, indent=1, ensure_ascii=False)
-        f.write("\n")
+    write_json(os.path.join(ROOT, "Sprites", "ModesSquaremole.json"), sprites(), ensure_ascii=False)
 
 
 if __name__ == "__main__":

@@ -10,6 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from binding import write_json  # noqa: E402
 from play_layouts import image, label, node, outline, stretch, text  # noqa: E402
 
 RES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources")
@@ -196,9 +197,7 @@ def path_grid():
 
 
 def write(path, data):
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
+    write_json(path, data)
 
 
 def main():

@@ -5,9 +5,9 @@ offers). The generated files are committed; run this after a change:
 
     python3 tools/layouts/play_layouts.py
 """
-import json
 import os
 
+from binding import bind, binder, holder, write_json
 from columns import COLUMN_COLOURS, COLUMN_INK, LETTERS
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "Prefabs", "UIPanel")
@@ -112,33 +112,35 @@ HATCH_TO_FIRST_SLOT = 100
 
 def hatch_ball():
     slots = [node("Pos%d" % k, (HATCH_TO_FIRST_SLOT + BALL_SPACING * k, 0), (68, 68)) for k in range(7)]
-    return node("HatchBall", (-380, 312), (110, 110), children=[
-        node("HatchBallBg", (0, 0), (600, 110), pivot=(0.09, 0.5),
+    return bind("GameObject")(node("HatchBall", (-380, 312), (110, 110), children=[
+        bind("Image")(node("HatchBallBg", (0, 0), (600, 110), pivot=(0.09, 0.5),
              comps=[image("Play/tray_bg", sliced=True)], children=[
                  node("SlotMarks", (0, 0), (0, 0), anchor=(0.09, 0.5), children=[
                      node("Mark%d" % k, (HATCH_TO_FIRST_SLOT + BALL_SPACING * k, 0), (62, 62),
                           comps=[image("Play/slot_mark")]) for k in range(7)]),
                  node("HatchRing", (0, 0), (112, 112), anchor=(0.09, 0.5), comps=[image("Play/hatch_ring")]),
                  stretch("HatchBallMask", comps=[{"type": "RectMask2D"}], children=[
-                     node("HatchAddto", (0, 0), (0, 0), anchor=(0.09, 0.5), children=slots)]),
-             ]),
-    ])
+                     bind("GameObject")(node("HatchAddto", (0, 0), (0, 0), anchor=(0.09, 0.5), children=slots))]),
+             ])),
+    ]))
 
 
 def number_left():
-    return node("NumberLeft", (-520, 328), (104, 72), comps=[image("Play/badge_bg", sliced=True)], children=[
+    return bind("GameObject")(node("NumberLeft", (-520, 328), (104, 72), comps=[image("Play/badge_bg", sliced=True)],
+        children=[
         label("Caption", "BALLS", (0, 20), (100, 24), 16, "#FFE9A8"),
-        label("NumberLeftAmount", "29", (0, -8), (100, 40), 34),
-    ])
+        bind("Text")(label("NumberLeftAmount", "29", (0, -8), (100, 40), 34)),
+    ]))
 
 
 def powerups_timebar():
-    return node("PowerupsTimebar", (300, 318), (236, 80), comps=[image("Play/bar_frame", sliced=True)], children=[
-        node("uiParticlePowerup", (40, 0), (10, 10), active=False, comps=[{
+    return bind("GameObject")(node("PowerupsTimebar", (300, 318), (236, 80), comps=[image("Play/bar_frame",
+        sliced=True)], children=[
+        bind("GameObject")(node("uiParticlePowerup", (40, 0), (10, 10), active=False, comps=[{
             "type": "ParticleEmitter", "looping": True, "playOnAwake": False, "maxParticles": 60,
             "emissionRate": 40, "startLifetime": [0.4, 0.8], "startSpeed": [60, 140], "startSize": [8, 18],
-            "startColor": "#FFE27A", "endColor": "#FF8A0000", "angle": 0, "spread": 180, "sprite": "Common/star"}]),
-        node("PowerupSlider", (34, -2), (136, 26), comps=[
+            "startColor": "#FFE27A", "endColor": "#FF8A0000", "angle": 0, "spread": 180, "sprite": "Common/star"}])),
+        bind("Slider")(node("PowerupSlider", (34, -2), (136, 26), comps=[
             {"type": "Slider", "interactable": False, "transition": "None", "disabledGrey": False,
              "fillRect": "Fill Area/Fill", "handleRect": "Handle Slide Area/HandleSlider", "value": 0}],
              children=[
@@ -147,42 +149,45 @@ def powerups_timebar():
                      node("Fill", (0, 0), (0, 0), anchor=((0, 0), (0, 1)),
                           comps=[image("Common/bar_fill", sliced=True)])]),
                  node("Handle Slide Area", (0, 0), (-12, 0), anchor=((0, 0), (1, 1)), children=[
-                     node("HandleSlider", (0, 0), (30, 30), anchor=((0, 0), (0, 1)),
-                          comps=[image("Common/bolt")])]),
-             ]),
+                     bind("GameObject")(node("HandleSlider", (0, 0), (30, 30), anchor=((0, 0), (0, 1)),
+                          comps=[image("Common/bolt")]))]),
+             ])),
         label("Caption", "POWER-UP", (34, 24), (140, 22), 16, "#FFE9A8"),
         node("IconBg", (-78, 0), (70, 70), comps=[image("Play/icon_ring")], children=[
             node("Idle", (0, 0), (44, 44), comps=[image("Common/bolt", "#FFFFFF66")]),
-            node("PowerIcon", (0, 0), (56, 56), scale=(0.56, 0.56),
-                 comps=[image("Dynamic/Object/lightenonecell", preserveAspect=True)])]),
-        label("Power_upsCoolDown", "FIRED!", (34, -2), (136, 30), 20, "#FFE27A", ol=True),
+            bind("Image")(node("PowerIcon", (0, 0), (56, 56), scale=(0.56, 0.56),
+                 comps=[image("Dynamic/Object/lightenonecell", preserveAspect=True)]))]),
+        bind("Text")(label("Power_upsCoolDown", "FIRED!", (34, -2), (136, 30), 20, "#FFE27A", ol=True)),
         # Without power-ups the bar shows its own face over the slider and caption.
-        node("NoPower_ups", (0, 0), (236, 80), active=False, comps=[image("Play/bar_frame", sliced=True)], children=[
+        bind("GameObject")(node("NoPower_ups", (0, 0), (236, 80), active=False, comps=[image("Play/bar_frame",
+            sliced=True)], children=[
             node("IconBg", (-78, 0), (70, 70), comps=[image("Play/icon_ring")], children=[
                 node("Idle", (0, 0), (44, 44), comps=[image("Common/bolt", "#FFFFFF66")])]),
             label("Hint", "No power-ups", (34, 20), (140, 24), 18, "#FFFFFFCC"),
-            button("AddPowerUps", "Common/btn_green", "+ GET", (34, -14), (120, 40), font=20),
-        ]),
-    ])
+            bind("Button")(button("AddPowerUps", "Common/btn_green", "+ GET", (34, -14), (120, 40), font=20)),
+        ])),
+    ]))
 
 
 def time_left():
-    return button("TimeLeft", "Play/timer_bg", "", (300, 318), (236, 80), active=False, children=[
+    return bind("Button")(button("TimeLeft", "Play/timer_bg", "", (300, 318), (236, 80), active=False, children=[
         node("Clock", (-80, 0), (56, 56), comps=[image("Play/clock")]),
         label("Caption", "TIME LEFT", (28, 20), (150, 22), 16, "#FFE9A8"),
-        label("TimeLeftText", "00:20", (28, -10), (150, 44), 36),
-    ])
+        bind("Text")(label("TimeLeftText", "00:20", (28, -10), (150, 44), 36)),
+    ]))
 
 
 def diamod_points():
-    return node("DiamodPointsInfo", (-600, 230), (108, 64), comps=[image("Play/badge_bg", sliced=True)], children=[
-        node("Light", (-26, 0), (84, 84), active=False, comps=[image("Common/glow", "#FFF3A0")]),
-        node("DiamodIcon", (-26, 0), (46, 46), comps=[image("Dynamic/Object/sun", preserveAspect=True)]),
-        node("DiamodIcon_Prefabs", (-26, 0), (46, 46), active=False,
-             comps=[image("Dynamic/Object/sun", preserveAspect=True)]),
-        label("DiamodGetAmount", "x0", (22, 0), (60, 40), 28, align="MiddleLeft"),
-        label("DiamodGetPoints", "", (22, -24), (60, 20), 14),
-    ])
+    return bind("GameObject")(node("DiamodPointsInfo", (-600, 230), (108, 64), comps=[image("Play/badge_bg",
+        sliced=True)], children=[
+        bind("GameObject")(node("Light", (-26, 0), (84, 84), active=False, comps=[image("Common/glow", "#FFF3A0")])),
+        bind("GameObject")(node("DiamodIcon", (-26, 0), (46, 46), comps=[image("Dynamic/Object/sun",
+            preserveAspect=True)])),
+        bind("GameObject")(node("DiamodIcon_Prefabs", (-26, 0), (46, 46), active=False,
+             comps=[image("Dynamic/Object/sun", preserveAspect=True)])),
+        bind("Text")(label("DiamodGetAmount", "x0", (22, 0), (60, 40), 28, align="MiddleLeft")),
+        bind("Text")(label("DiamodGetPoints", "", (22, -24), (60, 20), 14)),
+    ]))
 
 
 BOARD_CELL = 26
@@ -213,55 +218,61 @@ def sub_status_board():
                        text(l, 16, COLUMN_INK[k])])]) for k, l in enumerate(LETTERS)]
     grid_x = TAB_W / 2
     # The board sits in the right column; hidden, only its tab stays on screen.
-    return node("SubStatusBoard", (667 - BOARD_W / 2 - 1, -8), (BOARD_W, BOARD_H + 40),
+    return bind("GameObject")(binder("SubStatusBoardCtrl_Base", "screens/play")(node("SubStatusBoard",
+        (667 - BOARD_W / 2 - 1, -8), (BOARD_W, BOARD_H + 40),
                 comps=[{"type": "SubStatusBoard"}], children=[
-        node("Board", (0, 0), (BOARD_W, BOARD_H + 40), comps=[image("Play/board_bg", sliced=True, raycast=True)],
+        bind("GameObject")(node("Board", (0, 0), (BOARD_W, BOARD_H + 40), comps=[image("Play/board_bg", sliced=True,
+            raycast=True)],
              children=[
                  node("Header", (grid_x, BOARD_H / 2 + 4), (BOARD_W - TAB_W, BOARD_CELL), children=header),
-                 node("OverallStatus", (grid_x, -16), (BOARD_W - TAB_W, BOARD_H), children=[
-                     node("addto", (0, 0), (BOARD_W - TAB_W - 10, BOARD_H - 10), children=number_cells())]),
-                 node("HidleBtn", (-BOARD_W / 2 + TAB_W / 2 + 2, 0), (TAB_W, 110),
+                 bind("GameObject")(node("OverallStatus", (grid_x, -16), (BOARD_W - TAB_W, BOARD_H), children=[
+                     bind("GameObject")(node("addto", (0, 0), (BOARD_W - TAB_W - 10, BOARD_H - 10),
+                         children=number_cells()))])),
+                 bind("Button")(node("HidleBtn", (-BOARD_W / 2 + TAB_W / 2 + 2, 0), (TAB_W, 110),
                       comps=[image("Play/tab", raycast=True, sliced=True), {"type": "Button"}],
-                      children=[node("hidleArrow", (0, 0), (14, 22), comps=[image("Play/arrow")])]),
-             ]),
-        node("SubStatusBoardHidePos", (BOARD_W - TAB_W - 4, 0), (10, 10)),
-        node("SwitchAutoClick", (0, -(BOARD_H + 40) / 2 - 30), (BOARD_W - 6, 42),
+                      children=[bind("Image")(node("hidleArrow", (0, 0), (14, 22), comps=[image("Play/arrow")]))])),
+             ])),
+        bind("GameObject")(node("SubStatusBoardHidePos", (BOARD_W - TAB_W - 4, 0), (10, 10))),
+        bind("Toggle")(node("SwitchAutoClick", (0, -(BOARD_H + 40) / 2 - 30), (BOARD_W - 6, 42),
              comps=[image("Play/switch_bg", raycast=True, sliced=True),
                     {"type": "Toggle", "graphic": "Box/Checkmark", "toggleTransition": "None"}],
              children=[
                  node("Box", (-56, 0), (30, 30), comps=[image("Play/check_box")],
                       children=[node("Checkmark", (0, 2), (26, 26), comps=[image("Play/check")])]),
                  label("Label", "AUTO DAUB", (14, 0), (110, 30), 16, align="MiddleCenter"),
-             ]),
-    ])
+             ])),
+    ])))
 
 
 def pos_set(name, setbtn, numberleft, hatch, hatch_rot, powerups, diamod):
-    return node(name, (0, 0), (0, 0), children=[
-        node("SetBtnPos", setbtn, (10, 10)),
-        node("NumberLeftPos", numberleft, (10, 10)),
-        node("HatchBallPos", hatch, (600, 110), rotation=hatch_rot),
-        node("PowerupsPos", powerups, (10, 10)),
-        node("DiamodPointsPos", diamod, (10, 10)),
-    ])
+    return holder("GameTopBarPos_IC")(node(name, (0, 0), (0, 0), children=[
+        bind("GameObject")(node("SetBtnPos", setbtn, (10, 10))),
+        bind("GameObject")(node("NumberLeftPos", numberleft, (10, 10))),
+        bind("GameObject")(node("HatchBallPos", hatch, (600, 110), rotation=hatch_rot)),
+        bind("GameObject")(node("PowerupsPos", powerups, (10, 10))),
+        bind("GameObject")(node("DiamodPointsPos", diamod, (10, 10))),
+    ]))
 
 
 def game_top_bar():
-    return stretch("GameTopBar", comps=[{"type": "GameTopBar"}], children=[
+    return bind("GameObject")(binder("GameTopBarCtrl_Base", "screens/play", base="Component")(stretch("GameTopBar",
+        comps=[{"type": "GameTopBar"}], children=[
         sub_status_board(),
         hatch_ball(),
         number_left(),
         powerups_timebar(),
         time_left(),
         diamod_points(),
-        button("OptionBtn", "Play/gear", "", (-627, 328), (66, 66)),
-        button("TimeLeftJustEndBtn", "Common/btn_orange", "END", (300, 318), (160, 64), active=False),
-        node("PosPool", (0, 0), (0, 0), children=[
-            pos_set("BigCardMode", (-627, 328), (-520, 328), (-380, 312), 0, (300, 318), (-603, 232)),
-            pos_set("SmallCardMode", (-487, 330), (-492, 245), (-606, 262), -90, (-546, -322), (-492, 160)),
-            node("GameTopBarPos", (0, 0), (10, 10)),
-        ]),
-    ])
+        bind("Button")(button("OptionBtn", "Play/gear", "", (-627, 328), (66, 66))),
+        bind("Button")(button("TimeLeftJustEndBtn", "Common/btn_orange", "END", (300, 318), (160, 64), active=False)),
+        bind("GameObject")(node("PosPool", (0, 0), (0, 0), children=[
+            bind("GameObject")(pos_set("BigCardMode", (-627, 328), (-520, 328), (-380, 312), 0, (300, 318), (-603,
+                232))),
+            bind("GameObject")(pos_set("SmallCardMode", (-487, 330), (-492, 245), (-606, 262), -90, (-546, -322),
+                (-492, 160))),
+            bind("GameObject")(node("GameTopBarPos", (0, 0), (10, 10))),
+        ])),
+    ])))
 
 
 def page_selector():
@@ -273,14 +284,14 @@ def page_selector():
                  children=[node("On", (0, 0), (50, 50), comps=[image("Play/dot_on")]),
                            label("Text", str(k + 1), (0, 0), (40, 40), 20)])
             for k in range(count)])
-    return node("SelectPageShow", (-602, -20), (70, 200), comps=[
+    return binder("SelectPageShowCtrl_Base", "screens/play")(node("SelectPageShow", (-602, -20), (70, 200), comps=[
         {"type": "SelectPageShow", "swinpCard": "../CardArea"}], children=[
         label("Caption", "PAGE", (0, 110), (90, 24), 16, "#FFE9A8"),
-        dots("FourCards", 2), dots("SixCards", 3)])
+        bind("GameObject")(dots("FourCards", 2)), bind("GameObject")(dots("SixCards", 3))]))
 
 
 def game_panel():
-    return stretch("GamePanel", comps=[
+    return binder("GamePanelCtrl_Base", "screens/play", doc="The play screen itself does not use it.")(stretch("GamePanel", comps=[
         {"type": "CanvasGroup"},
         {"type": "GamePanel", "canvasGroup": ".", "uiRawImageBg": "Bg", "cardPageArrayHead": "CardArea/CardPageArrayHead",
          "selectPageShow": "SelectPageShow"},
@@ -292,7 +303,7 @@ def game_panel():
             node("CardPageArrayHead", (-15, 0), (1334, 750))]),
         page_selector(),
         game_top_bar(),
-    ])
+    ]))
 
 
 # ---------------------------------------------------------------- overlays
@@ -302,14 +313,14 @@ def count_down_ui():
         return node(name, (0, 20), (600, 300), active=active, children=[
             node("Glow", (0, 0), (420, 420), comps=[image("Common/glow", color + "88")]),
             stretch("Text", comps=[text(value, size, color), outline("#1E2335", 6), shadow("#00000099", (4, -8))])])
-    return stretch("CountDownUI", children=[
+    return binder("CountDownUICtrl_Base", "screens/play")(stretch("CountDownUI", children=[
         stretch("Dim", comps=[image(color="#0A103066")]),
-        big("countdown3", "3", "#F2994A"),
-        big("countdown2", "2", "#27AE60"),
-        big("countdown1", "1", "#2F80ED"),
-        big("countdown_go", "GO!", "#EB5757", size=200),
-        big("Readly", "READY", "#FFD84A", size=150),
-    ])
+        bind("GameObject")(big("countdown3", "3", "#F2994A")),
+        bind("GameObject")(big("countdown2", "2", "#27AE60")),
+        bind("GameObject")(big("countdown1", "1", "#2F80ED")),
+        bind("GameObject")(big("countdown_go", "GO!", "#EB5757", size=200)),
+        bind("GameObject")(big("Readly", "READY", "#FFD84A", size=150)),
+    ]))
 
 
 def game_round_over():
@@ -323,48 +334,58 @@ def game_round_over():
 
 
 def buy_extra_ball():
-    balls = [node("Ball%d" % k, (-90 + 90 * k, 20), (80, 80), comps=[image("Dynamic/Ball/ball_extra")]) for k in range(3)]
-    content = node("Content", (0, 0), (1334, 750), anchor=((0, 0), (1, 1)), children=[
-        node("Bg", (0, -10), (560, 400), comps=[image("Common/panel_bg", sliced=True, raycast=True), pop_in()], children=[
+    balls = [node("Ball%d" % k, (-90 + 90 * k, 20), (80, 80),
+        comps=[image("Dynamic/Ball/ball_extra")]) for k in range(3)]
+    content = bind("GameObject")(node("Content", (0, 0), (1334, 750), anchor=((0, 0), (1, 1)), children=[
+        node("Bg", (0, -10), (560, 400), comps=[image("Common/panel_bg", sliced=True, raycast=True), pop_in()],
+            children=[
             node("Title", (0, 194), (400, 84), comps=[image("Common/title_ribbon", sliced=True)],
                  children=[stretch("Text", comps=[text("EXTRA BALLS", 34), outline("#6B1A3C", 2)])]),
             label("Desc", "3 more balls to finish your bingo!", (0, 112), (500, 40), 26),
             node("Balls", (0, 0), (300, 100), children=balls),
             label("Plus", "+3", (150, 40), (80, 50), 40, "#FFD84A"),
-            button("BuyExtraBallBtn", "Common/btn_green", "BUY  $0.99", (0, -120), (260, 84), font=32),
-            button("CloseExtraUI", "Common/btn_close", "", (262, 180), (64, 64)),
-        ])])
-    return stretch("BuyExtraBall", comps=[image(color="#0A1030AA", raycast=True)], children=[content])
+            bind("Button")(button("BuyExtraBallBtn", "Common/btn_green", "BUY  $0.99", (0, -120), (260, 84), font=32)),
+            bind("Button")(button("CloseExtraUI", "Common/btn_close", "", (262, 180), (64, 64))),
+        ])]))
+    return binder("BuyExtraBallCtrl_Base", "screens/play")(stretch("BuyExtraBall", comps=[image(color="#0A1030AA",
+        raycast=True)], children=[content]))
 
 
 def rocket_boost_panel():
-    cards = [node("CardImage" if k == 0 else "CardImage (%d)" % k, (0, 0), (54, 66), active=False,
-                  comps=[image("Play/mini_card")]) for k in range(6)]
-    intro = stretch("IntroduceMask", active=False, comps=[image(color="#0A1030AA", raycast=True)], children=[
+    cards = [node("CardImage (%d)" % k, (0, 0), (54, 66), active=False,
+        comps=[image("Play/mini_card")]) for k in range(1, 6)]
+    cards.insert(0, bind("GameObject")(node("CardImage", (0, 0), (54, 66), active=False,
+        comps=[image("Play/mini_card")])))
+    intro = bind("GameObject")(stretch("IntroduceMask", active=False, comps=[image(color="#0A1030AA", raycast=True)],
+        children=[
         node("ContentDisplay", (0, -10), (620, 420), comps=[pop_in()], children=[
             node("Bg", (0, 0), (620, 420), comps=[image("Common/panel_bg", sliced=True, raycast=True)], children=[
                 node("Title", (0, 204), (400, 84), comps=[image("Common/title_ribbon", sliced=True)],
                      children=[stretch("Text", comps=[text("ROCKET BOOST", 34), outline("#6B1A3C", 2)])]),
                 label("Desc", "Every card still playing gets a BINGO!", (0, 120), (560, 40), 25),
                 node("RocketIcon", (-200, 20), (110, 150), comps=[image("Play/rocket", preserveAspect=True)]),
-                node("Cell", (60, 20), (340, 90), comps=[
+                bind("GameObject")(node("Cell", (60, 20), (340, 90), comps=[
                     {"type": "HorizontalLayoutGroup", "spacing": 4, "childAlignment": "MiddleCenter"}],
-                     children=cards),
+                     children=cards)),
             ]),
-            button("BuyRocketBtn", "Common/btn_green", "BUY  $1.99", (0, -130), (280, 84), font=32),
-            button("CloseIntroduceRocket", "Common/btn_close", "", (292, 190), (64, 64)),
-        ])])
-    entry = node("BuyRocketEntry", (560, 10), (116, 180), active=False, comps=[image("Play/entry_bg", sliced=True)],
+            bind("Button")(button("BuyRocketBtn", "Common/btn_green", "BUY  $1.99", (0, -130), (280, 84), font=32)),
+            bind("Button")(button("CloseIntroduceRocket", "Common/btn_close", "", (292, 190), (64, 64))),
+        ])]))
+    entry = bind("GameObject")(node("BuyRocketEntry", (560, 10), (116, 180), active=False,
+        comps=[image("Play/entry_bg", sliced=True)],
                  children=[
                      node("Rocket", (0, 18), (110, 130), comps=[{"type": "Animator", "defaultState": "Bob", "states": [
                          {"name": "Bob", "length": 1.2, "loop": True, "tracks": [
-                             {"path": "", "property": "position", "keys": [[0, 0, 18], [0.6, 0, 30], [1.2, 0, 18]]}]}]}],
-                          children=[button("EntryRocketBtn", "Play/rocket", "", (0, 0), (92, 120))]),
+                             {"path": "", "property": "position", "keys": [[0, 0, 18], [0.6, 0, 30], [1.2, 0,
+                                 18]]}]}]}],
+                          children=[bind("Button")(button("EntryRocketBtn", "Play/rocket", "", (0, 0), (92, 120)))]),
                      label("Caption", "ROCKET", (0, -72), (120, 30), 22, "#FFD84A"),
-                 ])
-    fly = node("RocketFly", (0, -460), (130, 170), active=False, comps=[image("Play/rocket", preserveAspect=True)],
-               children=[node("Flame", (0, -96), (70, 90), comps=[image("Play/flame")])])
-    return stretch("RocketBoostPanel", children=[entry, fly, intro])
+                 ]))
+    fly = bind("GameObject")(node("RocketFly", (0, -460), (130, 170), active=False, comps=[image("Play/rocket",
+        preserveAspect=True)],
+               children=[node("Flame", (0, -96), (70, 90), comps=[image("Play/flame")])]))
+    return binder("RocketBoostPanelCtrl_Base", "screens/play")(stretch("RocketBoostPanel", children=[entry, fly,
+        intro]))
 
 
 def fly_text():
@@ -379,9 +400,7 @@ def fly_text():
 
 def write(name, layout, folder=ROOT):
     path = os.path.join(folder, name + ".json")
-    with open(path, "w") as f:
-        json.dump(layout, f, indent=1)
-        f.write("\n")
+    write_json(path, layout)
 
 
 def main():

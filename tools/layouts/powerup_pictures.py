@@ -8,8 +8,8 @@ file is committed; run this after a change, then ingame_layouts.py:
 
     python3 tools/layouts/powerup_pictures.py
 """
-import json
 import os
+from binding import write_json
 
 SPRITES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "Sprites")
 
@@ -90,9 +90,7 @@ def tile(kind, label, colours):
 
 def main():
     sprites = {"Dynamic/Object/" + kind: tile(kind, label, colours) for kind, label, _, _, colours in POWERUPS}
-    with open(os.path.join(SPRITES, "Powerups.json"), "w") as f:
-        json.dump({"sprites": sprites}, f, indent=1)
-        f.write("\n")
+    write_json(os.path.join(SPRITES, "Powerups.json"), {"sprites": sprites})
 
 
 if __name__ == "__main__":

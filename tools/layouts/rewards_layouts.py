@@ -6,11 +6,11 @@ the rewards developer scene (resources/Prefabs/DevScenes/RewardsTest) and their 
 
     python3 tools/layouts/rewards_layouts.py
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from binding import bind, binder, write_json  # noqa: E402
 from play_layouts import WHITE, button, image, label, node, outline, pop_in, stretch, text  # noqa: E402
 
 RES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources")
@@ -50,20 +50,24 @@ def upgrade_panel():
         node("Rays", (0, 0), (420, 420), comps=[image("Rewards/rays"), spin()]),
         node("Badge", (0, 0), (210, 210), comps=[image("Rewards/level_badge")]),
         label("Caption", "LEVEL", (0, 46), (180, 34), 26, "#7A3E00", ol=False),
-        node("text_newLv", (0, -12), (180, 90), comps=[text("12", 76, WHITE), outline("#9A4A00", 3)]),
+        bind("Text")(node("text_newLv", (0, -12), (180, 90), comps=[text("12", 76, WHITE), outline("#9A4A00", 3)])),
     ])
     reward = node("reward", (0, -118), (540, 120), comps=[image("Rewards/reward_tray", sliced=True)], children=[
         label("Caption", "Your reward", (0, 44), (300, 30), 22, "#DDE6FF", ol=False),
         node("ChipsIcon", (-170, -10), (78, 78), comps=[image("Common/coin")]),
-        node("text_chips", (-68, -10), (140, 60), comps=[text("24", 44, GOLD, align="MiddleLeft"), outline("#5A2A00", 2)]),
-        node("PowerUps_Icon1", (82, -10), (84, 84), comps=[image("Dynamic/Object/lightenonecell", preserveAspect=True)]),
+        bind("Text")(node("text_chips", (-68, -10), (140, 60), comps=[text("24", 44, GOLD, align="MiddleLeft"),
+            outline("#5A2A00", 2)])),
+        bind("Image")(node("PowerUps_Icon1", (82, -10), (84, 84), comps=[image("Dynamic/Object/lightenonecell",
+            preserveAspect=True)])),
         node("Times", (138, -10), (40, 40), comps=[text("x", 30, WHITE), outline("#1E2335", 2)]),
-        node("PowerUps_Text1", (182, -10), (60, 60), comps=[text("2", 44, GOLD, align="MiddleLeft"), outline("#5A2A00", 2)]),
-        node("PowerUps_Icon2", (0, 0), (84, 84), active=False, comps=[image("Dynamic/Object/doublexp")]),
-        node("PowerUps_Text2", (0, 0), (60, 60), active=False, comps=[text("2", 44, GOLD)]),
+        bind("Text")(node("PowerUps_Text1", (182, -10), (60, 60), comps=[text("2", 44, GOLD, align="MiddleLeft"),
+            outline("#5A2A00", 2)])),
+        bind("Image")(node("PowerUps_Icon2", (0, 0), (84, 84), active=False, comps=[image("Dynamic/Object/doublexp")])),
+        bind("Text")(node("PowerUps_Text2", (0, 0), (60, 60), active=False, comps=[text("2", 44, GOLD)])),
     ])
-    close = button("ButtonClose", "Common/btn_green", "Claim", (0, -236), (260, 92), font=36)
-    return popup("UpgradePanel", "UpgradePanel", "Level Up!", [level, reward, close])
+    close = bind("Button")(button("ButtonClose", "Common/btn_green", "Claim", (0, -236), (260, 92), font=36))
+    return binder("UpgradePanelCtrl_Base", "lobby/rewards")(popup("UpgradePanel", "UpgradePanel", "Level Up!", [level,
+        reward, close]))
 
 
 # ---------------------------------------------------------------- puzzle reward popup
@@ -75,14 +79,17 @@ def award_puzzles_panel():
     ])
     reward = node("reward", (0, -108), (540, 120), comps=[image("Rewards/reward_tray", sliced=True)], children=[
         label("Caption", "Puzzle step reward", (0, 44), (340, 30), 22, "#DDE6FF", ol=False),
-        node("chipsAmount", (20, -10), (220, 64), comps=[text("+250", 48, GOLD, align="MiddleLeft"), outline("#5A2A00", 2)],
-             children=[node("Coin", (-150, 0), (74, 74), comps=[image("Common/coin")])]),
-        node("RewardDes", (30, -10), (380, 64), comps=[text("Hourly Bonus + 1", 38, GOLD, align="MiddleLeft"),
+        bind("Text")(node("chipsAmount", (20, -10), (220, 64), comps=[text("+250", 48, GOLD, align="MiddleLeft"),
+            outline("#5A2A00", 2)],
+             children=[node("Coin", (-150, 0), (74, 74), comps=[image("Common/coin")])])),
+        bind("Text")(node("RewardDes", (30, -10), (380, 64), comps=[text("Hourly Bonus + 1", 38, GOLD,
+            align="MiddleLeft"),
                                                       outline("#5A2A00", 2)],
-             children=[node("Gift", (-236, 0), (74, 74), comps=[image("Common/gift")])]),
+             children=[node("Gift", (-236, 0), (74, 74), comps=[image("Common/gift")])])),
     ])
-    collect = button("CollectBtn", "Common/btn_green", "Collect", (0, -226), (260, 92), font=36)
-    return popup("AwardPuzzlesPanel", "AwardPuzzlesPanel", "Puzzle Step Done!", [picture, reward, collect], (640, 520))
+    collect = bind("Button")(button("CollectBtn", "Common/btn_green", "Collect", (0, -226), (260, 92), font=36))
+    return binder("AwardPuzzlesPanelCtrl_Base", "lobby/rewards")(popup("AwardPuzzlesPanel", "AwardPuzzlesPanel",
+        "Puzzle Step Done!", [picture, reward, collect], (640, 520)))
 
 
 # ---------------------------------------------------------------- free bonus widget
@@ -102,31 +109,37 @@ def gift_armature():
 
 def free_bonus():
     w, h = 360, 116
-    return node("FreeBonus", (0, 0), (w, h), comps=[{"type": "FreeBonus"}], children=[
+    return binder("FreeBonusCtrl_Base", "lobby/rewards", base="Component")(node("FreeBonus", (0, 0), (w, h),
+        comps=[{"type": "FreeBonus"}], children=[
         node("LeftBG", (0, 0), (w, h), comps=[image("Rewards/bonus_bg", sliced=True)], children=[
             node("GiftBox", (-w / 2 + 62, 4), (110, 110), children=[
-                node("Glow", (0, 0), (150, 150), comps=[image("Common/glow", "#FFE27AFF"), {"type": "CanvasGroup", "alpha": 0}]),
-                node("GiftBoxArmature", (0, 0), (96, 96), comps=[image("Common/gift"), gift_armature()]),
+                node("Glow", (0, 0), (150, 150), comps=[image("Common/glow", "#FFE27AFF"), {"type": "CanvasGroup",
+                    "alpha": 0}]),
+                bind("GameObject")(node("GiftBoxArmature", (0, 0), (96, 96), comps=[image("Common/gift"),
+                    gift_armature()])),
             ]),
             label("Caption", "FREE BONUS", (56, 36), (220, 26), 19, "#FFE9A8"),
         ]),
-        node("ProgessDis", (56, -34), (220, 24), comps=[image("Common/bar_bg", sliced=True)], children=[
-            stretch("Fill", inset=3, comps=[image("Common/bar_fill", imageType="Filled", fillMethod="Horizontal",
-                                                   fillOrigin=0, fillAmount=0)]),
-        ]),
-        button("Btn_Collect", "Common/btn_green", "", (56, -10), (236, 64), active=False),
+        bind("GameObject")(node("ProgessDis", (56, -34), (220, 24), comps=[image("Common/bar_bg", sliced=True)],
+            children=[
+            bind("Image")(stretch("Fill", inset=3, comps=[image("Common/bar_fill", imageType="Filled",
+                fillMethod="Horizontal",
+                                                   fillOrigin=0, fillAmount=0)])),
+        ])),
+        bind("Button")(button("Btn_Collect", "Common/btn_green", "", (56, -10), (236, 64), active=False)),
         node("CountDown", (56, -6), (220, 40), children=[
-            node("displayTextInfo", (0, 0), (220, 40), comps=[text("03:00:00", 30, WHITE), outline("#1E2335", 2)]),
+            bind("Text")(node("displayTextInfo", (0, 0), (220, 40), comps=[text("03:00:00", 30, WHITE),
+                outline("#1E2335", 2)])),
         ]),
-        node("CFXM_Firework_Orange", (-w / 2 + 62, 10), (10, 10), active=False, comps=[{
+        bind("GameObject")(node("CFXM_Firework_Orange", (-w / 2 + 62, 10), (10, 10), active=False, comps=[{
             "type": "ParticleEmitter", "looping": False, "playOnAwake": False, "burstCount": 30,
             "startLifetime": [0.5, 0.9], "startSpeed": [120, 260], "startSize": [8, 16],
-            "startColor": "#FFB347", "endColor": "#FF5E0000", "spread": 180, "sprite": "Common/star"}]),
-        node("JumpFrom", (-w / 2 + 62, 4), (10, 10), children=[
-            node("ChipsIcon", (0, 0), (46, 46), active=False, comps=[image("Common/coin")]),
-        ]),
-        node("JumpToAnim", (420, 300), (10, 10)),
-    ])
+            "startColor": "#FFB347", "endColor": "#FF5E0000", "spread": 180, "sprite": "Common/star"}])),
+        bind("GameObject")(node("JumpFrom", (-w / 2 + 62, 4), (10, 10), children=[
+            bind("GameObject")(node("ChipsIcon", (0, 0), (46, 46), active=False, comps=[image("Common/coin")])),
+        ])),
+        bind("GameObject")(node("JumpToAnim", (420, 300), (10, 10))),
+    ]))
 
 
 # ---------------------------------------------------------------- the developer scene
@@ -184,10 +197,7 @@ def sprites():
 
 
 def write(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
+    write_json(path, data)
 
 
 def main():

@@ -9,6 +9,7 @@ import os
 import sys
 
 sys.dont_write_bytecode = True  # the shared helpers are imported; leave no cache in the tree
+from binding import bind, binder  # noqa: E402
 from play_layouts import WHITE, button, image, label, node, outline, shadow, stretch, text, write
 
 RES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources")
@@ -34,10 +35,12 @@ def title(caption, y, width=400):
                 children=[stretch("Text", comps=[text(caption, 34), outline("#6B1A3C", 2)])])
 
 
-def dialog(name, panel_class, size, caption, children, extra_root=None):
+def dialog(name, panel_class, size, caption, children, extra_root=None, bound_content=False):
     content = node("Content", (0, 0), size, comps=[image("Common/panel_bg", sliced=True, raycast=True),
                                                    {"type": "CanvasGroup"}, popup_animator()],
                    children=[title(caption, size[1] / 2 - 4)] + children)
+    if bound_content:
+        bind("GameObject")(content)
     return stretch(name, comps=[{"type": panel_class}, image(color=DIM, raycast=True)],
                    children=[content] + (extra_root or []))
 
@@ -52,15 +55,17 @@ def loading_panel():
                           comps=[image("Dynamic/Ball/ball_" + letter)],
                           children=[stretch("Text", comps=[text(number, 40, "#1E2335"), outline("#FFFFFFB0", 2)])]))
     bar = node("loadingBar_bg", (0, -180), (760, 46), comps=[image("Common/bar_bg", sliced=True)], children=[
-        node("loadingBar_fill", (0, 0), (-10, -10), anchor=((0, 0), (1, 1)),
+        bind("Image")(node("loadingBar_fill", (0, 0), (-10, -10), anchor=((0, 0), (1, 1)),
              comps=[image("Common/bar_fill", imageType="Filled", fillMethod="Horizontal", fillOrigin=0,
-                          fillAmount=0)]),
+                          fillAmount=0)])),
     ])
     fade = {"type": "Animator", "defaultState": "Shown", "states": [
         {"name": "Shown", "length": 0.1, "tracks": [{"path": "", "property": "alpha", "keys": [[0, 1]]}]},
         {"name": "Close", "length": 0.5, "tracks": [{"path": "", "property": "alpha", "keys": [[0, 1], [0.5, 0]]}]}]}
-    return stretch("LoadingPanel", comps=[{"type": "LoadingPanel"}], children=[
-        stretch("Bg", comps=[{"type": "RawImage", "texture": "Startup/loading_bg", "raycastTarget": True},
+    return binder("LoadingPanelCtrl_Base", "lobby/start")(stretch("LoadingPanel", comps=[{"type": "LoadingPanel"}],
+        children=[
+        bind("GameObject")(stretch("Bg", comps=[{"type": "RawImage", "texture": "Startup/loading_bg",
+            "raycastTarget": True},
                              {"type": "CanvasGroup"}, fade], children=[
             node("Logo", (0, 200), (900, 200), children=[
                 node("Glow", (0, 0), (760, 300), comps=[image("Common/glow", "#FFE9A866")]),
@@ -69,10 +74,10 @@ def loading_panel():
             label("Tagline", "BINGO  -  21 SPECIAL MODES", (0, 100), (900, 40), 30, "#FFFFFFE0"),
             node("Balls", (0, -50), (700, 160), children=balls),
             bar,
-            label("Num_Text", "0%", (0, -180), (200, 40), 28),
-            label("Loading", "Loading...", (0, -235), (400, 40), 26, "#FFE9A8"),
-        ]),
-    ])
+            bind("Text")(label("Num_Text", "0%", (0, -180), (200, 40), 28)),
+            bind("Text")(label("Loading", "Loading...", (0, -235), (400, 40), 26, "#FFE9A8")),
+        ])),
+    ]))
 
 
 # ---------------------------------------------------------------- terms overlay
@@ -102,13 +107,13 @@ def welcome_ui():
 def check_row(name, toggle, caption, pos):
     # A row of the settings: the whole pill is the toggle; its check mark shows while it is on.
     return node(name, pos, (340, 70), children=[
-        node(toggle, (0, 0), (340, 70), comps=[image("Play/switch_bg", raycast=True, sliced=True),
-                                              {"type": "Toggle", "graphic": "Box/Checkmark",
-                                               "toggleTransition": "None"}], children=[
+        bind("Toggle")(node(toggle, (0, 0), (340, 70), comps=[image("Play/switch_bg", raycast=True, sliced=True),
+                                                              {"type": "Toggle", "graphic": "Box/Checkmark",
+                                                               "toggleTransition": "None"}], children=[
             node("Box", (-130, 0), (46, 46), comps=[image("Play/check_box")],
                  children=[node("Checkmark", (0, 3), (40, 40), comps=[image("Play/check")])]),
             label("Label", caption, (30, 0), (250, 50), 28, align="MiddleLeft"),
-        ]),
+        ])),
     ])
 
 
@@ -132,11 +137,12 @@ def call_speed(y):
     return node("CallSpeed", (0, y), (700, 110), children=[
         label("Label", "Call speed", (-260, 30), (200, 40), 28, align="MiddleLeft"),
         node("Bar", (90, 10), (520, 44), comps=[image("Common/bar_bg", sliced=True)]),
-        node("ProgressImage", (90, 10), (500, 30), comps=[
-            image("Common/bar_fill", imageType="Filled", fillMethod="Horizontal", fillOrigin=0, fillAmount=0.6)]),
+        bind("Image")(node("ProgressImage", (90, 10), (500, 30), comps=[
+            image("Common/bar_fill", imageType="Filled", fillMethod="Horizontal", fillOrigin=0, fillAmount=0.6)])),
         node("Ticks", (90, 10), (500, 30), children=ticks),
-        node("ToogleGroup", (90, 10), (500, 70), comps=[{"type": "ToggleGroup", "allowSwitchOff": True}],
-             children=toggles),
+        bind("GameObject")(node("ToogleGroup", (90, 10), (500, 70), comps=[{"type": "ToggleGroup",
+            "allowSwitchOff": True}],
+             children=toggles)),
     ])
 
 
@@ -148,28 +154,30 @@ def setting_panel():
         check_row("Cards", "CardsToggle", "Big cards", (180, 55)),
         call_speed(-75),
     ])
-    return dialog("SettingPanel", "SettingPanel", (820, 580), "SETTINGS", [
+    return binder("SettingPanelCtrl_Base", "lobby/settings")(dialog("SettingPanel", "SettingPanel", (820, 580),
+        "SETTINGS", [
         rows,
-        button("FeedbackButton", "Common/btn_blue", "FEEDBACK", (0, -225), (280, 80), font=30),
-        button("ReturnButton", "Common/btn_orange", "BACK TO LOBBY", (0, -225), (320, 80), font=28),
-        button("CloseBtn", "Common/btn_close", "", (384, 264), (68, 68)),
-    ], extra_root=[node("Rules", active=False), node("Confirm", active=False)])
+        bind("Button")(button("FeedbackButton", "Common/btn_blue", "FEEDBACK", (0, -225), (280, 80), font=30)),
+        bind("Button")(button("ReturnButton", "Common/btn_orange", "BACK TO LOBBY", (0, -225), (320, 80), font=28)),
+        bind("Button")(button("CloseBtn", "Common/btn_close", "", (384, 264), (68, 68))),
+    ], extra_root=[bind("GameObject")(node("Rules", active=False)), bind("GameObject")(node("Confirm", active=False))],
+        bound_content=True))
 
 
 # ---------------------------------------------------------------- rate and quit
 
 def rate_panel():
     stars = [node("Star%d" % k, (-160 + 80 * k, 0), (70, 70), comps=[image("Common/star", GOLD)]) for k in range(5)]
-    return dialog("RatePanel", "RatePanel", (640, 440), "RATE US", [
+    return binder("RatePanelCtrl_Base", "lobby/settings")(dialog("RatePanel", "RatePanel", (640, 440), "RATE US", [
         node("Stars", (0, 100), (420, 80), children=stars),
         label("Text", "Enjoying Quindle? Rate us in the store and get 10 free chips!", (0, 10), (540, 90), 27,
               lineSpacing=1.2, horizontalOverflow="Wrap"),
         node("Reward", (0, -56), (220, 50), children=[
             node("Chip", (-50, 0), (46, 46), comps=[image("Common/coin")]),
             label("Amount", "+10", (20, 0), (100, 46), 32, GOLD, align="MiddleLeft")]),
-        button("btn_no", "Common/btn_grey", "NOT NOW", (-140, -150), (240, 80), font=28),
-        button("btn_confirm", "Common/btn_green", "RATE", (140, -150), (240, 80), font=32),
-    ])
+        bind("Button")(button("btn_no", "Common/btn_grey", "NOT NOW", (-140, -150), (240, 80), font=28)),
+        bind("Button")(button("btn_confirm", "Common/btn_green", "RATE", (140, -150), (240, 80), font=32)),
+    ]))
 
 
 def quit_panel():

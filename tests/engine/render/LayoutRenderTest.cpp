@@ -2,7 +2,6 @@
 // pixels at known places show the layout's placement, stacking, canvas-group alpha, masking
 // and a non-interactable button's grey look.
 #include "engine/Layout.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/engine/render/RenderTestSupport.h"
@@ -43,7 +42,6 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::RegisterUiComponents();
-        engine::UiSystem::SetScreenSize(engine::CanvasScaler::kReferenceResolution);
         ui_ = engine::UiSystem::Install();
         auto layout = engine::Layout::Parse(kLayout, "Tests/KnownLayout");
         ASSERT_TRUE(layout);

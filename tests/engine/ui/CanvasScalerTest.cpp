@@ -52,6 +52,15 @@ TEST_F(UiTest, RootCanvasWithoutScalerSpansTheScreen) {
     EXPECT_EQ(corners[2], (engine::Vector2{800, 600}));
 }
 
+TEST_F(UiTest, TheScreenSizeBelongsToItsEngine) {
+    engine::UiSystem::SetScreenSize({800, 600});
+    EXPECT_EQ(engine::UiSystem::ScreenSize(), (engine::Vector2{800, 600}));
+    engine::UiSystem::SetScreenSize({0, 600});  // no screen is empty
+    EXPECT_EQ(engine::UiSystem::ScreenSize(), (engine::Vector2{800, 600}));
+    RestartEngine();
+    EXPECT_EQ(engine::UiSystem::ScreenSize(), engine::CanvasScaler::kReferenceResolution) << "a new engine starts afresh";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Screens, CanvasScalerTest,
     ::testing::Values(ScalerCase{{1334, 750}, 0, {1334, 750}},          // the reference itself

@@ -91,7 +91,6 @@ TEST_F(UiTest, TheDrawListIsBuiltOnlyWhenAskedForButLayoutRunsEveryFrame) {
     EXPECT_NEAR(canvas->Rect().Size().y, 1334.0f, 0.05f);
     EXPECT_TRUE(ui_->LastDrawList().items.size() == 1u && ui_->LastDrawList().canvasSize.y == 750.0f)
         << "the list of an earlier frame stays as it was";
-    engine::UiSystem::SetScreenSize(engine::CanvasScaler::kReferenceResolution);
 }
 
 TEST_F(UiTest, CanvasGroupChangesReachEveryDescendant) {

@@ -19,7 +19,6 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::Input::Reset();
-        engine::UiSystem::SetScreenSize(engine::CanvasScaler::kReferenceResolution);
         engine::RegisterUiComponents();
         ui_ = engine::UiSystem::Install();
     }
