@@ -1,6 +1,7 @@
 // The play screen: CPU time of one frame of a six-card classic round in its calling phase
-// (headless, the draw list built as a renderer would), and one whole round played by the
-// autoplay bot on the virtual clock.
+// (headless, the draw list built as a renderer would), the same frame as `quindle --headless`
+// runs it (no draw list) for classic and the special modes, that frame painted by SDL's software
+// renderer, and one whole round played by the autoplay bot on the virtual clock.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -52,38 +53,65 @@ struct PlayWorld {
         screens::GamePanel* panel = screens::GamePanel::instance.Get();
         return panel ? panel->gameTopBar.Get() : nullptr;
     }
+    bool Calling() const {
+        return Bar() && Bar()->currentState == screens::GameTopBar::FSM_State::Game_CallBall && core::GameCore::Instance() &&
+               core::GameCore::Instance()->calledBallList.size() >= 6;
+    }
+    // Starts a six-card round of `stage` and steps it (drawing as a renderer would when `draw`)
+    // until six balls are called; then the next ball is put off past the measured frames.
+    bool ReachCalling(int stage, bool draw) {
+        if (!screens::DevRoundStarter::StartRound({stage, 6, {}})) return false;
+        for (int i = 0; i < 60 * 40 && !Calling(); ++i) draw ? Frame() : Step();
+        data::RecordManager::Instance().SetHatchIntervalTime(1e6f);
+        return Calling();
+    }
+    void Step() { engine->Step(engine->Options().frameStep); }
     void Frame() {
-        engine->Step(engine->Options().frameStep);
+        Step();
         benchmark::DoNotOptimize(engine::UiSystem::Current()->FrameDrawList());
     }
 };
 
-// Starts a six-card classic round and plays it on until six balls are called.
-void StartSixCardRoundAndCallSixBalls(PlayWorld& world) {
-    screens::DevRoundStarter::StartRound({0, 6, {}});
-    for (int i = 0; i < 60 * 40 && !(world.Bar() && world.Bar()->currentState == screens::GameTopBar::FSM_State::Game_CallBall &&
-                                        core::GameCore::Instance()->calledBallList.size() >= 6);
-         ++i)
-        world.Frame();
+void ReportAllocations(benchmark::State& state, uint64_t before) {
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(bench::AllocationCounter::Count() - before),
+                                                  benchmark::Counter::kAvgIterations);
 }
 
 void BM_PlayScreenFrameSixCardsCalling(benchmark::State& state) {
     PlayWorld world(1.0 / 60.0);
-    StartSixCardRoundAndCallSixBalls(world);
-    // The frames between two calls: the next ball would come after the measured frames.
-    data::RecordManager::Instance().SetHatchIntervalTime(1e6f);
+    if (!world.ReachCalling(0, true)) {
+        state.SkipWithError("the round did not reach its calling phase");
+        return;
+    }
     const uint64_t before = bench::AllocationCounter::Count();
     for (auto _ : state) world.Frame();
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(bench::AllocationCounter::Count() - before),
-                                                  benchmark::Counter::kAvgIterations);
+    ReportAllocations(state, before);
 }
 BENCHMARK(BM_PlayScreenFrameSixCardsCalling)->Unit(benchmark::kMicrosecond);
+
+// One headless frame (no draw list) of a six-card round of the stage in its calling phase:
+// classic (stage 0) and the four modes with the costliest frames in that phase (Diamonds Park 7,
+// Hollywood 11, Bomb Mode 19, Square Bomb 23; measured over every stage with callgrind).
+void BM_HeadlessCallingFrameSixCards(benchmark::State& state) {
+    PlayWorld world(1.0 / 60.0);
+    if (!world.ReachCalling(static_cast<int>(state.range(0)), false)) {
+        state.SkipWithError("the round did not reach its calling phase");
+        return;
+    }
+    const uint64_t before = bench::AllocationCounter::Count();
+    for (auto _ : state) world.Step();
+    ReportAllocations(state, before);
+}
+BENCHMARK(BM_HeadlessCallingFrameSixCards)->Unit(benchmark::kMicrosecond)->ArgName("stage")->Arg(0)->Arg(7)->Arg(11)->Arg(19)->Arg(23);
 
 // Painting that round's frame with SDL's software renderer at 1334 x 750 (what a window without
 // working GL does for every frame it shows); pictures and text runs cached after the first.
 void BM_PaintSixCardRoundSoftware(benchmark::State& state) {
     PlayWorld world(1.0 / 60.0);
-    StartSixCardRoundAndCallSixBalls(world);
+    if (!world.ReachCalling(0, true)) {
+        state.SkipWithError("the round did not reach its calling phase");
+        return;
+    }
     const engine::DrawList list = engine::UiSystem::Current()->FrameDrawList();
     engine::OffscreenRenderer renderer;
     renderer.Render(list);

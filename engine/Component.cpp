@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/FrameDemand.h"
 #include "engine/GameObject.h"
+#include "engine/TreeChanges.h"
 
 namespace engine {
 
@@ -14,10 +15,34 @@ bool Component::IsActiveAndEnabled() const {
     return enabled_ && owner_ && owner_->ActiveInHierarchy() && !IsDestroyed();
 }
 
+void Component::RunStateChanged() {
+    if (Engine* engine = Engine::TryCurrent()) engine->RefreshRunLists(*this);
+}
+
+void Component::SleepUpdate() {
+    if (lacksSteps_ & kRunUpdate) return;
+    lacksSteps_ |= kRunUpdate;
+    RunStateChanged();
+}
+
+void Component::WakeUpdate() {
+    if (!(lacksSteps_ & kRunUpdate)) return;
+    lacksSteps_ &= static_cast<uint8_t>(~kRunUpdate);
+    RunStateChanged();
+}
+
+void Component::EnabledChanged() {
+    if (!uiRoles_ || !owner_) return;
+    owner_->RefreshUiRoles();
+    TreeChanges::NoteStructureChanged();
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     FrameDemand::MarkDirty();
+    RunStateChanged();
+    EnabledChanged();
     if (!owner_ || !owner_->ActiveInHierarchy() || IsDestroyed()) return;
     if (enabled && awoken_ && !enabledCalled_) {
         enabledCalled_ = true;

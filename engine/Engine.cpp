@@ -7,10 +7,12 @@
 #include "engine/FrameDemand.h"
 #include "engine/Guard.h"
 #include "engine/Log.h"
+#include "engine/TreeChanges.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UiRoles.h"
 
 namespace engine {
 namespace {
@@ -179,51 +181,44 @@ void Engine::RunFixedSteps() {
         time_.fixedAccumulator -= step;
         ++time_.fixedStepCount;
         ++steps;
-        const size_t count = components_.size();
-        for (size_t i = 0; i < count; ++i) {
-            Component* c = components_[i];
-            if (c && c->started_ && c->IsActiveAndEnabled()) Guard("FixedUpdate", c, [&] { c->FixedUpdate(); });
-        }
+        RunStep(fixedUpdateList_, "FixedUpdate", Component::kRunFixedUpdate, [](Component& c) { c.FixedUpdate(); });
         RunCoroutines(CoPhase::Fixed);
     }
     if (steps == 8) time_.fixedAccumulator = 0;
 }
 
 void Engine::RunStarts() {
-    // Components added by a Start are started in the same pass; ones that are not active and
-    // enabled yet wait (in creation order) for a later pass.
-    std::vector<Component*> waiting;
-    for (int round = 0; round < 16 && !unstarted_.empty(); ++round) {
-        std::vector<Component*> batch;
-        batch.swap(unstarted_);
-        for (Component* c : batch) {
-            if (c->IsDestroyed() || c->started_) continue;
-            if (!c->IsActiveAndEnabled()) {
-                waiting.push_back(c);
-                continue;
-            }
+    // In creation order. Components added by a Start are started in further rounds of the same
+    // pass; one that becomes due after its turn (another's Start activated it) waits for the
+    // next pass.
+    uint64_t from = 0;
+    for (int round = 0; round < 16 && startList_.Size() > 0; ++round) {
+        const uint64_t to = nextRunSeq_;
+        if (from >= to) break;
+        startList_.ForEach(from, to, [this](Component* c) {
             c->started_ = true;
+            RefreshRunLists(*c);
             Guard("Start", c, [&] { c->Start(); });
-        }
+        });
+        from = to;
     }
-    waiting.insert(waiting.end(), unstarted_.begin(), unstarted_.end());
-    unstarted_.swap(waiting);
+}
+
+template <typename Call>
+void Engine::RunStep(RunList& list, const char* what, uint8_t step, Call call) {
+    list.ForEach([&](Component* c) {
+        Guard(what, c, [&] { call(*c); });
+        // The base version ran: the type has no such step.
+        if ((c->lacksSteps_ & step) && (c->runLists_ & step)) RefreshRunLists(*c);
+    });
 }
 
 void Engine::RunUpdates() {
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->IsActiveAndEnabled()) Guard("Update", c, [&] { c->Update(); });
-    }
+    RunStep(updateList_, "Update", Component::kRunUpdate, [](Component& c) { c.Update(); });
 }
 
 void Engine::RunLateUpdates() {
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->IsActiveAndEnabled()) Guard("LateUpdate", c, [&] { c->LateUpdate(); });
-    }
+    RunStep(lateUpdateList_, "LateUpdate", Component::kRunLateUpdate, [](Component& c) { c.LateUpdate(); });
 }
 
 void Engine::FinishFrame() {
@@ -258,19 +253,9 @@ void Engine::NoteFrameNeeds() const {
             },
             InnermostWait(entry->root));
     }
-    if (FrameDemand::NextFrameAsked()) return;
-    for (const Component* c : unstarted_) {
-        if (!c->IsDestroyed() && c->IsActiveAndEnabled()) {
-            FrameDemand::KeepRunning();
-            break;
-        }
-    }
-    for (const Component* c : components_) {
-        if (c && c->started_ && c->NeedsEveryFrame() && c->IsActiveAndEnabled()) {
-            FrameDemand::KeepRunning();
-            break;
-        }
-    }
+    // A component due to start, or one on a step list that needs every frame (both kept by
+    // RefreshRunLists).
+    if (startList_.Size() > 0 || everyFrameComponents_ > 0) FrameDemand::KeepRunning();
 }
 
 // ---- stages ----
@@ -335,6 +320,7 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
     if (!self) return;
     root->SetSceneRecursive(persistent_.get());
     persistent_->roots_.push_back(std::move(self));
+    TreeChanges::NoteStructureChanged();
 }
 
 // ---- application events ----
@@ -387,7 +373,33 @@ bool Engine::SendMessageTo(std::string_view objectName, std::string_view method,
 void Engine::RegisterComponent(Component* component) {
     if (dynamic_cast<RectTransform*>(component)) return;  // transforms have no per-frame work
     components_.push_back(component);
-    unstarted_.push_back(component);
+    component->runSeq_ = nextRunSeq_++;
+    RefreshRunLists(*component);
+}
+
+void Engine::RefreshRunLists(Component& c) {
+    if (c.runSeq_ == 0) return;
+    const bool live = c.enabled_ && c.owner_ && c.owner_->activeInHierarchy_ && !c.destroying_;
+    uint8_t due = 0;
+    if (live && !c.started_) due = Component::kRunStart;
+    if (live && c.started_) due = Component::kRunSteps & ~c.lacksSteps_;
+    if ((due & Component::kRunSteps) && c.everyFrame_) due |= Component::kRunKeepsFrames;
+    const uint8_t changed = due ^ c.runLists_;
+    if (!changed) return;
+    c.runLists_ = due;
+    if (changed & Component::kRunKeepsFrames) {
+        if (due & Component::kRunKeepsFrames) ++everyFrameComponents_;
+        else --everyFrameComponents_;
+    }
+    const std::pair<uint8_t, RunList*> lists[] = {{Component::kRunStart, &startList_},
+                                                  {Component::kRunFixedUpdate, &fixedUpdateList_},
+                                                  {Component::kRunUpdate, &updateList_},
+                                                  {Component::kRunLateUpdate, &lateUpdateList_}};
+    for (const auto& [bit, list] : lists) {
+        if (!(changed & bit)) continue;
+        if (due & bit) list->Add(&c, c.runSeq_);
+        else list->Remove(c.runSeq_);
+    }
 }
 
 size_t Engine::LiveComponentCount() const {
@@ -438,6 +450,7 @@ void Engine::DestroyGameObject(GameObject* object) {
             Component* c = g->components_[i].get();
             if (c->destroying_) continue;
             c->destroying_ = true;
+            RefreshRunLists(*c);
             StopCoroutines(c);
             if (c->awoken_) Guard("OnDestroy", c, [&] { c->OnDestroy(); });
         }
@@ -447,6 +460,7 @@ void Engine::DestroyGameObject(GameObject* object) {
             StopCoroutines(c.get());
             c->MarkGone();
         }
+        g->RefreshUiRoles();
         g->MarkGone();
     }
     // 3. Out of the tree; memory is freed at the end of the frame.
@@ -464,6 +478,11 @@ void Engine::DestroyComponent(Component* component) {
     if (owner->IsDestroyed()) return;
     if (owner->ActiveInHierarchy()) FrameDemand::MarkDirty();  // it may have drawn
     component->destroying_ = true;
+    RefreshRunLists(*component);
+    if (UiRoles::Of(*component)) {
+        owner->RefreshUiRoles();
+        TreeChanges::NoteStructureChanged();
+    }
     StopCoroutines(component);
     if (component->enabledCalled_) {
         component->enabledCalled_ = false;
@@ -493,7 +512,6 @@ void Engine::SweepGraveyard() {
     for (Component*& c : components_)
         if (c && c->destroying_) c = nullptr;
     std::erase(components_, nullptr);
-    std::erase_if(unstarted_, [](Component* c) { return c->destroying_; });
     std::erase_if(coroutines_, [](const auto& e) { return e->stopped && !e->running; });
     graveyard_.clear();
 }

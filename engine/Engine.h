@@ -30,8 +30,10 @@
 
 #include "engine/Coroutine.h"
 #include "engine/GameObject.h"
+#include "engine/RunList.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/TreeChanges.h"
 
 namespace engine {
 
@@ -169,6 +171,9 @@ public:
     }
     size_t LiveComponentCount() const;
 
+    // What changed in the tree since per-frame work last looked.
+    TreeChanges& Changes() { return changes_; }
+
     // Sends a message to the first active object with this name (catch-and-log boundary).
     // Returns false when no such object exists.
     bool SendMessageTo(std::string_view objectName, std::string_view method, const std::string& argument);
@@ -209,6 +214,13 @@ private:
     void Broadcast(const std::function<void(Component&)>& call);
 
     void RegisterComponent(Component* component);
+    // Puts the component on the stage lists it is due on now and takes it off the others: Start
+    // while active, enabled and not started; FixedUpdate, Update and LateUpdate while active,
+    // enabled and started, unless its type has no such step.
+    void RefreshRunLists(Component& component);
+    // Calls one per-frame step of every component on its list.
+    template <typename Call>
+    void RunStep(RunList& list, const char* what, uint8_t step, Call call);
     void QueueDestroy(Object* object);
     void DestroyNow(Object* object);
     void DestroyGameObject(GameObject* object);
@@ -231,8 +243,13 @@ private:
     std::optional<std::string> pendingScene_;
 
     std::vector<Component*> components_;  // creation order; null slots compacted at frame end
-    std::vector<Component*> unstarted_;   // registered, Start not yet called (creation order)
-    size_t deadComponentSlots_ = 0;
+    uint64_t nextRunSeq_ = 1;             // creation order of registered components
+    RunList startList_;                   // due to start
+    RunList fixedUpdateList_;
+    RunList updateList_;
+    RunList lateUpdateList_;
+    size_t everyFrameComponents_ = 0;     // on a step list and needing every frame
+    TreeChanges changes_;
     std::vector<Object*> destroyQueue_;
     std::vector<std::unique_ptr<Object>> graveyard_;
     std::vector<std::unique_ptr<StageEntry>> stages_;

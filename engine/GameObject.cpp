@@ -8,6 +8,7 @@
 #include "engine/Layout.h"
 #include "engine/Guard.h"
 #include "engine/Log.h"
+#include "engine/TreeChanges.h"
 #include "engine/ui/UiRoles.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ std::string_view NextSegment(std::string_view& path) {
 }  // namespace
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {
+    components_.reserve(2);  // the transform and, usually, one more
     auto rect = std::unique_ptr<RectTransform>(new RectTransform());
     rect_ = rect.get();
     rect->owner_ = this;
@@ -43,6 +45,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
         Scene& scene = Engine::Current().ActiveScene();
         raw->SetSceneRecursive(&scene);
         scene.roots_.push_back(std::move(object));
+        TreeChanges::NoteStructureChanged();
         raw->RefreshActivation();
     }
     return raw;
@@ -58,7 +61,7 @@ void GameObject::RefreshActivation() {
     const bool shouldBeActive = activeSelf_ && !IsDestroyed() && (parent_ ? parent_->activeInHierarchy_ : scene_ != nullptr);
     if (shouldBeActive == activeInHierarchy_) return;
     activeInHierarchy_ = shouldBeActive;
-    rect_->InvalidateGeometry();
+    ActivationChanged();
     if (shouldBeActive) ActivateComponents();
     else DeactivateComponents();
     // Children may be re-parented by the calls above; walk a snapshot of live ones.
@@ -67,6 +70,30 @@ void GameObject::RefreshActivation() {
     for (const auto& child : children_) kids.emplace_back(child.get());
     for (auto& kid : kids)
         if (GameObject* k = kid.Get(); k && k->parent_ == this) k->RefreshActivation();
+}
+
+void GameObject::ActivationChanged() {
+    rect_->InvalidateGeometry();
+    TreeChanges::NoteStructureChanged();
+    if (Engine* engine = Engine::TryCurrent())
+        for (const auto& c : components_) engine->RefreshRunLists(*c);
+}
+
+void GameObject::RefreshUiRoles() {
+    ui_.enabledRoles = 0;
+    ui_.canvas = ui_.mask = ui_.selectable = ui_.drawable = nullptr;
+    ui_.drawables = 0;
+    for (const auto& c : components_) {
+        const uint32_t roles = UiRoles::OfEnabled(*c);
+        ui_.enabledRoles |= roles;
+        if (roles & UiRoles::kCanvas) ui_.canvas = c.get();
+        if (roles & UiRoles::kMask) ui_.mask = c.get();
+        if ((roles & UiRoles::kSelectable) && !ui_.selectable) ui_.selectable = c.get();
+        if (roles & (UiRoles::kGraphic | UiRoles::kDrawable)) {
+            if (!ui_.drawable) ui_.drawable = c.get();
+            if (ui_.drawables < UINT8_MAX) ++ui_.drawables;
+        }
+    }
 }
 
 void GameObject::ActivateComponents() {
@@ -102,10 +129,6 @@ void GameObject::SetSceneRecursive(Scene* scene) {
     for (auto& child : children_) child->SetSceneRecursive(scene);
 }
 
-GameObject* GameObject::Child(size_t index) const {
-    return index < children_.size() ? children_[index].get() : nullptr;
-}
-
 size_t GameObject::SiblingCount() const {
     if (parent_) return parent_->children_.size();
     return scene_ ? scene_->roots_.size() : 1;
@@ -129,6 +152,7 @@ void GameObject::SetSiblingIndex(int index) {
     auto item = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(item));
+    TreeChanges::NoteStructureChanged();
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
@@ -140,6 +164,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
             list.erase(it);
             parent_ = nullptr;
             rect_->InvalidateGeometry();
+            TreeChanges::NoteStructureChanged();
             return self;
         }
     }
@@ -153,6 +178,7 @@ void GameObject::AdoptChild(std::unique_ptr<GameObject> child, int index) {
     raw->SetSceneRecursive(scene_);
     if (index < 0 || index >= static_cast<int>(children_.size())) children_.push_back(std::move(child));
     else children_.insert(children_.begin() + index, std::move(child));
+    TreeChanges::NoteStructureChanged();
     raw->RefreshActivation();
 }
 
@@ -172,6 +198,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         Scene* scene = scene_ ? scene_ : &Engine::Current().ActiveScene();
         SetSceneRecursive(scene);
         scene->roots_.push_back(std::move(self));
+        TreeChanges::NoteStructureChanged();
         RefreshActivation();
     }
     if (worldPositionStays) {
@@ -260,6 +287,10 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
         c->destroying_ = true;
         c->MarkGone();
         return;
+    }
+    if (UiRoles::OfEnabled(*c)) {
+        RefreshUiRoles();
+        TreeChanges::NoteStructureChanged();
     }
     if (Engine* engine = Engine::TryCurrent()) engine->RegisterComponent(c);
     if (activeInHierarchy_) {

@@ -2,6 +2,7 @@
 // A node of the object tree. It owns its children and its components; a root object is owned
 // by its scene. Names are kept exactly (spaces and trailing blanks included). Every object has
 // a RectTransform as its first component.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,7 +37,7 @@ public:
     // world position is kept, otherwise the local layout values are kept.
     void SetParent(GameObject* parent, bool worldPositionStays = true);
     size_t ChildCount() const { return children_.size(); }
-    GameObject* Child(size_t index) const;
+    GameObject* Child(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -127,6 +128,24 @@ public:
     // The layout node this object was built from, if any.
     const std::shared_ptr<const LayoutNode>& SourceNode() const { return source_; }
 
+    // What the UI kit keeps per object (engine/ui reads and fills it): the roles of the live,
+    // enabled components together and the components it looks for (kept as components are
+    // added, enabled, disabled and destroyed), and the canvas-group effect the object inherits,
+    // valid while the tree's group generation is `groupGeneration`.
+    struct UiState {
+        uint32_t enabledRoles = 0;
+        const Component* canvas = nullptr;      // the last enabled canvas
+        const Component* mask = nullptr;        // the last enabled mask
+        const Component* selectable = nullptr;  // the first enabled selectable
+        const Component* drawable = nullptr;    // the first enabled graphic or other drawable
+        uint8_t drawables = 0;                  // how many there are
+        uint64_t groupGeneration = 0;
+        float groupAlpha = 1.0f;
+        bool groupInteractable = true;
+        bool groupBlocksRaycasts = true;
+    };
+    UiState& Ui() const { return ui_; }
+
 private:
     friend class Engine;
     friend class Scene;
@@ -144,6 +163,10 @@ private:
     void SetSceneRecursive(Scene* scene);
     // Recomputes activeInHierarchy below this object and runs Awake/OnEnable/OnDisable.
     void RefreshActivation();
+    // activeInHierarchy changed: the components' stage lists and the tree's record follow.
+    void ActivationChanged();
+    // Recomputes what ui_ keeps of the live, enabled components.
+    void RefreshUiRoles();
     void ActivateComponents();
     void DeactivateComponents();
     template <typename F>
@@ -168,6 +191,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     RectTransform* rect_ = nullptr;
     std::shared_ptr<const LayoutNode> source_;
+    mutable UiState ui_;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/TreeChanges.h"
 #include "engine/Resources.h"
 #include "engine/TextUtil.h"
 
@@ -126,19 +127,28 @@ struct PendingProperties {
     const json* properties;
 };
 
+// The path of the node being built, as a chain of names up to the root: the text is made only
+// for a report.
+struct NodePath {
+    const NodePath* parent;
+    const std::string& name;
+
+    std::string Text() const { return parent ? parent->Text() + "/" + name : name; }
+};
+
 // Where unknown component types are reported: once per type and loaded layout; copies of live
 // objects report nothing (their layout reported when it was built).
 struct UnknownTypeReport {
     const LayoutAsset* layout = nullptr;
     std::string layoutPath;
 
-    void Report(const std::string& nodePath, const std::string& type) const {
+    void Report(const NodePath& nodePath, const std::string& type) const {
         if (layout && layout->FirstReportOfUnknownType(type))
-            Log::Warning("Layout " + layoutPath + ": node \"" + nodePath + "\": unknown component type " + type);
+            Log::Warning("Layout " + layoutPath + ": node \"" + nodePath.Text() + "\": unknown component type " + type);
     }
 };
 
-void AddComponents(GameObject& go, const LayoutNode& node, const UnknownTypeReport& report, const std::string& nodePath,
+void AddComponents(GameObject& go, const LayoutNode& node, const UnknownTypeReport& report, const NodePath& nodePath,
                    std::vector<PendingProperties>& pending) {
     for (const LayoutComponent& lc : node.components) {
         auto component = ComponentRegistry::Create(lc.type);
@@ -199,27 +209,29 @@ class LayoutBuilder {
 public:
     explicit LayoutBuilder(UnknownTypeReport report) : report_(std::move(report)) {}
 
-    std::unique_ptr<GameObject> Build(const std::shared_ptr<const LayoutNode>& node, const std::string& parentPath) {
+    std::unique_ptr<GameObject> Build(const std::shared_ptr<const LayoutNode>& node, const NodePath* parentPath) {
         auto go = GameObject::CreateDetached(node->name);
         go->source_ = node;
         go->activeSelf_ = node->active;
         ApplyRect(*go, *node);
-        const std::string path = parentPath.empty() ? node->name : parentPath + "/" + node->name;
+        const NodePath path{parentPath, node->name};
         AddComponents(*go, *node, report_, path, pending_);
-        for (const auto& child : node->children) AdoptDetached(*go, Build(child, path));
+        go->children_.reserve(node->children.size());
+        for (const auto& child : node->children) AdoptDetached(*go, Build(child, &path));
         return go;
     }
 
-    std::unique_ptr<GameObject> Copy(const GameObject& original, const std::string& parentPath) {
+    std::unique_ptr<GameObject> Copy(const GameObject& original, const NodePath* parentPath) {
         auto go = GameObject::CreateDetached(original.Name());
         go->source_ = original.SourceNode();
         go->activeSelf_ = original.ActiveSelf();
         CopyRect(go->Rect(), original.Rect());
-        const std::string path = parentPath.empty() ? original.Name() : parentPath + "/" + original.Name();
+        const NodePath path{parentPath, original.Name()};
         if (original.SourceNode()) AddComponents(*go, *original.SourceNode(), report_, path, pending_);
+        go->children_.reserve(original.ChildCount());
         for (size_t i = 0; i < original.ChildCount(); ++i) {
             const GameObject* child = original.Child(i);
-            if (!child->IsDestroyed()) AdoptDetached(*go, Copy(*child, path));
+            if (!child->IsDestroyed()) AdoptDetached(*go, Copy(*child, &path));
         }
         return go;
     }
@@ -235,6 +247,7 @@ public:
             Scene& scene = Engine::Current().ActiveScene();
             raw->SetSceneRecursive(&scene);
             scene.roots_.push_back(std::move(root));
+            TreeChanges::NoteStructureChanged();
             raw->RefreshActivation();
         }
         if (worldPositionStays && parent && !raw->IsDestroyed()) raw->Rect().SetPosition(worldAtRoot);
@@ -254,7 +267,7 @@ private:
 
 GameObject* Layout::Instantiate(const LayoutAsset& layout, GameObject* parent, bool worldPositionStays) {
     LayoutBuilder builder(UnknownTypeReport{&layout, layout.Path()});
-    auto root = builder.Build(layout.RootPtr(), "");
+    auto root = builder.Build(layout.RootPtr(), nullptr);
     builder.Finish();
     GameObject* raw = root.get();
     LayoutBuilder::Place(std::move(root), parent, worldPositionStays);
@@ -270,7 +283,7 @@ GameObject* Layout::Instantiate(std::string_view resourcePath, GameObject* paren
 GameObject* Layout::Clone(const GameObject& original, GameObject* parent, bool worldPositionStays) {
     LayoutBuilder builder(UnknownTypeReport{});
     const Vector2 world = original.Rect().Position();
-    auto root = builder.Copy(original, "");
+    auto root = builder.Copy(original, nullptr);
     builder.Finish();
     GameObject* raw = root.get();
     LayoutBuilder::Place(std::move(root), parent, false);

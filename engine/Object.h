@@ -2,6 +2,7 @@
 // Base of everything the engine's tree owns (game objects and components). Each object carries
 // a shared life token; weak handles (Ref<T>) and owner-bound callbacks hold the token and read
 // the object as gone once it is destroyed.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -28,6 +29,10 @@ public:
     static void Destroy(Object* object);
     // Destroys at once.
     static void DestroyImmediate(Object* object);
+
+    // Game objects and components come from the engine's small-object pool.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
 
 protected:
     Object();

@@ -2,6 +2,7 @@
 
 #include "engine/FrameDemand.h"
 #include "engine/GameObject.h"
+#include "engine/TreeChanges.h"
 
 namespace engine {
 
@@ -20,37 +21,47 @@ Rect RectTransform::ParentLocalRect() const {
 // change of a transform comes through here: the frame is marked dirty.
 void RectTransform::InvalidateGeometry() {
     FrameDemand::MarkDirty();
-    if (!rectValid_ && !matrixValid_) return;
+    if (!rectValid_ && !matrixValid_ && !lossyValid_) return;
     rectValid_ = false;
     matrixValid_ = false;
+    lossyValid_ = false;
+    cornersValid_ = false;
     if (const GameObject* go = gameObject())
         for (size_t i = 0; i < go->ChildCount(); ++i) go->Child(i)->Rect().InvalidateGeometry();
 }
 
 void RectTransform::InvalidateMatrices() {
     FrameDemand::MarkDirty();
-    if (!matrixValid_) return;
+    if (!matrixValid_ && !lossyValid_) return;
     matrixValid_ = false;
+    lossyValid_ = false;
+    cornersValid_ = false;
     if (const GameObject* go = gameObject())
         for (size_t i = 0; i < go->ChildCount(); ++i) go->Child(i)->Rect().InvalidateMatrices();
+}
+
+void RectTransform::Moved(bool rectChanged) {
+    if (rectChanged) InvalidateGeometry();
+    else InvalidateMatrices();
+    TreeChanges::NoteMoved(*this);
 }
 
 void RectTransform::SetPlacement(Vector2& field, Vector2 value) {
     if (field == value) return;
     field = value;
-    InvalidateGeometry();
+    Moved(true);
 }
 
 void RectTransform::SetLocalScale(Vector2 v) {
     if (localScale_ == v) return;
     localScale_ = v;
-    InvalidateMatrices();
+    Moved(false);
 }
 
 void RectTransform::SetLocalRotation(float degrees) {
     if (localRotation_ == degrees) return;
     localRotation_ = degrees;
-    InvalidateMatrices();
+    Moved(false);
 }
 
 Rect RectTransform::LocalRect() const {
@@ -107,9 +118,12 @@ void RectTransform::SetPosition(Vector2 worldPosition) {
 }
 
 Vector2 RectTransform::LossyScale() const {
-    Vector2 s = localScale_;
-    for (RectTransform* p = ParentRect(); p; p = p->ParentRect()) s = Vector2::Scale(s, p->localScale_);
-    return s;
+    // The parent's first, so that a valid cache has valid caches up the chain.
+    if (lossyValid_) return lossyScale_;
+    const RectTransform* parent = ParentRect();
+    lossyScale_ = parent ? Vector2::Scale(localScale_, parent->LossyScale()) : localScale_;
+    lossyValid_ = true;
+    return lossyScale_;
 }
 
 float RectTransform::Rotation() const {
@@ -119,12 +133,16 @@ float RectTransform::Rotation() const {
 }
 
 void RectTransform::GetWorldCorners(Vector2 out[4]) const {
-    const Rect r = LocalRect();
-    const Matrix2D m = WorldMatrix();
-    out[0] = m.Apply({r.x, r.y});
-    out[1] = m.Apply({r.x, r.y + r.height});
-    out[2] = m.Apply({r.x + r.width, r.y + r.height});
-    out[3] = m.Apply({r.x + r.width, r.y});
+    if (!cornersValid_) {
+        const Rect r = LocalRect();
+        const Matrix2D m = WorldMatrix();
+        corners_[0] = m.Apply({r.x, r.y});
+        corners_[1] = m.Apply({r.x, r.y + r.height});
+        corners_[2] = m.Apply({r.x + r.width, r.y + r.height});
+        corners_[3] = m.Apply({r.x + r.width, r.y});
+        cornersValid_ = true;
+    }
+    for (int i = 0; i < 4; ++i) out[i] = corners_[i];
 }
 
 bool RectTransform::ContainsWorldPoint(Vector2 world) const {

@@ -6,6 +6,9 @@
 // The rectangle and the world matrix are computed on first use and kept until something they
 // depend on changes: a value of this transform or of an ancestor, or the parent (every setter
 // and every change of parent or activation invalidates this transform and its descendants).
+// Every change of a value is noted in the tree's record (TreeChanges::NoteMoved).
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -63,8 +66,12 @@ public:
     void InvalidateGeometry();
 
 private:
+    friend class TreeChanges;
+
     Rect ParentLocalRect() const;
     void SetPlacement(Vector2& field, Vector2 value);
+    // A value of this transform changed: its caches go and the tree's record notes the move.
+    void Moved(bool rectChanged);
     // Forgets the world matrices of this transform and its descendants (scale and rotation do
     // not change rectangles).
     void InvalidateMatrices();
@@ -79,8 +86,13 @@ private:
 
     mutable Rect localRect_;
     mutable Matrix2D worldMatrix_;
+    mutable Vector2 lossyScale_;  // valid with the matrix
+    mutable Vector2 corners_[4];  // valid only while the rectangle and the matrix are
     mutable bool rectValid_ = false;
     mutable bool matrixValid_ = false;
+    mutable bool lossyValid_ = false;
+    mutable bool cornersValid_ = false;
+    uint64_t movedEpoch_ = 0;  // the tree record's moved list this transform is on
 };
 
 }  // namespace engine

@@ -118,7 +118,7 @@ void ParticleEmitter::AppendDrawItems(DrawList& list, const DrawContext& context
         const float half = p.size * 0.5f;
         DrawItem item;
         item.kind = DrawItem::Kind::Sprite;
-        item.sprite = sprite_;
+        list.SetString(item.sprite, sprite_);
         item.SetRect({p.position.x - half, p.position.y - half, p.size, p.size});
         Color c = Color::Lerp(startColor_, endColor_, std::clamp(p.age / p.lifetime, 0.0f, 1.0f));
         c.a *= context.alpha;

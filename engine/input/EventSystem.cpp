@@ -109,7 +109,8 @@ void EventSystem::ProcessPointer() {
     pointer_.scrollDelta = {};
     pointer_.used = false;
 
-    GameObject* hit = RaycastAt(position);
+    // Raycast again only when the pointer moved or the tree under it changed.
+    GameObject* hit = pointerRaycast_.Raycast(position);
     pointer_.currentRaycast = hit;
 
     const bool pressed = Input::PointerPressedThisFrame() || (Input::PointerHeld() && !pointerWasDown_);

@@ -18,6 +18,7 @@
 
 #include "engine/Component.h"
 #include "engine/input/EventData.h"
+#include "engine/ui/CanvasWalker.h"
 
 namespace engine {
 
@@ -62,6 +63,7 @@ private:
     void DeselectIfSelectionChanged(GameObject* hit);
     void ResetPointerData();
 
+    CanvasWalker::RaycastMemo pointerRaycast_;
     Ref<GameObject> selected_;
     bool selecting_ = false;
     std::vector<Ref<GameObject>> hovered_;  // the hit object and its ancestors, leaf first

@@ -74,7 +74,32 @@ struct DrawList {
     Color clearColor{0.08f, 0.09f, 0.16f, 1.0f};
     std::vector<DrawItem> items;
 
-    void Clear() { items.clear(); }
+    // Empties the list, keeping the heap buffers of its items' names and texts for SetString,
+    // so that a list rebuilt every frame does not allocate them again.
+    void Clear() {
+        for (DrawItem& item : items) {
+            Keep(item.sprite);
+            Keep(item.text);
+        }
+        items.clear();
+    }
+    // Sets an item's sprite or text, reusing a kept buffer when the value does not fit in the
+    // field's own.
+    void SetString(std::string& field, const std::string& value) {
+        if (value.size() > field.capacity() && !spareStrings_.empty()) {
+            field.swap(spareStrings_.back());
+            spareStrings_.pop_back();
+        }
+        field.assign(value);
+    }
+
+private:
+    static constexpr size_t kSpareLimit = 4096;
+    void Keep(std::string& s) {
+        if (s.capacity() > std::string().capacity() && spareStrings_.size() < kSpareLimit)
+            spareStrings_.push_back(std::move(s));
+    }
+    std::vector<std::string> spareStrings_;
 };
 
 }  // namespace engine

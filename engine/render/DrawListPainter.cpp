@@ -32,14 +32,12 @@ SDL_Texture* Upload(SDL_Renderer* renderer, const RgbaImage& image) {
     return texture;
 }
 
-std::string LayoutKey(const DrawItem& item, Vector2 box) {
-    std::string key = item.text;
-    key += '\x1f';
-    key += std::to_string(item.fontSize) + ',' + std::to_string(static_cast<int>(item.fontStyle)) + ',' +
-           std::to_string(box.x) + ',' + std::to_string(box.y) + ',' + std::to_string(item.lineSpacing) + ',' +
-           std::to_string(static_cast<int>(item.alignment)) + ',' + (item.wrap ? 'w' : '-') +
-           (item.truncate ? 't' : '-') + (item.bestFit ? 'b' : '-');
-    return key;
+TextCacheKey::View LayoutKey(const DrawItem& item, Vector2 box) {
+    using K = TextCacheKey;
+    const int flags = (item.wrap ? 1 : 0) | (item.truncate ? 2 : 0) | (item.bestFit ? 4 : 0);
+    return {item.text,
+            {K::Bits(item.fontSize), K::Bits(static_cast<int>(item.fontStyle)), K::Bits(box.x), K::Bits(box.y),
+             K::Bits(item.lineSpacing), K::Bits(static_cast<int>(item.alignment)), K::Bits(flags), 0}};
 }
 }  // namespace
 
@@ -388,7 +386,7 @@ void DrawListPainter::Submit(const QuadMesh& mesh, SDL_Texture* texture, Color c
 // ---- text
 
 const TextLayoutResult& DrawListPainter::LayoutFor(const DrawItem& item, Vector2 box) {
-    const std::string key = LayoutKey(item, box);
+    const TextCacheKey::View key = LayoutKey(item, box);
     auto it = layouts_.find(key);
     if (it == layouts_.end()) {
         TextLayoutRequest request;
@@ -401,7 +399,7 @@ const TextLayoutResult& DrawListPainter::LayoutFor(const DrawItem& item, Vector2
         request.bestFit = item.bestFit;
         request.lineSpacing = item.lineSpacing;
         request.alignment = item.alignment;
-        it = layouts_.emplace(key, CachedLayout{TextLayout::LayOut(request, FontMetrics()), 0}).first;
+        it = layouts_.emplace(TextCacheKey::Owned(key), CachedLayout{TextLayout::LayOut(request, FontMetrics()), 0}).first;
     }
     it->second.lastUsed = frame_;
     return it->second.layout;
@@ -409,9 +407,8 @@ const TextLayoutResult& DrawListPainter::LayoutFor(const DrawItem& item, Vector2
 
 const DrawListPainter::TextRun* DrawListPainter::TextRunFor(const std::string& text, FontStyle style, int pixelSize,
                                                            int outline) {
-    std::string key = text;
-    key += '\x1f';
-    key += std::to_string(static_cast<int>(style)) + ',' + std::to_string(pixelSize) + ',' + std::to_string(outline);
+    using K = TextCacheKey;
+    const K::View key{text, {K::Bits(static_cast<int>(style)), K::Bits(pixelSize), K::Bits(outline)}};
     auto it = textRuns_.find(key);
     if (it == textRuns_.end()) {
         TextRun run;
@@ -429,7 +426,7 @@ const DrawListPainter::TextRun* DrawListPainter::TextRunFor(const std::string& t
                 }
             }
         }
-        it = textRuns_.emplace(std::move(key), run).first;
+        it = textRuns_.emplace(K::Owned(key), run).first;
     }
     it->second.lastUsed = frame_;
     return it->second.texture ? &it->second : nullptr;

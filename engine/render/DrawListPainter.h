@@ -24,6 +24,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/QuadGeometry.h"
+#include "engine/render/TextCacheKey.h"
 #include "engine/render/TextLayout.h"
 
 namespace engine {
@@ -132,12 +133,12 @@ private:
     uint64_t frame_ = 0;
     std::map<std::pair<const SpritePicture*, bool>, SpriteTexture> sprites_;
     std::unordered_map<std::string, std::shared_ptr<const SpritePicture>> spriteNames_;
-    std::unordered_map<std::string, TextRun> textRuns_;
+    TextCacheKey::Map<TextRun> textRuns_;
     struct CachedLayout {
         TextLayoutResult layout;
         uint64_t lastUsed = 0;
     };
-    std::unordered_map<std::string, CachedLayout> layouts_;
+    TextCacheKey::Map<CachedLayout> layouts_;
     std::unordered_map<PartKey, Part, PartKeyHash> parts_;
     size_t partBytes_ = 0;
     uint64_t nextRunId_ = 1;

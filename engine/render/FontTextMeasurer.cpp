@@ -11,10 +11,8 @@ constexpr size_t kCacheLimit = 8192;
 Vector2 FontTextMeasurer::Measure(std::string_view text, float fontSize, FontStyle style, float maxWidth,
                                   float lineSpacing) const {
     if (text.empty()) return {0, 0};
-    std::string key(text);
-    key += '\x1f';
-    key += std::to_string(fontSize) + ',' + std::to_string(static_cast<int>(style)) + ',' + std::to_string(maxWidth) +
-           ',' + std::to_string(lineSpacing);
+    using K = TextCacheKey;
+    const K::View key{text, {K::Bits(fontSize), K::Bits(static_cast<int>(style)), K::Bits(maxWidth), K::Bits(lineSpacing)}};
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;
     TextLayoutRequest request;
     request.text = std::string(text);
@@ -25,7 +23,7 @@ Vector2 FontTextMeasurer::Measure(std::string_view text, float fontSize, FontSty
     request.lineSpacing = lineSpacing;
     const Vector2 size = TextLayout::LayOut(request, FontMetrics()).size;
     if (cache_.size() >= kCacheLimit) cache_.clear();
-    cache_.emplace(std::move(key), size);
+    cache_.emplace(K::Owned(key), size);
     return size;
 }
 

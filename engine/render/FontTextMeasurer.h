@@ -1,10 +1,8 @@
 #pragma once
 // The UI kit's text measurer backed by the game's fonts: the same layout the renderer draws
 // (TextLayout over FontMetrics), so what the UI sizes is what appears. Results are cached by
-// (text, size, style, width, spacing); the cache is emptied when it grows large.
-#include <string>
-#include <unordered_map>
-
+// (text, size, style, width, spacing) as raw values; the cache is emptied when it grows large.
+#include "engine/render/TextCacheKey.h"
 #include "engine/ui/TextMeasurer.h"
 
 namespace engine {
@@ -15,7 +13,7 @@ public:
                     float lineSpacing) const override;
 
 private:
-    mutable std::unordered_map<std::string, Vector2> cache_;
+    mutable TextCacheKey::Map<Vector2> cache_;
 };
 
 }  // namespace engine

@@ -4,15 +4,18 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/TreeChanges.h"
 #include "engine/ui/PropertyReader.h"
 #include "engine/ui/UiRoles.h"
 
 namespace engine {
 namespace {
 Canvas* EnabledCanvasAbove(const GameObject* go) {
-    for (GameObject* o = go ? go->Parent() : nullptr; o; o = o->Parent())
+    for (GameObject* o = go ? go->Parent() : nullptr; o; o = o->Parent()) {
+        if (!(UiRoles::OfObject(*o) & UiRoles::kCanvas)) continue;
         for (const auto& c : o->Components())
             if (UiRoles::OfEnabled(*c) & UiRoles::kCanvas) return static_cast<Canvas*>(c.get());
+    }
     return nullptr;
 }
 struct EnabledCanvases {
@@ -23,11 +26,28 @@ std::vector<Canvas*>& EnabledList() { return Engine::Local<EnabledCanvases>().li
 
 const std::vector<Canvas*>& Canvas::AllEnabled() { return EnabledList(); }
 
-void Canvas::OnEnable() { EnabledList().push_back(this); }
+void Canvas::OnEnable() {
+    EnabledList().push_back(this);
+    TreeChanges::NoteStructureChanged();
+}
 
 void Canvas::OnDisable() {
     auto& list = EnabledList();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    TreeChanges::NoteStructureChanged();
+}
+
+// The order canvases draw in (and so what the pointer hits first) changes with these.
+void Canvas::SetSortingOrder(int order) {
+    if (order == sortingOrder_) return;
+    sortingOrder_ = order;
+    TreeChanges::NoteStructureChanged();
+}
+
+void Canvas::SetOverrideSorting(bool value) {
+    if (value == overrideSorting_) return;
+    overrideSorting_ = value;
+    TreeChanges::NoteStructureChanged();
 }
 
 bool Canvas::IsRootCanvas() const { return EnabledCanvasAbove(gameObject()) == nullptr; }
@@ -48,8 +68,8 @@ int Canvas::EffectiveSortingOrder() const {
 
 void Canvas::ApplyProperties(const nlohmann::json& properties) {
     PropertyReader p(properties, *this);
-    sortingOrder_ = p.Int("sortingOrder", sortingOrder_);
-    overrideSorting_ = p.Bool("overrideSorting", overrideSorting_);
+    SetSortingOrder(p.Int("sortingOrder", sortingOrder_));
+    SetOverrideSorting(p.Bool("overrideSorting", overrideSorting_));
 }
 
 }  // namespace engine

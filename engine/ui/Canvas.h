@@ -15,9 +15,9 @@ namespace engine {
 class Canvas : public Component {
 public:
     int SortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { FrameDemand::Set(sortingOrder_, order); }
+    void SetSortingOrder(int order);
     bool OverrideSorting() const { return overrideSorting_; }
-    void SetOverrideSorting(bool value) { FrameDemand::Set(overrideSorting_, value); }
+    void SetOverrideSorting(bool value);
 
     bool IsRootCanvas() const;
     // The root canvas of this canvas' tree (itself when it is a root).

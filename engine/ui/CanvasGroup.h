@@ -15,13 +15,16 @@ public:
     float Alpha() const { return alpha_; }
     void SetAlpha(float alpha);  // clamped to 0..1
     bool Interactable() const { return interactable_; }
-    void SetInteractable(bool value) { FrameDemand::Set(interactable_, value); }
+    void SetInteractable(bool value);
     bool BlocksRaycasts() const { return blocksRaycasts_; }
-    void SetBlocksRaycasts(bool value) { blocksRaycasts_ = value; }
+    void SetBlocksRaycasts(bool value);
     bool IgnoreParentGroups() const { return ignoreParentGroups_; }
-    void SetIgnoreParentGroups(bool value) { FrameDemand::Set(ignoreParentGroups_, value); }
+    void SetIgnoreParentGroups(bool value);
 
-    // The combined effect of the active, enabled groups on `go` and its ancestors.
+    // The combined effect of the active, enabled groups on `go` and its ancestors. Each object
+    // keeps the effect it inherits until a group changes, is added, removed, enabled or
+    // disabled, or the tree changes shape (TreeChanges' group generation), so asking costs one
+    // look at the object when nothing changed, and the parent's kept effect otherwise.
     struct Effect {
         float alpha = 1.0f;
         bool interactable = true;

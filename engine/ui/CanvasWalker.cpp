@@ -4,9 +4,11 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/TreeChanges.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/HierarchyOrder.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiRoles.h"
@@ -40,9 +42,9 @@ Rect WorldBox(const RectTransform& rt) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-// What one object contributes to the walk, found in one pass over its components.
+// What one object contributes to the walk, as the object keeps it (GameObject::UiState).
 struct NodeParts {
-    Canvas* canvas = nullptr;
+    const Canvas* canvas = nullptr;
     const Mask* mask = nullptr;
     bool rectMask = false;
     const Selectable* selectable = nullptr;
@@ -51,17 +53,14 @@ struct NodeParts {
 };
 
 NodeParts ReadParts(const GameObject& go) {
+    const GameObject::UiState& ui = go.Ui();
     NodeParts parts;
-    for (const auto& c : go.Components()) {
-        Component* comp = c.get();
-        const uint32_t roles = UiRoles::OfEnabled(*comp);
-        if (roles & UiRoles::kCanvas) parts.canvas = static_cast<Canvas*>(comp);
-        if (roles & UiRoles::kMask) parts.mask = static_cast<const Mask*>(comp);
-        if (roles & UiRoles::kRectMask) parts.rectMask = true;
-        if ((roles & UiRoles::kSelectable) && !parts.selectable) parts.selectable = static_cast<const Selectable*>(comp);
-        if (roles & UiRoles::kCanvasGroup) parts.hasGroup = true;
-        if (roles & (UiRoles::kDrawable | UiRoles::kGraphic)) parts.drawables = true;
-    }
+    parts.canvas = static_cast<const Canvas*>(ui.canvas);
+    parts.mask = static_cast<const Mask*>(ui.mask);
+    parts.rectMask = ui.enabledRoles & UiRoles::kRectMask;
+    parts.selectable = static_cast<const Selectable*>(ui.selectable);
+    parts.hasGroup = ui.enabledRoles & UiRoles::kCanvasGroup;
+    parts.drawables = ui.drawables > 0;
     return parts;
 }
 
@@ -112,6 +111,17 @@ void ScaleItems(DrawList& list, size_t first, Vector2 pivot, float scale) {
     }
 }
 
+// True when a raycast target graphic of the object holds the point (masks and groups aside).
+bool HitsOwnGraphic(const GameObject& go, Vector2 point) {
+    if (!(UiRoles::OfObject(go) & UiRoles::kGraphic)) return false;
+    for (const auto& c : go.Components()) {
+        if (!(UiRoles::OfEnabled(*c) & UiRoles::kGraphic)) continue;
+        const auto* g = static_cast<const Graphic*>(c.get());
+        if (g->RaycastTarget() && g->Raycast(point)) return true;
+    }
+    return false;
+}
+
 class DrawWalk {
 public:
     explicit DrawWalk(DrawList& list) : list_(list) {}
@@ -130,7 +140,8 @@ public:
             push.kind = DrawItem::Kind::PushClip;
             push.clip = s.clip;
         }
-        for (size_t i = 0; i < go.ChildCount(); ++i) Visit(*go.Child(i), s, false);
+        for (size_t i = 0; i < go.ChildCount(); ++i)
+            if (const GameObject& child = *go.Child(i); child.ActiveInHierarchy()) Visit(child, s, false);
         if (clips) list_.items.emplace_back().kind = DrawItem::Kind::PopClip;
         if (parts.selectable) {
             const float scale = parts.selectable->VisualScaleWithin(s.group.interactable);
@@ -143,14 +154,18 @@ private:
         if (s.group.alpha <= 0.0f || !parts.drawables) return;
         const DrawContext context{s.group.alpha, s.grey};
         const bool hideGraphics = parts.rectMask || (parts.mask && !parts.mask->ShowMaskGraphic());
-        for (const auto& c : go.Components()) {
-            const Component* comp = c.get();
-            const uint32_t roles = UiRoles::OfEnabled(*comp);
-            if (roles & UiRoles::kGraphic) {
-                if (!hideGraphics) static_cast<const Graphic*>(comp)->AppendDrawItems(list_, context);
-            } else if (roles & UiRoles::kDrawable) {
-                dynamic_cast<const Drawable*>(comp)->AppendDrawItems(list_, context);
-            }
+        if (go.Ui().drawables == 1) {  // most objects: one graphic
+            DrawComponent(*go.Ui().drawable, context, hideGraphics);
+            return;
+        }
+        for (const auto& c : go.Components())
+            if (UiRoles::OfEnabled(*c) & (UiRoles::kGraphic | UiRoles::kDrawable)) DrawComponent(*c, context, hideGraphics);
+    }
+    void DrawComponent(const Component& c, const DrawContext& context, bool hideGraphics) {
+        if (UiRoles::Of(c) & UiRoles::kGraphic) {
+            if (!hideGraphics) static_cast<const Graphic&>(c).AppendDrawItems(list_, context);
+        } else {
+            UiRoles::AsDrawable(c)->AppendDrawItems(list_, context);
         }
     }
 
@@ -159,15 +174,18 @@ private:
 
 class RaycastWalk {
 public:
-    explicit RaycastWalk(Vector2 point) : point_(point) {}
+    // `hits` (optional) collects every object whose graphic the point hits, in drawing order.
+    RaycastWalk(Vector2 point, std::vector<const GameObject*>* hits) : point_(point), hits_(hits) {}
 
     void Visit(GameObject& go, const WalkState& inherited, bool batchRoot) {
         if (!go.ActiveInHierarchy() || go.IsDestroyed()) return;
         const NodeParts parts = ReadParts(go);
         if (!batchRoot && StartsOwnBatch(parts)) return;
         WalkState s = Enter(inherited, go, parts);
-        if (parts.drawables && s.group.blocksRaycasts && (!s.clipped || s.clip.Contains(point_)) && HitsOwnGraphic(go))
+        if (parts.drawables && s.group.blocksRaycasts && (!s.clipped || s.clip.Contains(point_)) && HitsOwnGraphic(go, point_)) {
             hit_ = &go;
+            if (hits_) hits_->push_back(&go);
+        }
         if (parts.mask || parts.rectMask) {
             s = ClipChildren(s, go);
             if (!s.clip.Contains(point_)) return;  // nothing below can be hit
@@ -178,36 +196,12 @@ public:
     GameObject* Hit() const { return hit_; }
 
 private:
-    bool HitsOwnGraphic(const GameObject& go) const {
-        for (const auto& c : go.Components()) {
-            if (!(UiRoles::OfEnabled(*c) & UiRoles::kGraphic)) continue;
-            const auto* g = static_cast<const Graphic*>(c.get());
-            if (g->RaycastTarget() && g->Raycast(point_)) return true;
-        }
-        return false;
-    }
-
     Vector2 point_;
+    std::vector<const GameObject*>* hits_;
     GameObject* hit_ = nullptr;
 };
 
-// Where an object stands in the hierarchy walk of the scenes (the active scene, then the
-// persistent one, each depth first): its scene's rank, then the sibling indices from its root.
-std::vector<int> HierarchyKey(const GameObject& go, Engine& engine) {
-    std::vector<int> key;
-    for (const GameObject* o = &go; o; o = o->Parent()) key.push_back(o->SiblingIndex());
-    const Scene* scene = go.GetScene();
-    key.push_back(scene == &engine.ActiveScene() ? 0 : scene == &engine.PersistentScene() ? 1 : 2);
-    std::reverse(key.begin(), key.end());
-    return key;
-}
-
-}  // namespace
-
-std::vector<Canvas*> CanvasWalker::DrawOrder() {
-    std::vector<Canvas*> canvases;
-    Engine* engine = Engine::TryCurrent();
-    if (!engine) return canvases;
+std::vector<Canvas*> SortedCanvases(Engine& engine) {
     // The enabled canvases are tracked as they are enabled, so finding the sorting roots does not
     // walk the whole tree; they are put in hierarchy order, then sorted by sorting order.
     std::vector<std::pair<std::vector<int>, Canvas*>> keyed;
@@ -216,15 +210,37 @@ std::vector<Canvas*> CanvasWalker::DrawOrder() {
         if (!go || go->IsDestroyed() || canvas->IsDestroyed() || !go->ActiveInHierarchy() || !canvas->IsSortingRoot())
             continue;
         const Scene* scene = go->GetScene();
-        if (scene != &engine->ActiveScene() && scene != &engine->PersistentScene()) continue;
-        keyed.emplace_back(HierarchyKey(*go, *engine), canvas);
+        if (scene != &engine.ActiveScene() && scene != &engine.PersistentScene()) continue;
+        keyed.emplace_back(HierarchyOrder::Key(*go), canvas);
     }
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Canvas*> canvases;
     canvases.reserve(keyed.size());
     for (const auto& entry : keyed) canvases.push_back(entry.second);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
     return canvases;
+}
+
+struct KeptDrawOrder {
+    uint64_t generation = 0;
+    std::vector<Canvas*> canvases;
+};
+}  // namespace
+
+const std::vector<Canvas*>& CanvasWalker::DrawOrder() {
+    static KeptDrawOrder kept;  // generations are unique to the process: no engine sees another's
+    Engine* engine = Engine::TryCurrent();
+    if (!engine) {
+        kept = {};
+        return kept.canvases;
+    }
+    const uint64_t generation = engine->Changes().StructureGeneration();
+    if (kept.generation != generation) {
+        kept.canvases = SortedCanvases(*engine);
+        kept.generation = generation;
+    }
+    return kept.canvases;
 }
 
 void CanvasWalker::AppendDrawItems(DrawList& list) {
@@ -241,17 +257,61 @@ void CanvasWalker::AppendDrawItems(DrawList& list) {
     }
 }
 
-GameObject* CanvasWalker::Raycast(Vector2 point) {
+namespace {
+GameObject* RaycastAll(Vector2 point, std::vector<const GameObject*>* hits) {
     GameObject* top = nullptr;
-    for (Canvas* canvas : DrawOrder()) {
+    for (Canvas* canvas : CanvasWalker::DrawOrder()) {
         GameObject& go = *canvas->gameObject();
         const WalkState start = InheritedState(go);
         if (start.clipped && !start.clip.Contains(point)) continue;
-        RaycastWalk walk(point);
+        RaycastWalk walk(point, hits);
         walk.Visit(go, start, true);
         if (walk.Hit()) top = walk.Hit();
     }
     return top;
+}
+
+// True when a moved subtree may answer differently at the point: one of its objects was hit
+// last time (it may have left the point, or a mask that clipped it moved), or a raycast target
+// of it now holds the point (it may have come under it). Inactive objects are not hit either
+// way: activation is a structure change.
+bool MoveMayChangeHit(const GameObject& go, Vector2 point, const std::vector<const GameObject*>& hits, int& budget) {
+    if (!go.ActiveInHierarchy() || go.IsDestroyed()) return false;
+    if (--budget < 0) return true;  // a large subtree moved: raycast again rather than look
+    if (UiRoles::OfObject(go) & UiRoles::kGraphic) {
+        if (std::find(hits.begin(), hits.end(), &go) != hits.end()) return true;
+        if (HitsOwnGraphic(go, point)) return true;
+    }
+    for (size_t i = 0; i < go.ChildCount(); ++i)
+        if (MoveMayChangeHit(*go.Child(i), point, hits, budget)) return true;
+    return false;
+}
+}  // namespace
+
+GameObject* CanvasWalker::Raycast(Vector2 point) { return RaycastAll(point, nullptr); }
+
+bool CanvasWalker::RaycastMemo::StillHolds(Vector2 point) const {
+    const TreeChanges* changes = TreeChanges::Current();
+    if (!valid_ || !changes || point != point_ || changes->StructureGeneration() != structure_ ||
+        changes->MovedEpoch() != movedEpoch_ || changes->MovedOverflowed())
+        return false;
+    int budget = 512;
+    for (const RectTransform* rect : changes->Moved())
+        if (MoveMayChangeHit(*rect->gameObject(), point, hits_, budget)) return false;
+    return true;
+}
+
+GameObject* CanvasWalker::RaycastMemo::Raycast(Vector2 point) {
+    TreeChanges* changes = TreeChanges::Current();
+    if (!StillHolds(point)) {
+        hits_.clear();
+        hit_ = RaycastAll(point, &hits_);
+        point_ = point;
+        valid_ = changes != nullptr;
+        if (changes) structure_ = changes->StructureGeneration();
+    }
+    if (changes) movedEpoch_ = changes->ClearMoved();
+    return hit_;
 }
 
 }  // namespace engine

@@ -1,10 +1,16 @@
 #include "engine/ui/ContentSizeFitter.h"
 
 #include "engine/RectTransform.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/PropertyReader.h"
 
 namespace engine {
+
+// The UI system lays out the tracked ones each frame.
+void ContentSizeFitter::OnEnable() { LayoutRebuilder::Track(*this); }
+
+void ContentSizeFitter::OnDisable() { LayoutRebuilder::Untrack(*this); }
 
 void ContentSizeFitter::SetLayout() {
     RectTransform& rt = transform();

@@ -17,6 +17,10 @@ public:
 
     // Reads "horizontalFit" and "verticalFit".
     void ApplyProperties(const nlohmann::json& properties) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

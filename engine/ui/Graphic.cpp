@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/TreeChanges.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PropertyReader.h"
 #include "engine/ui/Shadow.h"
@@ -13,6 +14,12 @@
 namespace engine {
 
 Graphic::Graphic() { AsksForItsFrames(); }
+
+void Graphic::SetRaycastTarget(bool value) {
+    if (value == raycastTarget_) return;
+    raycastTarget_ = value;
+    TreeChanges::NoteStructureChanged();  // what the pointer can hit changed
+}
 
 void Graphic::SetTint(Color tint) {
     fade_.active = false;
@@ -26,6 +33,7 @@ void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale,
         return;
     }
     fade_ = {true, tint_, target, duration, 0.0f, ignoreTimeScale};
+    WakeUpdate();
     FrameDemand::KeepRunning();
 }
 
@@ -33,7 +41,11 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) 
     CrossFadeColor(tint_.WithAlpha(alpha), duration, ignoreTimeScale, true);
 }
 
-void Graphic::Update() { AdvanceFade(); }
+// Only a fade needs the frame: without one the graphic sleeps until a fade starts.
+void Graphic::Update() {
+    AdvanceFade();
+    if (!fade_.active) SleepUpdate();
+}
 
 void Graphic::AdvanceFade() {
     if (!fade_.active) return;
@@ -69,7 +81,7 @@ DrawItem& Graphic::AddItem(DrawList& list, DrawItem::Kind kind, const DrawContex
 void Graphic::AppendDrawItems(DrawList& list, const DrawContext& context) const {
     const size_t first = list.items.size();
     AppendOwnItems(list, context);
-    if (list.items.size() == first) return;
+    if (list.items.size() == first || !(UiRoles::OfObject(*gameObject()) & UiRoles::kShadow)) return;
     for (const auto& c : gameObject()->Components())
         if (UiRoles::OfEnabled(*c) & UiRoles::kShadow) static_cast<const Shadow*>(c.get())->ModifyItems(list, first);
 }
@@ -77,7 +89,7 @@ void Graphic::AppendDrawItems(DrawList& list, const DrawContext& context) const 
 void Graphic::ApplyProperties(const nlohmann::json& properties) {
     PropertyReader p(properties, *this);
     color_ = p.Colour("color", color_);
-    raycastTarget_ = p.Bool("raycastTarget", raycastTarget_);
+    SetRaycastTarget(p.Bool("raycastTarget", raycastTarget_));
 }
 
 }  // namespace engine

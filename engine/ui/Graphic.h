@@ -29,7 +29,7 @@ public:
     const std::shared_ptr<Material>& GetMaterial() const { return material_; }
     void SetMaterial(std::shared_ptr<Material> material) { FrameDemand::Set(material_, std::move(material)); }
     bool RaycastTarget() const { return raycastTarget_; }
-    void SetRaycastTarget(bool value) { raycastTarget_ = value; }
+    void SetRaycastTarget(bool value);
 
     // The kit's tint, multiplied into the colour.
     Color Tint() const { return tint_; }
@@ -58,6 +58,8 @@ public:
 
 protected:
     Graphic();
+    // Advances a colour fade; with none running the graphic leaves the Update list until the next
+    // CrossFadeColor (a subclass that overrides Update does not call this one).
     void Update() override;
 
     // Appends the graphic's own items (no effects).

@@ -86,7 +86,7 @@ float Image::PreferredHeight() const {
 
 void Image::AppendOwnItems(DrawList& list, const DrawContext& context) const {
     DrawItem& item = AddItem(list, DrawItem::Kind::Sprite, context);
-    item.sprite = sprite_;
+    list.SetString(item.sprite, sprite_);
     item.imageType = type_;
     item.fillMethod = fillMethod_;
     item.fillAmount = fillAmount_;

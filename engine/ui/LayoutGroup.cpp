@@ -3,10 +3,16 @@
 #include <cstring>
 
 #include "engine/GameObject.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/PropertyReader.h"
 
 namespace engine {
+
+// The UI system lays out the tracked ones each frame.
+void LayoutGroup::OnEnable() { LayoutRebuilder::Track(*this); }
+
+void LayoutGroup::OnDisable() { LayoutRebuilder::Untrack(*this); }
 
 std::vector<RectTransform*> LayoutGroup::RectChildren() const {
     std::vector<RectTransform*> out;

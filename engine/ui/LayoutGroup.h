@@ -43,6 +43,8 @@ public:
 
 protected:
     LayoutGroup() = default;
+    void OnEnable() override;
+    void OnDisable() override;
     // A hash of everything the layout depends on (the base adds size, padding and alignment).
     virtual uint64_t InputSignature() const;
     static uint64_t Mix(uint64_t hash, uint64_t value);

@@ -13,6 +13,7 @@ namespace {
 enum class Measure { Min, Preferred, Flexible };
 
 const LayoutElement* ElementOf(const GameObject& go) {
+    if (!(UiRoles::OfObject(go) & UiRoles::kLayoutElement)) return nullptr;
     for (const auto& c : go.Components())
         if (UiRoles::OfEnabled(*c) & UiRoles::kLayoutElement) return static_cast<const LayoutElement*>(c.get());
     return nullptr;
@@ -30,6 +31,7 @@ float Override(const LayoutElement& e, Measure m, int axis) {
 // The largest value the object's content gives.
 float ContentValue(const GameObject& go, Measure m, int axis) {
     float value = 0.0f;
+    if (!(UiRoles::OfObject(go) & (UiRoles::kLayoutGroup | UiRoles::kGraphic))) return value;
     for (const auto& c : go.Components()) {
         const uint32_t roles = UiRoles::OfEnabled(*c);
         if (roles & UiRoles::kLayoutGroup) {

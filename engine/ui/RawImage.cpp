@@ -16,7 +16,7 @@ void RawImage::SetNativeSize() {
 
 void RawImage::AppendOwnItems(DrawList& list, const DrawContext& context) const {
     DrawItem& item = AddItem(list, DrawItem::Kind::Sprite, context);
-    item.sprite = texture_;
+    list.SetString(item.sprite, texture_);
     item.uv = uvRect_;
 }
 

@@ -48,7 +48,7 @@ float Text::PreferredHeight() const {
 void Text::AppendOwnItems(DrawList& list, const DrawContext& context) const {
     if (text_.empty()) return;
     DrawItem& item = AddItem(list, DrawItem::Kind::Text, context);
-    item.text = text_;
+    list.SetString(item.text, text_);
     // The quad is in canvas units, scaled with the object; the glyphs scale with it (rounded to
     // whole pixels so that a scale tween reuses a few cached sizes).
     const float scale = std::fabs(transform().LossyScale().y);

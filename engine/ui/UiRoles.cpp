@@ -40,6 +40,7 @@ void UiRoles::Assign(Component& component) {
     auto it = cache.find(type);
     if (it == cache.end()) it = cache.emplace(type, Compute(component)).first;
     component.uiRoles_ = it->second;
+    if (it->second & kDrawable) component.uiDrawable_ = dynamic_cast<const Drawable*>(&component);
 }
 
 }  // namespace engine

@@ -2,12 +2,15 @@
 // What a component is to the UI kit (canvas, graphic, mask, ...), worked out once per component
 // type and stored in each component when it is added to its object: the walks over the UI tree
 // run every frame and read it without a look-up. A component whose roles include a bit can be
-// static_cast to that class (Drawable excepted: it is a sibling base, use dynamic_cast for it).
+// static_cast to that class (Drawable excepted: it is a sibling base, use AsDrawable for it).
 #include <cstdint>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 
 namespace engine {
+
+class Drawable;
 
 class UiRoles {
 public:
@@ -29,6 +32,13 @@ public:
     static uint32_t OfEnabled(const Component& component) {
         return component.IsDestroyed() || !component.Enabled() ? 0 : component.uiRoles_;
     }
+    // The component as a Drawable (found when it was added), or null.
+    static const Drawable* AsDrawable(const Component& component) {
+        return static_cast<const Drawable*>(component.uiDrawable_);
+    }
+    // The roles of an object's live, enabled components together (kept by the object as its
+    // components are added, enabled, disabled and destroyed).
+    static uint32_t OfObject(const GameObject& go) { return go.Ui().enabledRoles; }
     // Works out the roles of the component's dynamic type (cached per type) and stores them in
     // the component; GameObject calls it when a component is added.
     static void Assign(Component& component);

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Log.h"
@@ -161,6 +164,191 @@ TEST_F(FrameOrderTest, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(log.Count("Update failed on bad: boom"), 2);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "good.Update"), 2);
     (void)good;
+}
+
+// A component whose Update (once) does something to the others.
+struct Actor : Component {
+    std::function<void()> act;
+    void Update() override {
+        if (auto a = std::exchange(act, nullptr)) a();
+    }
+};
+
+TEST_F(FrameOrderTest, WhatAnUpdateEnablesOrDisablesRunsOrStopsInTheSameFrameByItsPlace) {
+    // "early" was made before the actor and "b", "c" after it: a change made during the
+    // actor's Update takes effect in this frame's Update and LateUpdate for those whose turn is
+    // still to come, and in the next frame for those whose turn is past.
+    struct Case {
+        const char* what;
+        std::function<void(Lifecycle& early, Lifecycle& b, Lifecycle& c)> setUp, act;
+        Journal updates;  // this frame's Update and LateUpdate notes
+    };
+    const Case cases[] = {
+        {"a later one disabled", {}, [](Lifecycle&, Lifecycle& b, Lifecycle&) { b.SetEnabled(false); },
+         {"early.Update", "c.Update", "early.LateUpdate", "c.LateUpdate"}},
+        {"a later one enabled", [](Lifecycle&, Lifecycle& b, Lifecycle&) { b.SetEnabled(false); },
+         [](Lifecycle&, Lifecycle& b, Lifecycle&) { b.SetEnabled(true); },
+         {"early.Update", "b.Update", "c.Update", "early.LateUpdate", "b.LateUpdate", "c.LateUpdate"}},
+        {"an earlier one enabled", [](Lifecycle& early, Lifecycle&, Lifecycle&) { early.SetEnabled(false); },
+         [](Lifecycle& early, Lifecycle&, Lifecycle&) { early.SetEnabled(true); },
+         {"b.Update", "c.Update", "early.LateUpdate", "b.LateUpdate", "c.LateUpdate"}},
+        {"a later object deactivated", {},
+         [](Lifecycle&, Lifecycle& b, Lifecycle&) { b.gameObject()->SetActive(false); },
+         {"early.Update", "c.Update", "early.LateUpdate", "c.LateUpdate"}},
+        {"a later object activated", [](Lifecycle&, Lifecycle& b, Lifecycle&) { b.gameObject()->SetActive(false); },
+         [](Lifecycle&, Lifecycle& b, Lifecycle&) { b.gameObject()->SetActive(true); },
+         {"early.Update", "b.Update", "c.Update", "early.LateUpdate", "b.LateUpdate", "c.LateUpdate"}},
+        {"a later one destroyed at once",
+         {}, [](Lifecycle&, Lifecycle& b, Lifecycle&) { Object::DestroyImmediate(b.gameObject()); },
+         {"early.Update", "c.Update", "early.LateUpdate", "c.LateUpdate"}},
+        {"a later one destroyed at the end of the frame",
+         {}, [](Lifecycle&, Lifecycle& b, Lifecycle&) { Object::Destroy(b.gameObject()); },
+         {"early.Update", "b.Update", "c.Update", "early.LateUpdate", "b.LateUpdate", "c.LateUpdate"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        RestartEngine();
+        auto* early = Make("early");
+        auto* actor = GameObject::Create("actor")->AddComponent<Actor>();
+        auto* b = Make("b");
+        auto* c = Make("c");
+        Engine().StepFrames(1);  // everyone has started
+        if (k.setUp) k.setUp(*early, *b, *c);
+        actor->act = [&] { k.act(*early, *b, *c); };
+        journal.clear();
+        Engine().StepFrames(1);
+        Journal updates;
+        for (const std::string& line : journal)
+            if (line.ends_with(".Update") || line.ends_with(".LateUpdate")) updates.push_back(line);
+        EXPECT_EQ(updates, k.updates);
+        journal.clear();
+        Engine().StepFrames(1);
+        const bool earlyRunsNext = std::find(journal.begin(), journal.end(), "early.Update") != journal.end();
+        EXPECT_TRUE(earlyRunsNext) << "every change is in force from the next frame on";
+    }
+}
+
+TEST_F(FrameOrderTest, StartWaitsForItsTurnAndComesBeforeTheFirstUpdate) {
+    // x (made first) and b (made last) are inactive; a's Start activates both. b's turn in the
+    // same pass is still to come, x's is past: x starts in the frame's second pass, after the
+    // fixed steps, and still before any Update.
+    struct Activator : Lifecycle {
+        std::vector<GameObject*> wake;
+        void Start() override {
+            Lifecycle::Start();
+            for (GameObject* go : wake) go->SetActive(true);
+        }
+    };
+    auto* x = Make("x");
+    x->noteFixed = true;
+    x->gameObject()->SetActive(false);
+    auto* a = GameObject::Create("a")->AddComponent<Activator>();
+    a->journal = &journal;
+    a->tag = "a";
+    a->noteFixed = true;
+    auto* b = Make("b");
+    b->gameObject()->SetActive(false);
+    a->wake = {x->gameObject(), b->gameObject()};
+    journal.clear();
+    Engine().Step(0.02);  // one fixed step
+    EXPECT_EQ(journal, (Journal{"a.Start", "x.OnEnable", "b.OnEnable", "b.Start",
+                                "a.FixedUpdate", "x.Start", "x.Update", "a.Update", "b.Update", "x.LateUpdate",
+                                "a.LateUpdate", "b.LateUpdate"}));
+}
+
+TEST_F(FrameOrderTest, ATypeWithoutAStepStillGetsItsOtherSteps) {
+    struct LateOnly : Component {
+        int late = 0;
+        void LateUpdate() override { ++late; }
+    };
+    struct FixedOnly : Component {
+        int fixed = 0;
+        void FixedUpdate() override { ++fixed; }
+    };
+    auto* late = GameObject::Create("late")->AddComponent<LateOnly>();
+    auto* fixed = GameObject::Create("fixed")->AddComponent<FixedOnly>();
+    for (int i = 0; i < 3; ++i) Engine().Step(0.02);
+    EXPECT_EQ(late->late, 3);
+    EXPECT_EQ(fixed->fixed, 3);
+    // Disabled and enabled again, they come back to the steps they have.
+    late->SetEnabled(false);
+    fixed->gameObject()->SetActive(false);
+    Engine().Step(0.02);
+    late->SetEnabled(true);
+    fixed->gameObject()->SetActive(true);
+    Engine().Step(0.02);
+    EXPECT_EQ(late->late, 4);
+    EXPECT_EQ(fixed->fixed, 4);
+}
+
+TEST_F(FrameOrderTest, TheStagesRunExactlyTheActiveEnabledComponentsInCreationOrder) {
+    // A seeded run of random changes between frames (objects activated, deactivated, moved to
+    // another parent, destroyed now or at the frame's end; components enabled, disabled, added
+    // and destroyed): every frame, Start runs for the active and enabled components not yet
+    // started, and Update and LateUpdate for every active and enabled one, each in creation
+    // order, exactly as asking every component at its turn would give.
+    std::mt19937 random(20261228);
+    auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
+    std::vector<engine::Ref<GameObject>> objects;
+    std::vector<engine::Ref<Lifecycle>> components;  // creation order
+    std::vector<bool> started;
+    auto addComponent = [&](GameObject* go) {
+        auto* c = go->AddComponent<Lifecycle>();
+        c->journal = &journal;
+        c->tag = "k" + std::to_string(components.size());
+        components.emplace_back(c);
+        started.push_back(false);
+    };
+    auto addObject = [&](GameObject* parent) {
+        GameObject* go = GameObject::Create("o" + std::to_string(objects.size()), parent);
+        objects.emplace_back(go);
+        addComponent(go);
+    };
+    for (int root = 0; root < 3; ++root) addObject(nullptr);
+    for (int i = 0; i < 9; ++i) addObject(objects[pick(objects.size())].Get());
+
+    auto randomLive = [&](auto& refs) -> decltype(refs[0].Get()) {
+        for (int tries = 0; tries < 8; ++tries)
+            if (auto* live = refs[pick(refs.size())].Get()) return live;
+        return nullptr;
+    };
+    auto change = [&] {
+        GameObject* go = randomLive(objects);
+        Lifecycle* c = randomLive(components);
+        switch (pick(10)) {
+            case 0: case 1: if (go) go->SetActive(!go->ActiveSelf()); break;
+            case 2: case 3: if (c) c->SetEnabled(!c->Enabled()); break;
+            case 4: if (go) addComponent(go); break;
+            case 5: if (go) addObject(pick(3) == 0 ? nullptr : go); break;
+            case 6: if (c) Object::DestroyImmediate(c); break;
+            case 7: if (go && pick(3) == 0) pick(2) ? Object::DestroyImmediate(go) : Object::Destroy(go); break;
+            default:
+                if (GameObject* other = randomLive(objects); go && other && go != other && go->ChildCount() == 0)
+                    go->SetParent(other, false);
+        }
+    };
+    for (int frame = 0; frame < 300; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        for (int i = 0; i < 3; ++i) change();
+        Journal starts, updates, lates;
+        for (size_t i = 0; i < components.size(); ++i) {
+            const Lifecycle* c = components[i].Get();
+            if (!c || !c->IsActiveAndEnabled()) continue;
+            if (!started[i]) starts.push_back(c->tag + ".Start");
+            started[i] = true;
+            updates.push_back(c->tag + ".Update");
+            lates.push_back(c->tag + ".LateUpdate");
+        }
+        Journal expected = starts;
+        expected.insert(expected.end(), updates.begin(), updates.end());
+        expected.insert(expected.end(), lates.begin(), lates.end());
+        journal.clear();
+        Engine().StepFrames(1);
+        Journal ran;
+        for (const std::string& line : journal)
+            if (line.ends_with(".Start") || line.ends_with(".Update") || line.ends_with(".LateUpdate")) ran.push_back(line);
+        ASSERT_EQ(ran, expected);
+    }
 }
 
 }  // namespace

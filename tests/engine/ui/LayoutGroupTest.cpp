@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -186,6 +187,91 @@ TEST_F(UiTest, GroupsLayOutAgainOnlyWhenTheirInputsChange) {
     first->Rect().SetSizeDelta({80, 40});
     Engine().StepFrames(1);
     EXPECT_NEAR(FromTopLeft(*row, *row->Child(1)).x, 90, 0.01f);
+}
+
+TEST_F(UiTest, ARowIsLaidOutAgainWhenItsNodesChange) {
+    // A right-aligned row of three 50-wide images, 10 apart, stretched across a 400-wide holder;
+    // each change is followed by one frame, and the row then reads as the listed left edges of
+    // its children (in child order; an inactive child stays where it was).
+    struct Case {
+        const char* what;
+        std::function<void(GameObject& row, GameObject& other)> change;
+        std::vector<float> lefts;
+    };
+    const Case cases[] = {
+        {"a child resized", [](GameObject& row, GameObject&) { row.Child(0)->Rect().SetSizeDelta({80, 40}); },
+         {200, 290, 350}},
+        {"a child deactivated", [](GameObject& row, GameObject&) { row.Child(1)->SetActive(false); },
+         {290, 290, 350}},
+        {"a child re-parented in", [](GameObject& row, GameObject& other) { other.Child(0)->SetParent(&row, false); },
+         {170, 230, 290, 350}},
+        {"a child re-parented out", [](GameObject& row, GameObject& other) { row.Child(0)->SetParent(&other, false); },
+         {290, 350}},
+        {"children reordered",
+         [](GameObject& row, GameObject&) {
+             row.Child(2)->Rect().SetSizeDelta({20, 40});
+             row.Child(2)->SetAsFirstSibling();
+         },
+         {260, 290, 350}},
+        {"the row re-parented under a 200-wide holder",
+         [](GameObject& row, GameObject& other) { row.SetParent(&other, false); }, {30, 90, 150}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RestartEngine();
+        engine::RegisterUiComponents();
+        ui_ = engine::UiSystem::Install();
+        auto* canvas = MakeCanvas();
+        auto* holder = MakeNode(canvas, "Holder", {0, 0}, {400, 100});
+        auto* row = MakeNode(holder, "Row", {0, 0}, {0, 0});
+        row->Rect().SetAnchors({0, 0}, {1, 1});
+        auto* group = row->AddComponent<engine::HorizontalLayoutGroup>();
+        group->spacing = 10;
+        group->childAlignment = engine::TextAnchor::UpperRight;
+        for (int i = 0; i < 3; ++i) MakeImage(row, "Item" + std::to_string(i), {0, 0}, {50, 40});
+        auto* other = MakeNode(canvas, "Other", {0, 0}, {200, 100});
+        MakeImage(other, "Spare", {0, 0}, {50, 40});
+        Engine().StepFrames(1);
+        c.change(*row, *other);
+        Engine().StepFrames(1);
+        std::vector<float> lefts;
+        for (size_t i = 0; i < row->ChildCount(); ++i)
+            lefts.push_back(std::round(FromTopLeft(*row, *row->Child(i)).x));
+        EXPECT_EQ(lefts, c.lefts);
+    }
+}
+
+TEST_F(UiTest, GroupsComingAndGoingAreLaidOutParentsFirst) {
+    // The inner column is made before the row that sizes it, then moved under it: in one frame
+    // the row sizes it and it lays out its children with that size.
+    auto* canvas = MakeCanvas();
+    auto* column = MakeNode(canvas, "Column", {0, 0}, {10, 10});
+    auto* inner = column->AddComponent<engine::VerticalLayoutGroup>();
+    inner->childControlWidth = inner->childForceExpandWidth = true;
+    MakeImage(column, "Cell", {0, 0}, {10, 30});
+    auto* row = MakeNode(canvas, "Row", {0, 0}, {300, 100});
+    auto* outer = row->AddComponent<engine::HorizontalLayoutGroup>();
+    outer->childControlWidth = outer->childForceExpandWidth = true;
+    Engine().StepFrames(1);
+    column->SetParent(row, false);
+    Engine().StepFrames(1);
+    EXPECT_NEAR(column->Rect().Size().x, 300, 0.01f);
+    EXPECT_NEAR(column->Child(0)->Rect().Size().x, 300, 0.01f) << "the column laid out after the row sized it";
+
+    // A disabled group leaves its children alone; enabled again, it lays them out.
+    outer->SetEnabled(false);
+    MakeImage(row, "Late", {0, 0}, {40, 40});
+    Engine().StepFrames(1);
+    EXPECT_NEAR(row->Child(1)->Rect().Size().x, 40, 0.01f);
+    outer->SetEnabled(true);
+    Engine().StepFrames(1);
+    EXPECT_NEAR(row->Child(1)->Rect().Size().x, 150, 0.01f);
+    // So does one whose object was inactive while its children changed.
+    row->SetActive(false);
+    MakeImage(row, "Later", {0, 0}, {40, 40});
+    row->SetActive(true);
+    Engine().StepFrames(1);
+    EXPECT_NEAR(row->Child(2)->Rect().Size().x, 100, 0.01f);
 }
 
 TEST_F(UiTest, TextPreferredSizeDrivesAControlledRow) {

@@ -277,6 +277,22 @@ TEST_F(RestingFrameTest, AComponentWithItsOwnUpdateKeepsFramesRunningUnlessItAsk
     EXPECT_GE(asking->updates, 5);
     EXPECT_LE(asking->updates, 12);
     EXPECT_TRUE(pacer.Resting());
+    engine::Object::DestroyImmediate(asking);
+
+    // The other ways a component stops running let the loop rest too.
+    const std::pair<const char*, std::function<void(Counter&)>> stops[] = {
+        {"disabled", [](Counter& c) { c.SetEnabled(false); }},
+        {"its object deactivated", [](Counter& c) { c.gameObject()->SetActive(false); }},
+    };
+    for (const auto& [what, stop] : stops) {
+        SCOPED_TRACE(what);
+        auto* counter = MakeNode(canvas, what, {0, 0}, {10, 10})->AddComponent<Counter>();
+        window->RunUntil(pacer, Now() + 1);
+        EXPECT_GE(counter->updates, 59);
+        stop(*counter);
+        window->RunUntil(pacer, Now() + 0.5);
+        EXPECT_TRUE(pacer.Resting());
+    }
 }
 
 TEST_F(RestingFrameTest, AnotherThreadWakesTheRestingLoopAtOnce) {
