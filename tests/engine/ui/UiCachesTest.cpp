@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Layout.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
