@@ -8,6 +8,10 @@
 #include "framework/helpers/JsonExtensions.h"
 #include "tests/fuzz/FuzzSupport.h"
 
+namespace {
+constexpr size_t kWriterBytes = 1024;
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::QuietLog();
     using framework::JsonExtensions;
@@ -26,9 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         JsonExtensions::ToJson(*object, true, true);
         JsonExtensions::ToJson(*object, false, false);
     }
-    // The writers take any bytes a caller puts in a value.
-    JsonExtensions::ToJson(nlohmann::ordered_json{{"text", text}}, true, true);
-    JsonExtensions::ToJson(std::map<std::string, std::string>{{text, text}});
+    // The writers take any bytes a caller puts in a value. Their escaping works byte by byte, so
+    // a short piece of the input finds what the whole would; writing all of a large input three
+    // times cost several times its parse.
+    const std::string piece = text.substr(0, kWriterBytes);
+    JsonExtensions::ToJson(nlohmann::ordered_json{{"text", piece}}, true, true);
+    JsonExtensions::ToJson(std::map<std::string, std::string>{{piece, piece}});
     if (const auto array = JsonExtensions::DecodeArrayJosn(text)) {
         for (const auto& value : *array) JsonExtensions::ToInteger(value, 0, 100);
         JsonExtensions::ToJson(*array, false, true);
