@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Log.h"
 
 namespace data {
@@ -189,6 +191,8 @@ ordered_json CashAsset::ToJson() const {
     if (!grantedOrders.empty()) j["grantedOrders"] = grantedOrders;
     return j;
 }
+
+std::string CashAsset::ToJsonText() const { return ToJson().dump(); }
 
 bool CashAsset::IsMemberName(const std::string& name) {
     // A record with every member that is written only when set.

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "data/ObjectType.h"
 #include "data/PuzzleItem.h"
@@ -76,7 +76,7 @@ public:
     int& PowerupSlot(ObjectType type);
 
     nlohmann::ordered_json ToJson() const;
-    std::string ToJsonText() const { return ToJson().dump(); }
+    std::string ToJsonText() const;
     // Whether `name` is a member ToJson writes for some record (those written only when set
     // included).
     static bool IsMemberName(const std::string& name);

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Engine.h"
 #include "engine/FileUtil.h"
 #include "engine/Log.h"
@@ -166,6 +168,8 @@ std::optional<std::string> IOHelper::RijndaelDecrypt(const std::string& base64, 
     if (!cipher || cipher->empty() || cipher->size() % 16 != 0) return std::nullopt;
     return RunCipher(*cipher, keyText, false);
 }
+
+std::string IOHelper::SerializeObject(const CashAsset& record) { return Seal(record.ToJson()); }
 
 std::string IOHelper::Seal(nlohmann::ordered_json payload) {
     payload[kDigestMember] = PayloadDigest(payload);

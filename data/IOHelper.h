@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "data/CashAsset.h"
 
 namespace data {
@@ -46,7 +48,7 @@ public:
     // members (damage that hides the digest leaves a name the record does not have).
     static constexpr const char* kDigestMember = "PayloadSha256";
     // The record's compact JSON with the digest member added at the end.
-    static std::string SerializeObject(const CashAsset& record) { return Seal(record.ToJson()); }
+    static std::string SerializeObject(const CashAsset& record);
     // The saved text of any payload object: its compact JSON with the digest member at the end.
     static std::string Seal(nlohmann::ordered_json payload);
     // The Base64 text of the cipher text of `text`.

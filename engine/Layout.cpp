@@ -4,9 +4,12 @@
 #include <cmath>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/LayoutNode.h"
 #include "engine/Log.h"
 #include "engine/TreeChanges.h"
 #include "engine/Resources.h"

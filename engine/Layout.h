@@ -11,34 +11,14 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <vector>
-
-#include <nlohmann/json.hpp>
-
-#include "engine/Math.h"
+#include <string_view>
+#include <utility>
 
 namespace engine {
 
 class GameObject;
 
-struct LayoutComponent {
-    std::string type;
-    nlohmann::json properties;  // the whole component object, "type" included
-};
-
-struct LayoutNode {
-    std::string name;
-    bool active = true;
-    Vector2 anchorMin{0.5f, 0.5f};
-    Vector2 anchorMax{0.5f, 0.5f};
-    Vector2 pivot{0.5f, 0.5f};
-    Vector2 position{};
-    Vector2 size{100.0f, 100.0f};
-    Vector2 scale{1.0f, 1.0f};
-    float rotation = 0.0f;
-    std::vector<LayoutComponent> components;
-    std::vector<std::shared_ptr<const LayoutNode>> children;
-};
+struct LayoutNode;  // engine/LayoutNode.h
 
 class LayoutAsset {
 public:

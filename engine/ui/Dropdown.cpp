@@ -1,5 +1,7 @@
 #include "engine/ui/Dropdown.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

@@ -1,8 +1,11 @@
 #include "engine/ui/PropertyReader.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/TextUtil.h"
 
 namespace engine {
 
@@ -14,6 +17,24 @@ const nlohmann::json* PropertyReader::Value(std::string_view key) const {
     auto it = properties_.find(key);
     if (it == properties_.end() || it->is_null()) return nullptr;
     return &*it;
+}
+
+std::optional<size_t> PropertyReader::EnumIndex(std::string_view key, size_t count,
+                                                const std::function<std::string_view(size_t)>& nameAt) const {
+    const nlohmann::json* v = Value(key);
+    if (!v) return std::nullopt;
+    if (v->is_number_integer()) {
+        const auto i = v->get<long long>();
+        if (i >= 0 && static_cast<size_t>(i) < count) return static_cast<size_t>(i);
+    } else if (v->is_string()) {
+        const std::string& s = v->get_ref<const std::string&>();
+        for (size_t i = 0; i < count; ++i) {
+            const std::string_view n = nameAt(i);
+            if (EqualsIgnoreCaseAscii(n, s)) return i;
+        }
+    }
+    Warn(key, "is not one of the known names");
+    return std::nullopt;
 }
 
 bool PropertyReader::Has(std::string_view key) const { return Value(key) != nullptr; }

@@ -2,18 +2,16 @@
 // Reads a component's layout properties defensively: a missing key keeps the default, a value of
 // the wrong type is logged (naming the component and key) and keeps the default.
 // Colours are "#RRGGBB", "#RRGGBBAA" or an array [r, g, b] / [r, g, b, a] of 0-1 numbers.
-#include <algorithm>
-#include <cctype>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/Math.h"
-#include "engine/TextUtil.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
@@ -49,30 +47,14 @@ public:
     void Warn(std::string_view key, std::string_view problem) const;
 
 private:
-    template <typename F>
-    std::optional<size_t> EnumIndex(std::string_view key, size_t count, F nameAt) const;
+    // The index named (case-insensitive) or numbered by the value at `key` among `count` names,
+    // `nameAt(i)` giving each; logged and nothing when it is none of them.
+    std::optional<size_t> EnumIndex(std::string_view key, size_t count,
+                                    const std::function<std::string_view(size_t)>& nameAt) const;
     const nlohmann::json* Value(std::string_view key) const;
 
     const nlohmann::json& properties_;
     const Component& owner_;
 };
-
-template <typename F>
-std::optional<size_t> PropertyReader::EnumIndex(std::string_view key, size_t count, F nameAt) const {
-    const nlohmann::json* v = Value(key);
-    if (!v) return std::nullopt;
-    if (v->is_number_integer()) {
-        const auto i = v->get<long long>();
-        if (i >= 0 && static_cast<size_t>(i) < count) return static_cast<size_t>(i);
-    } else if (v->is_string()) {
-        const std::string& s = v->get_ref<const std::string&>();
-        for (size_t i = 0; i < count; ++i) {
-            const std::string_view n = nameAt(i);
-            if (EqualsIgnoreCaseAscii(n, s)) return i;
-        }
-    }
-    Warn(key, "is not one of the known names");
-    return std::nullopt;
-}
 
 }  // namespace engine

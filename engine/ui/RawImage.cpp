@@ -1,5 +1,7 @@
 #include "engine/ui/RawImage.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PropertyReader.h"

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/LayoutNode.h"
+
 namespace framework {
 
 SubPool::SubPool(engine::GameObject* parent, std::shared_ptr<const engine::LayoutAsset> prefab)
     : m_parent(parent), m_prefab(std::move(prefab)) {}
+
+const std::string& SubPool::Name() const { return m_prefab->Root().name; }
 
 engine::GameObject* SubPool::Spawn() {
     engine::GameObject* go = nullptr;

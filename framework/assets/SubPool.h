@@ -15,7 +15,7 @@ class SubPool {
 public:
     SubPool(engine::GameObject* parent, std::shared_ptr<const engine::LayoutAsset> prefab);
 
-    const std::string& Name() const { return m_prefab->Root().name; }
+    const std::string& Name() const;
     // The first free copy (or a new one), activated and sent "OnSpawn".
     engine::GameObject* Spawn();
     // Sends "OnUnspawn" and deactivates, when this pool made go.

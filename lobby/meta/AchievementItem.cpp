@@ -1,7 +1,5 @@
 #include "lobby/meta/AchievementItem.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/GameObject.h"
 #include "engine/ui/PropertyReader.h"
 

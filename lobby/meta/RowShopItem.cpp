@@ -1,7 +1,5 @@
 #include "lobby/meta/RowShopItem.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PropertyReader.h"

@@ -1,7 +1,5 @@
 #include "lobby/meta/ShopChoose.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/tween/Tweens.h"

@@ -1,7 +1,5 @@
 #include "lobby/widgets/CenterOnChild.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/RectTransform.h"

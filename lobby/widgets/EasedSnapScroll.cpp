@@ -1,7 +1,5 @@
 #include "lobby/widgets/EasedSnapScroll.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/FrameDemand.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"

@@ -1,7 +1,5 @@
 #include "lobby/widgets/HorizontalCenterOnChild.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"

@@ -1,7 +1,5 @@
 #include "modes/devscenes/AStarTest.h"
 
-#include <nlohmann/json.hpp>
-
 #include "data/RecordManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

@@ -1,7 +1,5 @@
 #include "modes/devscenes/CubeTest.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/input/Input.h"

@@ -1,7 +1,5 @@
 #include "modes/gamblepoker/GamblePokerModeUI.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "framework/helpers/StringHelper.h"

@@ -3,8 +3,6 @@
 #include <cstdlib>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/tween/Tweens.h"
 #include "engine/ui/PropertyReader.h"
 #include "framework/managers/Debuger.h"

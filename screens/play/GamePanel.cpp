@@ -1,5 +1,7 @@
 #include "screens/play/GamePanel.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/rules/GameCoreFactory.h"
 #include "core/views/CardPageBuildPos.h"
 #include "core/views/LC_CardBase.h"

@@ -1,7 +1,5 @@
 #include "screens/play/PlayScreenHooks.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/Engine.h"
 
 namespace screens {

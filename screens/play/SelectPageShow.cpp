@@ -1,5 +1,7 @@
 #include "screens/play/SelectPageShow.h"
 
+#include <nlohmann/json.hpp>
+
 #include "data/RecordManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"

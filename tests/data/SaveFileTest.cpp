@@ -7,6 +7,8 @@
 #include <optional>
 #include <regex>
 
+#include <nlohmann/json.hpp>
+
 #include "data/IOHelper.h"
 #include "engine/FileUtil.h"
 #include "engine/Seams.h"

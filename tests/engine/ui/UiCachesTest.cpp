@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Layout.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
