@@ -123,7 +123,6 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
-    bool wantsStart_ = true;
     bool everyFrame_ = true;  // false: it asks for the frames it needs (AsksForItsFrames)
 };
 
