@@ -23,8 +23,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -145,7 +143,7 @@ public:
         static uint64_t cachedSerial = 0;
         static T* cached = nullptr;
         if (cachedSerial != engine->serial_) {
-            std::shared_ptr<void>& slot = engine->locals_[std::type_index(typeid(T))];
+            std::shared_ptr<void>& slot = engine->locals_[&LocalKey<T>::tag];
             if (!slot) slot = std::make_shared<T>();
             cached = static_cast<T*>(slot.get());
             cachedSerial = engine->serial_;
@@ -230,7 +228,14 @@ private:
     EngineOptions options_;
     uint64_t serial_;  // 1 for the process's first engine, then counting up
     // Declared first so that it goes last: objects destroyed with the engine may still read it.
-    std::unordered_map<std::type_index, std::shared_ptr<void>> locals_;
+    // Keyed by the address of a tag per type, not by its type_info: with clang, type_info of two
+    // types of one name in different files' unnamed namespaces compare equal, and their states
+    // would share one slot.
+    template <typename T>
+    struct LocalKey {
+        static constexpr char tag = 0;
+    };
+    std::unordered_map<const void*, std::shared_ptr<void>> locals_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<VirtualClock> virtual_;
     double clockStart_ = 0;

@@ -82,7 +82,8 @@ void* SmallObjectPool::Allocate(std::size_t size) {
 void SmallObjectPool::Free(void* block, std::size_t size) noexcept {
     if (!block) return;
     if (!kPooled || size > kLargest) {
-        ::operator delete(block, size);
+        // Unsized on purpose: clang before 16 leaves sized deallocation off by default.
+        ::operator delete(block);
         return;
     }
     ThePools().Give(block, SizeClass(size));

@@ -17,6 +17,8 @@
 #include "engine/render/SpriteCatalogue.h"
 #include "tests/support/TestEngine.h"
 
+double& OtherFilesCounterShare();
+
 namespace {
 
 struct Counter {
@@ -39,6 +41,15 @@ TEST(EngineLocal, KeepsItsValueForTheEngineAndStartsFreshInTheNext) {
         engine::Engine::Local<Counter>().value = 7;
         EXPECT_EQ(engine::Engine::Local<Counter>().value, 7);
     }
+}
+
+// Each file's unnamed namespace holds its own `Counter`; each keeps its own state.
+TEST(EngineLocal, TypesOfOneNameInTwoFilesKeepApartStates) {
+    engine::Engine running(Headless());
+    engine::Engine::Local<Counter>().value = 41;
+    EXPECT_EQ(OtherFilesCounterShare(), 0.25);
+    OtherFilesCounterShare() = 0.5;
+    EXPECT_EQ(engine::Engine::Local<Counter>().value, 41);
 }
 
 TEST(EngineLocal, OutsideAnEngineOneDetachedInstanceServes) {
