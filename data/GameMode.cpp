@@ -6,7 +6,7 @@
 namespace data {
 
 namespace {
-constexpr std::array<std::string_view, 23> kNames = {
+constexpr std::array<std::string_view, 23> kGameModeNames = {
     "Classic",   "Liberty",    "ViralCollapse", "WestCowboy",  "FireworksCity", "GoldenBridge",
     "DiamondsPark", "YosemitePark", "Vegas",    "Hollywood",   "NiagaraFall",   "SwampMaze",
     "OpenChest", "SlotsCell",  "WhacaMole",     "FlyToSky",    "BombMode",      "GoldenApple",
@@ -15,17 +15,17 @@ constexpr std::array<std::string_view, 23> kNames = {
 
 std::string GameModeName(GameMode mode) {
     const int v = static_cast<int>(mode);
-    if (v >= 0 && v < static_cast<int>(kNames.size())) return std::string(kNames[v]);
+    if (v >= 0 && v < static_cast<int>(kGameModeNames.size())) return std::string(kGameModeNames[v]);
     return std::to_string(v);
 }
 
 std::optional<GameMode> ParseGameMode(std::string_view text) {
-    for (size_t i = 0; i < kNames.size(); ++i)
-        if (kNames[i] == text) return static_cast<GameMode>(i);
+    for (size_t i = 0; i < kGameModeNames.size(); ++i)
+        if (kGameModeNames[i] == text) return static_cast<GameMode>(i);
     int value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec == std::errc() && end == text.data() + text.size() && !text.empty() && value >= 0 &&
-        value < static_cast<int>(kNames.size()))
+        value < static_cast<int>(kGameModeNames.size()))
         return static_cast<GameMode>(value);
     return std::nullopt;
 }

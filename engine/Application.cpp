@@ -26,7 +26,7 @@ struct AppState {
 };
 // Held per engine (each engine configures it with its data folder); a new engine starts with the
 // screen allowed to sleep.
-AppState& State() { return Engine::Local<AppState>(); }
+AppState& TheApp() { return Engine::Local<AppState>(); }
 
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
@@ -58,7 +58,7 @@ void SpawnOpener(const std::string& url) {
 }  // namespace
 
 void Application::Configure(const std::filesystem::path& dataDir, bool headless) {
-    auto& s = State();
+    auto& s = TheApp();
     s.configured = true;
     s.dataDir = dataDir.empty() ? DataFolder::DefaultPath().value_or(std::filesystem::path()) : dataDir;
     s.headless = headless;
@@ -70,12 +70,12 @@ void Application::Configure(const std::filesystem::path& dataDir, bool headless)
 }
 
 const std::filesystem::path& Application::PersistentDataPath() {
-    auto& s = State();
+    auto& s = TheApp();
     if (s.dataDir.empty() && !s.configured) Configure({}, s.headless);
     return s.dataDir;
 }
 
-bool Application::IsHeadless() { return State().headless; }
+bool Application::IsHeadless() { return TheApp().headless; }
 
 void Application::Quit() {
     if (Engine* e = Engine::TryCurrent()) e->RequestQuit();
@@ -86,8 +86,8 @@ bool Application::IsQuitRequested() {
     return e && e->QuitRequested();
 }
 
-void Application::SetKeepScreenOn(bool keepOn) { State().keepScreenOn = keepOn; }
-bool Application::KeepScreenOn() { return State().keepScreenOn; }
+void Application::SetKeepScreenOn(bool keepOn) { TheApp().keepScreenOn = keepOn; }
+bool Application::KeepScreenOn() { return TheApp().keepScreenOn; }
 
 bool Application::IsSafeUrl(const std::string& url) {
     if (url.empty() || url.size() > 2048) return false;
@@ -101,7 +101,7 @@ bool Application::OpenURL(const std::string& url) {
         Log::Warning("Refused to open a link that is not https, mailto or a store link");
         return false;
     }
-    auto& s = State();
+    auto& s = TheApp();
     if (const auto& opener = Seams::Current().urlOpener) {
         opener(url);
     } else if (s.headless) {

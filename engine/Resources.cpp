@@ -17,14 +17,13 @@ namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
-std::string Lower(std::string_view s) { return ToLowerAscii(s); }
 
 struct LoaderEntry {
     std::vector<std::string> extensions;
     Resources::Loader loader;
 };
 
-struct State {
+struct ResourcesState {
     fs::path root;
     // lower-case path without extension -> files (with their lower-case extension)
     std::unordered_map<std::string, std::vector<std::pair<std::string, fs::path>>> index;
@@ -34,7 +33,7 @@ struct State {
 };
 
 // Held per engine: a new engine reads its own resource folder and starts with nothing loaded.
-State& S() { return Engine::Local<State>(); }
+ResourcesState& TheResources() { return Engine::Local<ResourcesState>(); }
 
 // The loader of each asset type, registered once for the process (like the component types).
 std::map<std::type_index, LoaderEntry>& Loaders() {
@@ -44,7 +43,7 @@ std::map<std::type_index, LoaderEntry>& Loaders() {
 
 // A file's own path under the root, links left as they are ("root/" and "root" alike).
 fs::path UnderRoot(const fs::path& file) {
-    const fs::path& root = S().root;
+    const fs::path& root = TheResources().root;
     return file.lexically_relative(root.has_filename() ? root : root.parent_path());
 }
 
@@ -58,7 +57,7 @@ bool LinkStaysUnder(const fs::path& link, const fs::path& canonicalRoot) {
 }
 
 void BuildIndex() {
-    auto& s = S();
+    auto& s = TheResources();
     s.index.clear();
     std::error_code ec;
     if (s.root.empty() || !fs::is_directory(s.root, ec)) return;
@@ -72,22 +71,22 @@ void BuildIndex() {
         }
         // Named by its own place under the root, never by where a link leads.
         const fs::path rel = UnderRoot(it->path());
-        std::string ext = Lower(rel.extension().string());
+        std::string ext = ToLowerAscii(rel.extension().string());
         fs::path stem = rel;
         stem.replace_extension();
-        s.index[Lower(stem.generic_string())].emplace_back(ext, it->path());
+        s.index[ToLowerAscii(stem.generic_string())].emplace_back(ext, it->path());
     }
 }
 
 std::string Normalise(std::string_view path) {
-    std::string p = Lower(path);
+    std::string p = ToLowerAscii(path);
     std::replace(p.begin(), p.end(), '\\', '/');
     while (!p.empty() && p.front() == '/') p.erase(p.begin());
     return p;
 }
 
 void ReportMissing(std::type_index type, const std::string& key, std::string_view path) {
-    if (S().reportedMissing.insert({type, key}).second)
+    if (TheResources().reportedMissing.insert({type, key}).second)
         Log::Warning("Resource not found: " + std::string(path));
 }
 
@@ -114,7 +113,7 @@ void RegisterBuiltIns() {
 
 void Resources::SetRoot(const fs::path& root) {
     RegisterBuiltIns();
-    auto& s = S();
+    auto& s = TheResources();
     if (!root.empty()) s.root = root;
     else if (const char* env = std::getenv("QUINDLE_RESOURCES"); env && *env) s.root = env;
     else s.root = QUINDLE_RESOURCE_DIR;
@@ -124,10 +123,10 @@ void Resources::SetRoot(const fs::path& root) {
     BuildIndex();
 }
 
-const fs::path& Resources::Root() { return S().root; }
+const fs::path& Resources::Root() { return TheResources().root; }
 
 std::optional<fs::path> Resources::Resolve(std::string_view path, const std::vector<std::string>& extensions) {
-    auto& s = S();
+    auto& s = TheResources();
     std::string key = Normalise(path);
     auto it = s.index.find(key);
     if (it == s.index.end()) {
@@ -153,9 +152,9 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
     std::vector<std::string> out;
     const std::string prefix = Normalise(folder);
     // The index keeps extensions with their dot; "json" and ".json" ask for the same files.
-    std::string ext = Lower(extension);
+    std::string ext = ToLowerAscii(extension);
     if (!ext.empty() && ext.front() != '.') ext.insert(ext.begin(), '.');
-    for (const auto& [key, files] : S().index) {
+    for (const auto& [key, files] : TheResources().index) {
         if (!prefix.empty() && key.rfind(prefix + "/", 0) != 0) continue;
         for (const auto& [e, file] : files) {
             if (e != ext) continue;
@@ -170,7 +169,7 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
 
 std::shared_ptr<const void> Resources::LoadAny(std::type_index type, std::string_view path) {
     RegisterBuiltIns();
-    auto& s = S();
+    auto& s = TheResources();
     const std::string key = Normalise(path);
     if (auto it = s.cache.find({type, key}); it != s.cache.end()) return it->second;
     auto loaderIt = Loaders().find(type);
@@ -202,7 +201,7 @@ std::shared_ptr<const LayoutAsset> Resources::LoadLayout(std::string_view path) 
 void Resources::UnloadUnusedAssets() {
     // An asset nobody else holds is referenced by the cache's own entries only. Failed loads
     // (null entries) stay, so that they are not reported again.
-    auto& s = S();
+    auto& s = TheResources();
     std::map<const void*, std::pair<long, long>> seen;  // asset -> (entries of ours, use count)
     for (auto* m : {&s.cache, &s.fileCache})
         for (const auto& [k, asset] : *m)
@@ -220,9 +219,9 @@ void Resources::UnloadUnusedAssets() {
 }
 
 void Resources::ClearCache() {
-    S().cache.clear();
-    S().fileCache.clear();
-    S().reportedMissing.clear();
+    TheResources().cache.clear();
+    TheResources().fileCache.clear();
+    TheResources().reportedMissing.clear();
 }
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 
 namespace host {
 namespace {
-constexpr const char* kTag = "googleIap";
+constexpr const char* kDesktopBillingTag = "googleIap";
 constexpr size_t kMaxProducts = 64;
 constexpr size_t kMaxText = 200;
 
@@ -67,7 +67,7 @@ void DesktopBilling::InitGoogleIAP(const HostArgs& args) {
 }
 
 void DesktopBilling::Reply(int code, const std::string& product, const std::string& token) {
-    nlohmann::json message{{"tag", kTag}, {"code", code}, {"data", product}};
+    nlohmann::json message{{"tag", kDesktopBillingTag}, {"code", code}, {"data", product}};
     if (!token.empty()) message["token"] = token;
     HostInbox::PostInbox(message.dump());
 }

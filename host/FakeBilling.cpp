@@ -2,7 +2,7 @@
 
 namespace host {
 namespace {
-constexpr const char* kTag = "googleIap";
+constexpr const char* kFakeBillingTag = "googleIap";
 }
 
 FakeBilling::FakeBilling() {
@@ -13,7 +13,7 @@ FakeBilling::FakeBilling() {
 }
 
 void FakeBilling::SendUnsolicited(const std::string& productId, FakeTiming timing) {
-    SendInbox(InboxText(kTag, 1, productId), timing);
+    SendInbox(InboxText(kFakeBillingTag, 1, productId), timing);
 }
 
 void FakeBilling::AnswerPay(const std::string& product) {
@@ -23,15 +23,15 @@ void FakeBilling::AnswerPay(const std::string& product) {
         script_.pop_front();
     }
     switch (reply.outcome) {
-        case Outcome::Success: SendInbox(InboxText(kTag, 1, product), reply.timing); break;
-        case Outcome::Cancel: SendInbox(InboxText(kTag, kCancelCode, product), reply.timing); break;
-        case Outcome::Failure: SendInbox(InboxText(kTag, kFailureCode, product), reply.timing); break;
+        case Outcome::Success: SendInbox(InboxText(kFakeBillingTag, 1, product), reply.timing); break;
+        case Outcome::Cancel: SendInbox(InboxText(kFakeBillingTag, kCancelCode, product), reply.timing); break;
+        case Outcome::Failure: SendInbox(InboxText(kFakeBillingTag, kFailureCode, product), reply.timing); break;
         case Outcome::Never: break;
         case Outcome::Twice:
-            SendInbox(InboxText(kTag, 1, product), reply.timing);
-            SendInbox(InboxText(kTag, 1, product), reply.timing);
+            SendInbox(InboxText(kFakeBillingTag, 1, product), reply.timing);
+            SendInbox(InboxText(kFakeBillingTag, 1, product), reply.timing);
             break;
-        case Outcome::OtherProduct: SendInbox(InboxText(kTag, 1, reply.otherProduct), reply.timing); break;
+        case Outcome::OtherProduct: SendInbox(InboxText(kFakeBillingTag, 1, reply.otherProduct), reply.timing); break;
         case Outcome::Malformed: SendInbox("{\"tag\":\"googleIap\",\"code\":1,\"data\":", reply.timing); break;
     }
 }

@@ -153,7 +153,7 @@ void RegisterBinders() {
 }
 
 // The stored tutorial step once the tutorial is over.
-constexpr int kGuideFinished = 7;
+constexpr int kGuideStepFinished = 7;
 
 void ServeTheRoundCore() {
     core::CoreServices::SetPlayScreenProvider([]() -> const engine::Component* { return GamePanel::instance.Get(); });
@@ -163,7 +163,7 @@ void ServeTheRoundCore() {
     // Without a tutorial built nothing waits for it: the step counts as finished.
     core::CoreServices::SetGuideIndexProvider([] {
         const auto& guide = PlayScreenHooks::Get().guide;
-        return guide ? guide->GuideIndex() : kGuideFinished;
+        return guide ? guide->GuideIndex() : kGuideStepFinished;
     });
 }
 }  // namespace

@@ -12,7 +12,7 @@
 namespace services {
 namespace {
 using framework::SchudleManger;
-constexpr float kRewardDelaySeconds = 0.1f;
+constexpr float kEarnRewardDelaySeconds = 0.1f;
 constexpr float kNextVideoDelaySeconds = 1.0f;
 constexpr int kRewardChips = 1;
 
@@ -65,7 +65,7 @@ void AdEarnUICtrl::OnWatchAdClick() {
 void AdEarnUICtrl::OnVideoResult(bool isReward) {
     auto& scheduler = *SchudleManger::Instance();
     if (isReward)
-        scheduler.Schudle(SchudleManger::Action::Bind(this, &AdEarnUICtrl::GrantOneChip), kRewardDelaySeconds);
+        scheduler.Schudle(SchudleManger::Action::Bind(this, &AdEarnUICtrl::GrantOneChip), kEarnRewardDelaySeconds);
     scheduler.Schudle(SchudleManger::Action::Bind(this, &AdEarnUICtrl::CheckAgain), kNextVideoDelaySeconds);
 }
 

@@ -8,7 +8,7 @@
 
 namespace services {
 namespace {
-constexpr float kRewardDelaySeconds = 0.5f;
+constexpr float kAdRewardDelaySeconds = 0.5f;
 GoogleAdMobController& Controller() { return *GoogleAdMobController::Instance(); }
 }  // namespace
 
@@ -46,7 +46,7 @@ void GoogleAdsStrategy::PlayVideoAD(VideoCallback callBack) {
         // Granted from the scheduler's frame step, never from inside the ad client's event.
         framework::SchudleManger::Instance()->Schudle(
             framework::SchudleManger::Action::Lambda([callBack] { framework::SomeExtend::MyInvoke(callBack, true); }),
-            kRewardDelaySeconds);
+            kAdRewardDelaySeconds);
     });
 }
 

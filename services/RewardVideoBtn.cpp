@@ -10,7 +10,7 @@
 
 namespace services {
 namespace {
-constexpr float kRewardDelaySeconds = 0.1f;
+constexpr float kVideoRewardDelaySeconds = 0.1f;
 // After a reward the load check runs on the next frame (31 is past the 30 s mark).
 constexpr float kLoadCheckAfterReward = 31.0f;
 constexpr float kLoadCheckRestart = -30.0f;
@@ -67,7 +67,7 @@ void RewardVideoBtn::OnWatchClick() {
 void RewardVideoBtn::OnVideoResult(bool isReward) {
     if (!isReward) return;
     framework::SchudleManger::Instance()->Schudle(
-        framework::SchudleManger::Action::Bind(this, &RewardVideoBtn::AfterReward), kRewardDelaySeconds);
+        framework::SchudleManger::Action::Bind(this, &RewardVideoBtn::AfterReward), kVideoRewardDelaySeconds);
 }
 
 void RewardVideoBtn::AfterReward() {

@@ -30,7 +30,7 @@ void CreateBallController::CrateBalls(ChannelBall& balls) {
 }
 
 namespace {
-bool Contains(const std::vector<int>& list, int value) {
+bool HasBall(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 }  // namespace
@@ -48,7 +48,7 @@ std::vector<int> CreateBallController::CreateSystemCallNumber(int count) {
     AppendNumbersForRange(1, kBallSlots, kHighestBall, true, anyColumn);
     for (int number : anyColumn) {
         if (static_cast<int>(balls.size()) >= count) break;
-        if (!Contains(balls, number)) balls.push_back(number);
+        if (!HasBall(balls, number)) balls.push_back(number);
     }
     SomeExtend::RandomConfuse(balls, 0);
     SomeExtend::RandomConfuse(balls, 0);

@@ -15,7 +15,7 @@ constexpr uint64_t kKeepFrames = 120;    // a run unused this long may be droppe
 constexpr size_t kPartBudgetBytes = size_t{64} << 20;  // prepared parts kept before unused ones are dropped
 constexpr uint64_t kRunIdBit = uint64_t{1} << 63;      // prepared parts of text runs, apart from pictures'
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint8_t ChannelByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 Color Greyed(Color c) {
     const float lum = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
@@ -83,7 +83,7 @@ void DrawListPainter::Paint(const DrawList& list) {
     const size_t first = partTarget_ ? PaintBackdrop(list) : 0;
     if (first == 0) {
         const Color c = list.clearColor;
-        SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);
+        SDL_SetRenderDrawColor(renderer_, ChannelByte(c.r), ChannelByte(c.g), ChannelByte(c.b), 255);
         SDL_RenderClear(renderer_);
     }
     for (size_t i = first; i < list.items.size(); ++i) {
@@ -270,7 +270,7 @@ bool DrawListPainter::BuildBackdrop(const DrawList& list, size_t count) {
     SDL_Surface* backdrop = SDL_CreateRGBSurfaceWithFormat(0, target->w, target->h, 32, target->format->format);
     if (!backdrop) return false;
     const Color c = list.clearColor;
-    SDL_FillRect(backdrop, nullptr, SDL_MapRGB(backdrop->format, ToByte(c.r), ToByte(c.g), ToByte(c.b)));
+    SDL_FillRect(backdrop, nullptr, SDL_MapRGB(backdrop->format, ChannelByte(c.r), ChannelByte(c.g), ChannelByte(c.b)));
     // The layers as parts onto the backdrop; one the renderer would have to draw spoils it.
     partTarget_ = backdrop;
     rendererDrew_ = false;
@@ -364,7 +364,7 @@ void DrawListPainter::BlitPart(const Part& part, int x, int y, uint8_t alpha) {
 
 void DrawListPainter::Submit(const QuadMesh& mesh, SDL_Texture* texture, Color color, const PixelSource* source) {
     if (mesh.indices.empty()) return;
-    const SDL_Color tint{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    const SDL_Color tint{ChannelByte(color.r), ChannelByte(color.g), ChannelByte(color.b), ChannelByte(color.a)};
     if (SubmitRects(mesh, texture, tint, source)) return;
     rendererDrew_ = true;
     vertices_.clear();

@@ -1,11 +1,11 @@
 #include "engine/render/QuadGeometry.h"
 
+#include "engine/Math.h"
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
 namespace {
-constexpr float kPi = 3.14159265358979323846f;
 
 // A local rectangle (x0,y0)-(x1,y1) showing the texture's (u0,v0)-(u1,v1); v grows downwards.
 void AddRect(const QuadFrame& f, float x0, float y0, float x1, float y1, float u0, float vBottom, float u1, float vTop,

@@ -17,15 +17,14 @@ namespace engine {
 namespace {
 using Json = nlohmann::ordered_json;  // document order, so "like" sees earlier entries
 
-struct State {
+struct CatalogueState {
     std::map<std::string, SpriteDef> defs;        // exact name
     std::map<std::string, std::string> lowered;   // lower-case name -> exact name
     bool loaded = false;
 };
 // Held per engine: each engine reads the catalogue of its own resource folder.
-State& S() { return Engine::Local<State>(); }
+CatalogueState& TheCatalogue() { return Engine::Local<CatalogueState>(); }
 
-std::string Lower(std::string_view s) { return ToLowerAscii(s); }
 
 // A number a float can hold (a larger double would not convert).
 bool FitsFloat(const Json& value) {
@@ -297,8 +296,8 @@ std::optional<SpriteDef> ParseEntry(const std::string& name, const Json& entry, 
 }
 
 void AddDef(SpriteDef def) {
-    auto& s = S();
-    s.lowered[Lower(def.name)] = def.name;
+    auto& s = TheCatalogue();
+    s.lowered[ToLowerAscii(def.name)] = def.name;
     s.defs[def.name] = std::move(def);
 }
 }  // namespace
@@ -357,7 +356,7 @@ int ParseEntries(const PendingEntries& entries) {
 }  // namespace
 
 int SpriteCatalogue::AddDocument(std::string_view json, std::string_view origin) {
-    S().loaded = true;  // what was added is the catalogue now; no lazy Load() replaces it
+    TheCatalogue().loaded = true;  // what was added is the catalogue now; no lazy Load() replaces it
     PendingEntries entries;
     if (!CollectEntries(json, origin, entries)) return 0;
     return ParseEntries(entries);
@@ -365,7 +364,7 @@ int SpriteCatalogue::AddDocument(std::string_view json, std::string_view origin)
 
 void SpriteCatalogue::Load() {
     Clear();
-    S().loaded = true;
+    TheCatalogue().loaded = true;
     PendingEntries entries;
     for (const std::string& path : Resources::List("Sprites", ".json"))
         if (auto text = Resources::LoadText(path)) CollectEntries(text->Text(), path, entries);
@@ -373,23 +372,23 @@ void SpriteCatalogue::Load() {
 }
 
 void SpriteCatalogue::Clear() {
-    S().defs.clear();
-    S().lowered.clear();
-    S().loaded = false;
+    TheCatalogue().defs.clear();
+    TheCatalogue().lowered.clear();
+    TheCatalogue().loaded = false;
 }
 
-bool SpriteCatalogue::Loaded() { return S().loaded; }
+bool SpriteCatalogue::Loaded() { return TheCatalogue().loaded; }
 
 const SpriteDef* SpriteCatalogue::Find(std::string_view name) {
-    auto& s = S();
+    auto& s = TheCatalogue();
     if (auto it = s.defs.find(std::string(name)); it != s.defs.end()) return &it->second;
-    if (auto it = s.lowered.find(Lower(name)); it != s.lowered.end()) return &s.defs.at(it->second);
+    if (auto it = s.lowered.find(ToLowerAscii(name)); it != s.lowered.end()) return &s.defs.at(it->second);
     return nullptr;
 }
 
 std::vector<std::string> SpriteCatalogue::Names() {
     std::vector<std::string> out;
-    for (const auto& [name, def] : S().defs) out.push_back(name);
+    for (const auto& [name, def] : TheCatalogue().defs) out.push_back(name);
     return out;
 }
 

@@ -16,13 +16,12 @@
 
 namespace engine {
 namespace {
-struct State {
+struct PicturesState {
     std::unordered_map<std::string, std::shared_ptr<const SpritePicture>> pictures;  // by lower-case name
 };
 // Held per engine, like the catalogue the pictures are drawn from.
-State& S() { return Engine::Local<State>(); }
+PicturesState& ThePictures() { return Engine::Local<PicturesState>(); }
 
-std::string Lower(std::string_view s) { return ToLowerAscii(s); }
 
 std::optional<RgbaImage> LoadPng(const std::filesystem::path& file) {
     SDL_Surface* loaded = IMG_Load(file.c_str());
@@ -76,8 +75,8 @@ std::shared_ptr<SpritePicture> MakePicture(std::string_view name) {
 
 std::shared_ptr<const SpritePicture> SpritePictures::Get(std::string_view name) {
     if (!SpriteCatalogue::Loaded()) SpriteCatalogue::Load();
-    auto& pictures = S().pictures;
-    const std::string key = Lower(name);
+    auto& pictures = ThePictures().pictures;
+    const std::string key = ToLowerAscii(name);
     if (auto it = pictures.find(key); it != pictures.end()) return it->second;
     std::shared_ptr<const SpritePicture> picture = MakePicture(name);
     pictures[key] = picture;
@@ -96,7 +95,7 @@ std::optional<Vector2> SpritePictures::NativeSize(std::string_view name) {
 }
 
 void SpritePictures::Reset() {
-    S().pictures.clear();
+    ThePictures().pictures.clear();
     SpriteCatalogue::Clear();
     Image::ForgetNativeSizes();
 }

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/Math.h"
 #include "engine/render/FontLibrary.h"
 
 namespace engine {
 namespace {
-constexpr float kPi = 3.14159265358979323846f;
 
 float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
 

@@ -1,5 +1,6 @@
 #include "engine/tween/Ease.h"
 
+#include "engine/Math.h"
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -8,7 +9,6 @@
 namespace engine {
 namespace {
 
-constexpr float kPi = 3.14159265358979323846f;
 
 float OutBounce(float t) {
     constexpr float n = 7.5625f;

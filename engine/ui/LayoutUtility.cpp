@@ -10,7 +10,7 @@
 
 namespace engine {
 namespace {
-enum class Measure { Min, Preferred, Flexible };
+enum class LayoutMeasure { Min, Preferred, Flexible };
 
 const LayoutElement* ElementOf(const GameObject& go) {
     if (!(UiRoles::OfObject(go) & UiRoles::kLayoutElement)) return nullptr;
@@ -19,27 +19,27 @@ const LayoutElement* ElementOf(const GameObject& go) {
     return nullptr;
 }
 
-float Override(const LayoutElement& e, Measure m, int axis) {
+float Override(const LayoutElement& e, LayoutMeasure m, int axis) {
     switch (m) {
-        case Measure::Min: return axis == 0 ? e.minWidth : e.minHeight;
-        case Measure::Preferred: return axis == 0 ? e.preferredWidth : e.preferredHeight;
-        case Measure::Flexible: return axis == 0 ? e.flexibleWidth : e.flexibleHeight;
+        case LayoutMeasure::Min: return axis == 0 ? e.minWidth : e.minHeight;
+        case LayoutMeasure::Preferred: return axis == 0 ? e.preferredWidth : e.preferredHeight;
+        case LayoutMeasure::Flexible: return axis == 0 ? e.flexibleWidth : e.flexibleHeight;
     }
     return -1;
 }
 
 // The largest value the object's content gives.
-float ContentValue(const GameObject& go, Measure m, int axis) {
+float ContentValue(const GameObject& go, LayoutMeasure m, int axis) {
     float value = 0.0f;
     if (!(UiRoles::OfObject(go) & (UiRoles::kLayoutGroup | UiRoles::kGraphic))) return value;
     for (const auto& c : go.Components()) {
         const uint32_t roles = UiRoles::OfEnabled(*c);
         if (roles & UiRoles::kLayoutGroup) {
             const auto* group = static_cast<const LayoutGroup*>(c.get());
-            value = std::max(value, m == Measure::Min         ? group->MinSize(axis)
-                                    : m == Measure::Preferred ? group->PreferredSize(axis)
+            value = std::max(value, m == LayoutMeasure::Min         ? group->MinSize(axis)
+                                    : m == LayoutMeasure::Preferred ? group->PreferredSize(axis)
                                                               : group->FlexibleSize(axis));
-        } else if ((roles & UiRoles::kGraphic) && m == Measure::Preferred) {
+        } else if ((roles & UiRoles::kGraphic) && m == LayoutMeasure::Preferred) {
             const auto* graphic = static_cast<const Graphic*>(c.get());
             value = std::max(value, axis == 0 ? graphic->PreferredWidth() : graphic->PreferredHeight());
         }
@@ -47,21 +47,21 @@ float ContentValue(const GameObject& go, Measure m, int axis) {
     return value;
 }
 
-float Value(const RectTransform& rect, Measure m, int axis) {
+float MeasureOf(const RectTransform& rect, LayoutMeasure m, int axis) {
     const GameObject& go = *rect.gameObject();
     if (const LayoutElement* e = ElementOf(go); e && Override(*e, m, axis) >= 0) return Override(*e, m, axis);
     return ContentValue(go, m, axis);
 }
 }  // namespace
 
-float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) { return Value(rect, Measure::Min, axis); }
+float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) { return MeasureOf(rect, LayoutMeasure::Min, axis); }
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
-    return std::max(GetMinSize(rect, axis), Value(rect, Measure::Preferred, axis));
+    return std::max(GetMinSize(rect, axis), MeasureOf(rect, LayoutMeasure::Preferred, axis));
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
-    return Value(rect, Measure::Flexible, axis);
+    return MeasureOf(rect, LayoutMeasure::Flexible, axis);
 }
 
 bool LayoutUtility::TakesPart(const RectTransform& rect) {

@@ -7,8 +7,8 @@
 
 namespace engine {
 namespace {
-float Get(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-void Put(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
+float AlongAxis(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
+void SetAlongAxis(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
 }  // namespace
 
 void Scrollbar::SetSize(float s) {
@@ -55,11 +55,11 @@ void Scrollbar::UpdateVisuals() {
     const float movement = value_ * (1.0f - size_);
     Vector2 min{0, 0}, max{1, 1};
     if (Reversed()) {
-        Put(min, axis, 1.0f - movement - size_);
-        Put(max, axis, 1.0f - movement);
+        SetAlongAxis(min, axis, 1.0f - movement - size_);
+        SetAlongAxis(max, axis, 1.0f - movement);
     } else {
-        Put(min, axis, movement);
-        Put(max, axis, movement + size_);
+        SetAlongAxis(min, axis, movement);
+        SetAlongAxis(max, axis, movement + size_);
     }
     handle->SetAnchors(min, max);
 }
@@ -70,10 +70,10 @@ void Scrollbar::UpdateDrag(Vector2 pointer) {
     if (!container) return;
     const int axis = Axis();
     const Rect r = container->LocalRect();
-    const float length = Get(r.Size(), axis) * (1.0f - size_);
+    const float length = AlongAxis(r.Size(), axis) * (1.0f - size_);
     if (length <= 0) return;
     const Vector2 local = container->InverseTransformPoint(pointer) - grabOffset_;
-    const float handleCorner = Get(local, axis) - Get(r.Min(), axis) - Get(r.Size(), axis) * size_ * 0.5f;
+    const float handleCorner = AlongAxis(local, axis) - AlongAxis(r.Min(), axis) - AlongAxis(r.Size(), axis) * size_ * 0.5f;
     float v = handleCorner / length;
     if (Reversed()) v = 1.0f - v;
     SetValue(v);

@@ -6,7 +6,7 @@
 
 namespace framework {
 namespace {
-std::string Trimmed(const std::string& text) {
+std::string TrimmedName(const std::string& text) {
     const size_t start = text.find_first_not_of(" \t\r\n");
     if (start == std::string::npos) return "";
     return text.substr(start, text.find_last_not_of(" \t\r\n") - start + 1);
@@ -27,7 +27,7 @@ engine::GameObject* ObjectPool::Spawn(const std::string& name) {
 
 SubPool* ObjectPool::RegisterNew(const std::string& name) {
     const std::string path =
-        Trimmed(SysDefine::PrefabResourceDirPrefix).empty() ? name : SysDefine::PrefabResourceDirPrefix + "/" + name;
+        TrimmedName(SysDefine::PrefabResourceDirPrefix).empty() ? name : SysDefine::PrefabResourceDirPrefix + "/" + name;
     auto prefab = engine::Resources::LoadLayout(path);
     if (!prefab) {
         engine::Log::Error("ObjectPool: no layout to pool at " + path);

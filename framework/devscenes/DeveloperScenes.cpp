@@ -9,23 +9,23 @@ namespace {
 struct Registered {
     std::vector<DeveloperScenes::Entry> entries;
 };
-std::vector<DeveloperScenes::Entry>& All() { return engine::Engine::Local<Registered>().entries; }
+std::vector<DeveloperScenes::Entry>& Scenes() { return engine::Engine::Local<Registered>().entries; }
 
 // The help lines' names are padded to this column.
 constexpr size_t kNameColumn = 20;
 }  // namespace
 
 void DeveloperScenes::Add(Entry entry) {
-    auto& all = All();
+    auto& all = Scenes();
     auto it = std::find_if(all.begin(), all.end(), [&](const Entry& e) { return e.name == entry.name; });
     if (it != all.end()) *it = std::move(entry);
     else all.push_back(std::move(entry));
 }
 
-const std::vector<DeveloperScenes::Entry>& DeveloperScenes::Entries() { return All(); }
+const std::vector<DeveloperScenes::Entry>& DeveloperScenes::Entries() { return Scenes(); }
 
 const DeveloperScenes::Entry* DeveloperScenes::Find(std::string_view name) {
-    for (const Entry& entry : All())
+    for (const Entry& entry : Scenes())
         if (entry.name == name) return &entry;
     return nullptr;
 }
@@ -42,7 +42,7 @@ bool DeveloperScenes::Load(engine::Engine& engine, const std::string& scene, std
 
 std::string DeveloperScenes::Help() {
     std::string text = "\nDeveloper scenes (--scene NAME):\n";
-    for (const Entry& entry : All()) {
+    for (const Entry& entry : Scenes()) {
         std::string name = entry.name;
         name.resize(std::max(name.size() + 1, kNameColumn), ' ');
         text += "  " + name + entry.help + "\n";

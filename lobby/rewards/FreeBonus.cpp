@@ -25,10 +25,10 @@ namespace {
 struct FreeBonusState {
     float CountDownSecounds = 0.0f;
 };
-FreeBonusState& Kept() { return engine::Engine::Local<FreeBonusState>(); }
+FreeBonusState& KeptFreeBonus() { return engine::Engine::Local<FreeBonusState>(); }
 }  // namespace
 
-float& FreeBonus::CountDownSecounds() { return Kept().CountDownSecounds; }
+float& FreeBonus::CountDownSecounds() { return KeptFreeBonus().CountDownSecounds; }
 
 namespace {
 const std::string kAdyKey = "adyKEUMUS";

@@ -21,11 +21,11 @@ struct UpgradePanelState {
     std::function<void()> overPanelEvent;
     int64_t chipsPaid = 0;
 };
-UpgradePanelState& Kept() { return engine::Engine::Local<UpgradePanelState>(); }
+UpgradePanelState& KeptUpgradePanel() { return engine::Engine::Local<UpgradePanelState>(); }
 }  // namespace
 
-std::function<void()>& UpgradePanel::overPanelEvent() { return Kept().overPanelEvent; }
-int64_t& UpgradePanel::chipsPaid() { return Kept().chipsPaid; }
+std::function<void()>& UpgradePanel::overPanelEvent() { return KeptUpgradePanel().overPanelEvent; }
+int64_t& UpgradePanel::chipsPaid() { return KeptUpgradePanel().chipsPaid; }
 
 using framework::UIManager;
 using framework::UIPanelType;

@@ -16,10 +16,10 @@ namespace {
 struct QuitPanelState {
     bool quitPanelState = false;
 };
-QuitPanelState& Kept() { return engine::Engine::Local<QuitPanelState>(); }
+QuitPanelState& KeptQuitPanel() { return engine::Engine::Local<QuitPanelState>(); }
 }  // namespace
 
-bool& QuitPanel::quitPanelState() { return Kept().quitPanelState; }
+bool& QuitPanel::quitPanelState() { return KeptQuitPanel().quitPanelState; }
 
 const framework::CtrlBinder<QuitPanel>& QuitPanel::Binder() {
     using Self = QuitPanel;

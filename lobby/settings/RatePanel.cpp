@@ -16,10 +16,10 @@ namespace {
 struct RatePanelState {
     std::function<void()> oveRate;
 };
-RatePanelState& Kept() { return engine::Engine::Local<RatePanelState>(); }
+RatePanelState& KeptRatePanel() { return engine::Engine::Local<RatePanelState>(); }
 }  // namespace
 
-std::function<void()>& RatePanel::oveRate() { return Kept().oveRate; }
+std::function<void()>& RatePanel::oveRate() { return KeptRatePanel().oveRate; }
 
 namespace {
 enum RateState { kNeverAnswered = 0, kDeclined = 1, kSentToStore = 2, kRewarded = 3 };

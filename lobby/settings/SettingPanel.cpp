@@ -21,10 +21,10 @@ namespace {
 struct SettingPanelState {
     SettingType settingType = SettingType::Lobby;
 };
-SettingPanelState& Kept() { return engine::Engine::Local<SettingPanelState>(); }
+SettingPanelState& KeptSettingPanel() { return engine::Engine::Local<SettingPanelState>(); }
 }  // namespace
 
-SettingType& SettingPanel::settingType() { return Kept().settingType; }
+SettingType& SettingPanel::settingType() { return KeptSettingPanel().settingType; }
 
 namespace {
 framework::SoundManager& Sound() { return *framework::SoundManager::Instance(); }

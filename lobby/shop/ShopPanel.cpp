@@ -26,11 +26,11 @@ struct ShopPanelState {
     ShopType currentShopType = ShopType::Chip;
     std::function<void()> closePanelEvent;
 };
-ShopPanelState& Kept() { return engine::Engine::Local<ShopPanelState>(); }
+ShopPanelState& KeptShopPanel() { return engine::Engine::Local<ShopPanelState>(); }
 }  // namespace
 
-ShopType& ShopPanel::currentShopType() { return Kept().currentShopType; }
-std::function<void()>& ShopPanel::closePanelEvent() { return Kept().closePanelEvent; }
+ShopType& ShopPanel::currentShopType() { return KeptShopPanel().currentShopType; }
+std::function<void()>& ShopPanel::closePanelEvent() { return KeptShopPanel().closePanelEvent; }
 
 using data::ObjectType;
 using framework::UIManager;

@@ -7,14 +7,11 @@
 #include "framework/panels/UT_Helper.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/SoundType.h"
+#include "modes/frame/ModeHelpers.h"
 
 namespace modes {
 
 using framework::UT_Helper;
-
-namespace {
-engine::GameObject* NodeOf(engine::RectTransform* rect) { return rect ? rect->gameObject() : nullptr; }
-}  // namespace
 
 void DiamGrowInfo::Init() {
     FindObjs();

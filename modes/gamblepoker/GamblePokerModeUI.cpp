@@ -13,7 +13,7 @@ namespace modes {
 using framework::UT_Helper;
 
 namespace {
-constexpr size_t kMaxSprites = 32;
+constexpr size_t kMaxPokerSprites = 32;
 
 std::vector<engine::Ref<engine::Image>> ChildImages(engine::RectTransform* parent) {
     std::vector<engine::Ref<engine::Image>> images;
@@ -26,7 +26,7 @@ std::vector<engine::Ref<engine::Image>> ChildImages(engine::RectTransform* paren
 
 void GamblePokerModeUI::ApplyProperties(const nlohmann::json& properties) {
     GamblePokerModeUICtrl_Base::ApplyProperties(properties);
-    pokerSprites = LayoutStringList(properties, "pokerSprites", kMaxSprites, "GamblePokerModeUI");
+    pokerSprites = LayoutStringList(properties, "pokerSprites", kMaxPokerSprites, "GamblePokerModeUI");
 }
 
 void GamblePokerModeUI::Init() {

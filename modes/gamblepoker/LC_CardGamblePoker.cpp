@@ -9,7 +9,7 @@
 namespace modes {
 
 namespace {
-const engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
+const engine::Color kMissingCellRed{1.0f, 0.0f, 0.0f, 1.0f};
 }  // namespace
 
 void LC_CardGamblePoker::InitFreshWithData(int SkinIndex, int cardIndexIn, core::CellData<core::Cell*> getCellData) {
@@ -32,7 +32,7 @@ void LC_CardGamblePoker::InitData() {
     for (const GameCoreGamblePoker::PokerItem& item : pokerItems) pokerIndex.push_back(item.cellPos);
     framework::Debuger::Log("Count:" + std::to_string(pokerItems.size()) + " " +
                                 framework::ArrayHelper::ListValueToString(pokerIndex, [](int p) { return std::to_string(p); }),
-                            kRed);
+                            kMissingCellRed);
     if (GamblePokerModeUI* view = gamblePokerModeUI.Get()) view->StartShow(pokerTopItem.pokerTypeList, pokerTopItem.pokerTotalValue);
 }
 
@@ -47,7 +47,7 @@ void LC_CardGamblePoker::OnCellNumberClickRight(core::LC_Cell* lC_Cell, core::Ce
     auto item = std::find_if(pokerItems.begin(), pokerItems.end(),
                              [position](const GameCoreGamblePoker::PokerItem& p) { return p.cellPos == position; });
     if (item == pokerItems.end()) {
-        framework::Debuger::Log("寻找错误: " + std::to_string(position), kRed);
+        framework::Debuger::Log("寻找错误: " + std::to_string(position), kMissingCellRed);
         return;
     }
     OrderShowEffect(lC_Cell, *item);

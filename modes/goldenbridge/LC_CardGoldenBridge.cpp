@@ -10,15 +10,11 @@
 #include "framework/scheduling/SchudleManger.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/SoundType.h"
+#include "modes/frame/ModeHelpers.h"
 
 namespace modes {
 
 using framework::UT_Helper;
-
-namespace {
-engine::GameObject* NodeOf(engine::RectTransform* rect) { return rect ? rect->gameObject() : nullptr; }
-engine::GameObject* NodeOf(engine::Component* component) { return component ? component->gameObject() : nullptr; }
-}  // namespace
 
 void LC_CardGoldenBridge::ApplyProperties(const nlohmann::json& properties) {
     ModeCard::ApplyProperties(properties);

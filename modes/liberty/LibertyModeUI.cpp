@@ -1,14 +1,11 @@
 #include "modes/liberty/LibertyModeUI.h"
 
 #include "framework/panels/UT_Helper.h"
+#include "modes/frame/ModeHelpers.h"
 
 namespace modes {
 
 using framework::UT_Helper;
-
-namespace {
-engine::GameObject* NodeOf(engine::RectTransform* rect) { return rect ? rect->gameObject() : nullptr; }
-}  // namespace
 
 void LibertyModeUI::Init() {
     FindObjs();

@@ -8,17 +8,14 @@
 #include "framework/scheduling/SchudleManger.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/SoundType.h"
+#include "modes/frame/ModeHelpers.h"
 
 namespace modes {
 
 using framework::UT_Helper;
 
 namespace {
-const engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
-
-void Later(const engine::Object* owner, std::function<void()> action, float seconds) {
-    if (auto* scheduler = framework::SchudleManger::Instance()) scheduler->Schudle(owner, std::move(action), seconds);
-}
+const engine::Color kMissingKeyRed{1.0f, 0.0f, 0.0f, 1.0f};
 }  // namespace
 
 void OpenChestModeUI::Init() {
@@ -99,7 +96,7 @@ void OpenChestModeUI::PlayBingo(std::function<void()> overAimEvent) {
         const ChestBox* chest = ChestOf(keyId);
         engine::Image* letter = chest ? chest->letterImage.Get() : nullptr;
         if (!letter || !chest->selfTf) {
-            framework::Debuger::Log("FindFaild: " + std::to_string(keyId), kRed);
+            framework::Debuger::Log("FindFaild: " + std::to_string(keyId), kMissingKeyRed);
             return;
         }
         const engine::Vector2 from = letter->gameObject()->Rect().Position();

@@ -12,7 +12,7 @@
 namespace modes {
 
 namespace {
-constexpr size_t kMaxSprites = 64;
+constexpr size_t kMaxMachineSprites = 64;
 
 const std::string& Pick(const std::vector<std::string>& list) {
     static const std::string none;
@@ -22,8 +22,8 @@ const std::string& Pick(const std::vector<std::string>& list) {
 
 void SmallMachine::ApplyProperties(const nlohmann::json& properties) {
     if (!properties.is_object()) return;
-    reelSprites = LayoutStringList(properties, "reelSprites", kMaxSprites, "SmallMachine");
-    blurSprites = LayoutStringList(properties, "blurSprites", kMaxSprites, "SmallMachine");
+    reelSprites = LayoutStringList(properties, "reelSprites", kMaxMachineSprites, "SmallMachine");
+    blurSprites = LayoutStringList(properties, "blurSprites", kMaxMachineSprites, "SmallMachine");
 }
 
 void SmallMachine::InitReel() {

@@ -6,16 +6,11 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/SoundType.h"
 #include "modes/frame/ModeCard.h"
+#include "modes/frame/ModeHelpers.h"
 
 namespace modes {
 
 using framework::UT_Helper;
-
-namespace {
-void PlaySound(const std::string& sound) {
-    if (auto* manager = framework::SoundManager::Instance()) manager->TryPlayEffect(sound);
-}
-}  // namespace
 
 void SquareBombModeUI::Init() {
     FindObjs();

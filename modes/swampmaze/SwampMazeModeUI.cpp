@@ -5,15 +5,11 @@
 #include "framework/scheduling/SchudleManger.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/SoundType.h"
+#include "modes/frame/ModeHelpers.h"
 
 namespace modes {
 
 using framework::UT_Helper;
-
-namespace {
-engine::GameObject* NodeOf(engine::RectTransform* rect) { return rect ? rect->gameObject() : nullptr; }
-engine::GameObject* NodeOf(engine::Image* image) { return image ? image->gameObject() : nullptr; }
-}  // namespace
 
 void SwampMazeModeUI::Init() {
     FindObjs();

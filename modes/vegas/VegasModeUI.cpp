@@ -7,6 +7,7 @@
 #include "framework/panels/UT_Helper.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/SoundType.h"
+#include "modes/frame/ModeHelpers.h"
 
 namespace modes {
 
@@ -16,7 +17,6 @@ namespace {
 engine::ArmatureComponent* ArmatureOf(engine::GameObject* node) {
     return node ? node->GetComponent<engine::ArmatureComponent>() : nullptr;
 }
-engine::GameObject* NodeOf(engine::RectTransform* rect) { return rect ? rect->gameObject() : nullptr; }
 }  // namespace
 
 void VegasModeUI::Init() {

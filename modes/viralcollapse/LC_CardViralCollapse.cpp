@@ -8,16 +8,11 @@
 #include "framework/panels/UT_Helper.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/SoundType.h"
+#include "modes/frame/ModeHelpers.h"
 
 namespace modes {
 
 using framework::UT_Helper;
-
-namespace {
-void PlaySound(const std::string& sound) {
-    if (auto* manager = framework::SoundManager::Instance()) manager->TryPlayEffect(sound);
-}
-}  // namespace
 
 void LC_CardViralCollapse::InitFreshWithData(int SkinIndex, int cardIndexIn, core::CellData<core::Cell*> getCellData) {
     gamecoreViralCollapse = TakeRules<GameCoreViralCollapse>();

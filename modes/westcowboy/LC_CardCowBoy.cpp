@@ -11,15 +11,13 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/SoundType.h"
 #include "framework/startup/AppConst.h"
+#include "modes/frame/ModeHelpers.h"
 
 namespace modes {
 
 using framework::UT_Helper;
 
 namespace {
-void PlaySound(const std::string& name) {
-    if (auto* sound = framework::SoundManager::Instance()) sound->TryPlayEffect(name);
-}
 // The node `name` below the card's bottom strip (a direct child first: the rig has a "LassoFace"
 // of its own), or null with an error line.
 engine::GameObject* NodeUnder(engine::GameObject* bottom, const std::string& name) {

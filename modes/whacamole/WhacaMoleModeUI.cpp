@@ -9,18 +9,13 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/SoundType.h"
 #include "modes/frame/ModeCard.h"
+#include "modes/frame/ModeHelpers.h"
 
 namespace modes {
 
 using framework::UT_Helper;
 
 namespace {
-void PlaySound(const std::string& sound) {
-    if (auto* manager = framework::SoundManager::Instance()) manager->TryPlayEffect(sound);
-}
-void Later(const engine::Object* owner, std::function<void()> action, float seconds) {
-    if (auto* scheduler = framework::SchudleManger::Instance()) scheduler->Schudle(owner, std::move(action), seconds);
-}
 int PosOf(const core::LC_Cell& cell) { return cell.m_col + cell.m_row * 5; }
 }  // namespace
 

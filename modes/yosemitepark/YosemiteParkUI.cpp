@@ -4,16 +4,11 @@
 #include "framework/panels/UT_Helper.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/SoundType.h"
+#include "modes/frame/ModeHelpers.h"
 
 namespace modes {
 
 using framework::UT_Helper;
-
-namespace {
-void PlaySound(const std::string& name) {
-    if (auto* sound = framework::SoundManager::Instance()) sound->TryPlayEffect(name);
-}
-}  // namespace
 
 void YosemiteParkUI::Init() {
     FindObjs();

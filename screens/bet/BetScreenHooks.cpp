@@ -10,7 +10,7 @@ namespace screens {
 
 namespace {
 // The stored tutorial step once the tutorial is over.
-constexpr int kGuideFinished = 7;
+constexpr int kBetGuideFinished = 7;
 }  // namespace
 
 BetScreenHooks& BetScreenHooks::Get() { return engine::Engine::Local<BetScreenHooks>(); }
@@ -27,7 +27,7 @@ void BetScreenHooks::CallOpenChipsShop() {
 
 int BetScreenHooks::CallGuideIndex() {
     const auto& hook = Get().GuideIndex;
-    return hook ? hook() : kGuideFinished;
+    return hook ? hook() : kBetGuideFinished;
 }
 
 void BetScreenHooks::CallStartGuideStep(int step) {

@@ -52,7 +52,7 @@ template <typename W>
 void SetShown(W* widget, bool shown) {
     if (widget) widget->gameObject()->SetActive(shown);
 }
-bool Shown(const engine::GameObject* go) { return go && go->ActiveSelf(); }
+bool IsShown(const engine::GameObject* go) { return go && go->ActiveSelf(); }
 double Clock() { return engine::Time::RealtimeSinceStartup(); }
 GameCore* Core() { return GameCore::Instance().get(); }
 const engine::Color kRed{1, 0, 0, 1};
@@ -486,7 +486,7 @@ void GameTopBar::PowerupsBoard_Update() {
     switch (_powerupsBoardStep) {
         case 0: {
             bool waiting = false;
-            if (!Shown(_noPower_ups)) {
+            if (!IsShown(_noPower_ups)) {
                 SetShown(_power_upsCoolDown, false);
                 SetShown(_handleSlider, true);
                 waiting = PowerupsBoard_SetWaiting();

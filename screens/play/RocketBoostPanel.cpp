@@ -17,7 +17,7 @@ using framework::UIPanelType;
 
 namespace {
 void Click() { framework::SoundManager::Instance()->TryPlayEffect(framework::SysDefine::Audio_Click); }
-void SetShown(engine::GameObject* go, bool shown) {
+void ShowNode(engine::GameObject* go, bool shown) {
     if (go) go->SetActive(shown);
 }
 }  // namespace
@@ -46,20 +46,20 @@ void RocketBoostPanel::InitCellOfCard() {
 }
 
 void RocketBoostPanel::HidleAll() {
-    SetShown(_introduceMask, false);
-    SetShown(_buyRocketEntry, false);
-    SetShown(_rocketFly, false);
+    ShowNode(_introduceMask, false);
+    ShowNode(_buyRocketEntry, false);
+    ShowNode(_rocketFly, false);
 }
 
 void RocketBoostPanel::ShowRocketEntryBtn(ResultEvent onOverRocket) {
     HidleAll();
-    SetShown(_buyRocketEntry, true);
+    ShowNode(_buyRocketEntry, true);
     onOverRocketEvent = std::move(onOverRocket);
 }
 
 void RocketBoostPanel::OnEntryRocketBtnClick() {
     Click();
-    SetShown(_introduceMask, true);
+    ShowNode(_introduceMask, true);
     GameTopBar::inBuyBallOrRocketStates() = true;
 }
 
@@ -77,7 +77,7 @@ void RocketBoostPanel::OnBuyResult(bool success, const std::string& info) {
 
 void RocketBoostPanel::OnCloseIntroduceRocketClick() {
     Click();
-    SetShown(_introduceMask, false);
+    ShowNode(_introduceMask, false);
     GameTopBar::inBuyBallOrRocketStates() = false;
 }
 
@@ -87,7 +87,7 @@ void RocketBoostPanel::DoAnimRockeyFly() {
         Close();
         return;
     }
-    SetShown(_rocketFly, true);
+    ShowNode(_rocketFly, true);
     engine::Sequence seq = engine::Tweens::NewSequence(this);
     seq.Append(engine::Tweens::MoveLocalY(&_rocketFly->Rect(), kFlyHeight, kFlySeconds));
     seq.OnComplete([ref = engine::MakeRef(this)] {

@@ -17,10 +17,10 @@ namespace {
 struct SelectPageShowState {
     bool thisRoundActive = false;
 };
-SelectPageShowState& Kept() { return engine::Engine::Local<SelectPageShowState>(); }
+SelectPageShowState& KeptSelectPageShow() { return engine::Engine::Local<SelectPageShowState>(); }
 }  // namespace
 
-bool& SelectPageShow::thisRoundActive() { return Kept().thisRoundActive; }
+bool& SelectPageShow::thisRoundActive() { return KeptSelectPageShow().thisRoundActive; }
 
 void SelectPageShow::ApplyProperties(const nlohmann::json& properties) {
     if (auto it = properties.find("swinpCard"); it != properties.end() && it->is_string()) swinpCardPath_ = *it;

@@ -22,10 +22,10 @@ namespace {
 struct StageTipsBaseState {
     std::optional<framework::GameAsset> currentGameAsset;
 };
-StageTipsBaseState& Kept() { return engine::Engine::Local<StageTipsBaseState>(); }
+StageTipsBaseState& KeptStageTips() { return engine::Engine::Local<StageTipsBaseState>(); }
 }  // namespace
 
-std::optional<framework::GameAsset>& StageTipsBase::currentGameAsset() { return Kept().currentGameAsset; }
+std::optional<framework::GameAsset>& StageTipsBase::currentGameAsset() { return KeptStageTips().currentGameAsset; }
 
 using core::GameCore;
 using framework::UIManager;
