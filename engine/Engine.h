@@ -227,14 +227,14 @@ private:
 
     EngineOptions options_;
     uint64_t serial_;  // 1 for the process's first engine, then counting up
-    // Declared first so that it goes last: objects destroyed with the engine may still read it.
-    // Keyed by the address of a tag per type, not by its type_info: with clang, type_info of two
-    // types of one name in different files' unnamed namespaces compare equal, and their states
-    // would share one slot.
+    // One tag per type, whose address keys the type's state: clang's type_info of two types of
+    // one name in different files' unnamed namespaces compare equal, so keyed by type_info their
+    // states would share one slot.
     template <typename T>
     struct LocalKey {
         static constexpr char tag = 0;
     };
+    // Declared first so that it goes last: objects destroyed with the engine may still read it.
     std::unordered_map<const void*, std::shared_ptr<void>> locals_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<VirtualClock> virtual_;
