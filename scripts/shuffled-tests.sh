@@ -27,7 +27,8 @@ fi
 echo "shuffled-tests: $preset, seed $seed (repeat with: scripts/shuffled-tests.sh $preset $seed)"
 failed=()
 for program in "${programs[@]}"; do
-    [ -x "$program" ] || continue
+    # Only the programs: the folder also holds generated sources and CMake's own folders.
+    [ -f "$program" ] && [ -x "$program" ] || continue
     name="$(basename "$program")"
     log="$(mktemp)"
     if "$program" --gtest_shuffle --gtest_random_seed="$seed" >"$log" 2>&1; then
