@@ -32,6 +32,10 @@ struct Vector2 {
     static float Distance(Vector2 a, Vector2 b) { return (a - b).Length(); }
 };
 
+// The x (axis 0) or y (axis 1) component of a vector, to read or to set.
+constexpr float& AxisOf(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+constexpr float AxisOf(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+
 struct Rect {
     float x = 0.0f;  // left
     float y = 0.0f;  // bottom

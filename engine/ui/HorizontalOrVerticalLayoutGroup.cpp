@@ -7,10 +7,6 @@
 #include "engine/ui/PropertyReader.h"
 
 namespace engine {
-namespace {
-float Along(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-}  // namespace
-
 HorizontalOrVerticalLayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::ChildSizes(const RectTransform& child,
                                                                                  int axis) const {
     Sizes s;
@@ -19,7 +15,7 @@ HorizontalOrVerticalLayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::ChildSiz
         s.preferred = LayoutUtility::GetPreferredSize(child, axis);
         s.flexible = LayoutUtility::GetFlexibleSize(child, axis);
     } else {
-        s.min = s.preferred = Along(child.Size(), axis);
+        s.min = s.preferred = AxisOf(child.Size(), axis);
         s.flexible = 0;
     }
     if (Expands(axis)) s.flexible = std::max(s.flexible, 1.0f);
@@ -56,7 +52,7 @@ float HorizontalOrVerticalLayoutGroup::PreferredSize(int axis) const { return To
 float HorizontalOrVerticalLayoutGroup::FlexibleSize(int axis) const { return TotalSizes(axis).flexible; }
 
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
-    const float size = Along(transform().Size(), axis);
+    const float size = AxisOf(transform().Size(), axis);
     const float combinedPadding = axis == 0 ? padding.Horizontal() : padding.Vertical();
     const bool alongOtherAxis = vertical_ != (axis == 1);
     const float alignment = AlignmentOnAxis(axis);
@@ -70,7 +66,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
             if (Controls(axis)) {
                 SetChildAlongAxis(*child, axis, start, required);
             } else {
-                const float offsetInCell = (required - Along(child->Size(), axis)) * alignment;
+                const float offsetInCell = (required - AxisOf(child->Size(), axis)) * alignment;
                 SetChildAlongAxis(*child, axis, start + offsetInCell);
             }
         }
@@ -92,7 +88,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
         if (Controls(axis)) {
             SetChildAlongAxis(*child, axis, pos, childSize);
         } else {
-            const float offsetInCell = (childSize - Along(child->Size(), axis)) * alignment;
+            const float offsetInCell = (childSize - AxisOf(child->Size(), axis)) * alignment;
             SetChildAlongAxis(*child, axis, pos + offsetInCell);
         }
         pos += childSize + spacing;

@@ -10,8 +10,6 @@
 
 namespace engine {
 namespace {
-float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
 // How far an over-stretched content is drawn: the further past its edge, the less it follows.
 float RubberDelta(float overStretching, float viewSize) {
@@ -61,12 +59,12 @@ ScrollRect::Bounds ScrollRect::ContentBoundsInView() const {
     const Vector2 viewSize = vr.Size();
     const Vector2 pivot = content->Pivot();
     for (int axis = 0; axis < 2; ++axis) {
-        const float size = At(b.max, axis) - At(b.min, axis);
-        const float excess = At(viewSize, axis) - size;
+        const float size = AxisOf(b.max, axis) - AxisOf(b.min, axis);
+        const float excess = AxisOf(viewSize, axis) - size;
         if (excess > 0) {
-            const float centre = (At(b.min, axis) + At(b.max, axis)) * 0.5f - excess * (At(pivot, axis) - 0.5f);
-            At(b.min, axis) = centre - At(viewSize, axis) * 0.5f;
-            At(b.max, axis) = centre + At(viewSize, axis) * 0.5f;
+            const float centre = (AxisOf(b.min, axis) + AxisOf(b.max, axis)) * 0.5f - excess * (AxisOf(pivot, axis) - 0.5f);
+            AxisOf(b.min, axis) = centre - AxisOf(viewSize, axis) * 0.5f;
+            AxisOf(b.max, axis) = centre + AxisOf(viewSize, axis) * 0.5f;
         }
     }
     return b;
@@ -83,16 +81,16 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
     if (movementType == MovementType::Unrestricted) return offset;
     for (int axis = 0; axis < 2; ++axis) {
         if (!(axis == 0 ? horizontal : vertical)) continue;
-        const float min = At(contentBounds_.min, axis) + At(delta, axis);
-        const float max = At(contentBounds_.max, axis) + At(delta, axis);
-        const float maxOffset = At(viewBounds_.max, axis) - max;
-        const float minOffset = At(viewBounds_.min, axis) - min;
+        const float min = AxisOf(contentBounds_.min, axis) + AxisOf(delta, axis);
+        const float max = AxisOf(contentBounds_.max, axis) + AxisOf(delta, axis);
+        const float maxOffset = AxisOf(viewBounds_.max, axis) - max;
+        const float minOffset = AxisOf(viewBounds_.min, axis) - min;
         if (axis == 0) {
-            if (minOffset < -0.001f) At(offset, axis) = minOffset;
-            else if (maxOffset > 0.001f) At(offset, axis) = maxOffset;
+            if (minOffset < -0.001f) AxisOf(offset, axis) = minOffset;
+            else if (maxOffset > 0.001f) AxisOf(offset, axis) = maxOffset;
         } else {
-            if (maxOffset > 0.001f) At(offset, axis) = maxOffset;
-            else if (minOffset < -0.001f) At(offset, axis) = minOffset;
+            if (maxOffset > 0.001f) AxisOf(offset, axis) = maxOffset;
+            else if (minOffset < -0.001f) AxisOf(offset, axis) = minOffset;
         }
     }
     return offset;
@@ -164,19 +162,19 @@ void ScrollRect::LateUpdate() {
     if (!dragging_ && dt > 0 && (offset != Vector2{} || velocity_ != Vector2{})) {
         Vector2 position = content->AnchoredPosition();
         for (int axis = 0; axis < 2; ++axis) {
-            if (movementType == MovementType::Elastic && At(offset, axis) != 0) {
-                float speed = At(velocity_, axis);
+            if (movementType == MovementType::Elastic && AxisOf(offset, axis) != 0) {
+                float speed = AxisOf(velocity_, axis);
                 const float smoothTime = scrolling_ ? elasticity * 3.0f : elasticity;
-                const float current = At(content->AnchoredPosition(), axis);
-                At(position, axis) = SmoothDamp(current, current + At(offset, axis), speed, smoothTime, dt);
+                const float current = AxisOf(content->AnchoredPosition(), axis);
+                AxisOf(position, axis) = SmoothDamp(current, current + AxisOf(offset, axis), speed, smoothTime, dt);
                 if (std::abs(speed) < 1) speed = 0;
-                At(velocity_, axis) = speed;
+                AxisOf(velocity_, axis) = speed;
             } else if (inertia) {
-                At(velocity_, axis) *= std::pow(decelerationRate, dt);
-                if (std::abs(At(velocity_, axis)) < 1) At(velocity_, axis) = 0;
-                At(position, axis) += At(velocity_, axis) * dt;
+                AxisOf(velocity_, axis) *= std::pow(decelerationRate, dt);
+                if (std::abs(AxisOf(velocity_, axis)) < 1) AxisOf(velocity_, axis) = 0;
+                AxisOf(position, axis) += AxisOf(velocity_, axis) * dt;
             } else {
-                At(velocity_, axis) = 0;
+                AxisOf(velocity_, axis) = 0;
             }
         }
         if (movementType == MovementType::Clamped) position += CalculateOffset(position - content->AnchoredPosition());
@@ -208,21 +206,21 @@ float ScrollRect::NormalizedAxis(int axis) const {
     const Rect vr = ViewRect().LocalRect();
     const Bounds view{vr.Min(), vr.Max()};
     const Bounds content = ContentBoundsInView();
-    const float contentSize = At(content.Size(), axis), viewSize = At(view.Size(), axis);
-    if (contentSize <= viewSize + 0.001f) return At(view.min, axis) > At(content.min, axis) + 0.001f ? 1.0f : 0.0f;
-    return (At(view.min, axis) - At(content.min, axis)) / (contentSize - viewSize);
+    const float contentSize = AxisOf(content.Size(), axis), viewSize = AxisOf(view.Size(), axis);
+    if (contentSize <= viewSize + 0.001f) return AxisOf(view.min, axis) > AxisOf(content.min, axis) + 0.001f ? 1.0f : 0.0f;
+    return (AxisOf(view.min, axis) - AxisOf(content.min, axis)) / (contentSize - viewSize);
 }
 
 void ScrollRect::SetNormalizedAxis(float value, int axis) {
     RectTransform* content = content_.Get();
     if (!content) return;
     UpdateBounds();
-    const float hidden = At(contentBounds_.Size(), axis) - At(viewBounds_.Size(), axis);
-    const float wantedMin = At(viewBounds_.min, axis) - value * hidden;
-    const float delta = wantedMin - At(contentBounds_.min, axis);
+    const float hidden = AxisOf(contentBounds_.Size(), axis) - AxisOf(viewBounds_.Size(), axis);
+    const float wantedMin = AxisOf(viewBounds_.min, axis) - value * hidden;
+    const float delta = wantedMin - AxisOf(contentBounds_.min, axis);
     if (std::abs(delta) <= 0.01f) return;
     Vector2 p = content->AnchoredPosition();
-    At(p, axis) += delta;
+    AxisOf(p, axis) += delta;
     content->SetAnchoredPosition(p);
     velocity_ = {};
     UpdateBounds();
@@ -242,8 +240,8 @@ void ScrollRect::UpdateScrollbars() {
     for (int axis = 0; axis < 2; ++axis) {
         Scrollbar* bar = (axis == 0 ? hBar_ : vBar_).Get();
         if (!bar) continue;
-        const float contentSize = At(contentBounds_.Size(), axis);
-        bar->SetSize(contentSize > 0 ? std::clamp(At(viewBounds_.Size(), axis) / contentSize, 0.0f, 1.0f) : 1.0f);
+        const float contentSize = AxisOf(contentBounds_.Size(), axis);
+        bar->SetSize(contentSize > 0 ? std::clamp(AxisOf(viewBounds_.Size(), axis) / contentSize, 0.0f, 1.0f) : 1.0f);
         bar->SetValueWithoutNotify(NormalizedAxis(axis));
     }
 }

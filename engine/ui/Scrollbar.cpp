@@ -6,11 +6,6 @@
 #include "engine/ui/PropertyReader.h"
 
 namespace engine {
-namespace {
-float AlongAxis(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-void SetAlongAxis(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
-}  // namespace
-
 void Scrollbar::SetSize(float s) {
     size_ = std::clamp(s, 0.0f, 1.0f);
     UpdateVisuals();
@@ -55,11 +50,11 @@ void Scrollbar::UpdateVisuals() {
     const float movement = value_ * (1.0f - size_);
     Vector2 min{0, 0}, max{1, 1};
     if (Reversed()) {
-        SetAlongAxis(min, axis, 1.0f - movement - size_);
-        SetAlongAxis(max, axis, 1.0f - movement);
+        AxisOf(min, axis) = 1.0f - movement - size_;
+        AxisOf(max, axis) = 1.0f - movement;
     } else {
-        SetAlongAxis(min, axis, movement);
-        SetAlongAxis(max, axis, movement + size_);
+        AxisOf(min, axis) = movement;
+        AxisOf(max, axis) = movement + size_;
     }
     handle->SetAnchors(min, max);
 }
@@ -70,10 +65,10 @@ void Scrollbar::UpdateDrag(Vector2 pointer) {
     if (!container) return;
     const int axis = Axis();
     const Rect r = container->LocalRect();
-    const float length = AlongAxis(r.Size(), axis) * (1.0f - size_);
+    const float length = AxisOf(r.Size(), axis) * (1.0f - size_);
     if (length <= 0) return;
     const Vector2 local = container->InverseTransformPoint(pointer) - grabOffset_;
-    const float handleCorner = AlongAxis(local, axis) - AlongAxis(r.Min(), axis) - AlongAxis(r.Size(), axis) * size_ * 0.5f;
+    const float handleCorner = AxisOf(local, axis) - AxisOf(r.Min(), axis) - AxisOf(r.Size(), axis) * size_ * 0.5f;
     float v = handleCorner / length;
     if (Reversed()) v = 1.0f - v;
     SetValue(v);

@@ -6,11 +6,6 @@
 #include "engine/ui/PropertyReader.h"
 
 namespace engine {
-namespace {
-float Get(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-void Put(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
-}  // namespace
-
 void Slider::SetMinValue(float v) {
     minValue_ = v;
     Set(value_, true);
@@ -77,15 +72,15 @@ void Slider::UpdateVisuals() {
     const float n = NormalizedValue();
     if (RectTransform* fill = fill_.Get()) {
         Vector2 min{0, 0}, max{1, 1};
-        if (Reversed()) Put(min, axis, 1.0f - n);
-        else Put(max, axis, n);
+        if (Reversed()) AxisOf(min, axis) = 1.0f - n;
+        else AxisOf(max, axis) = n;
         fill->SetAnchors(min, max);
     }
     if (RectTransform* handle = handle_.Get()) {
         Vector2 min{0, 0}, max{1, 1};
         const float at = Reversed() ? 1.0f - n : n;
-        Put(min, axis, at);
-        Put(max, axis, at);
+        AxisOf(min, axis) = at;
+        AxisOf(max, axis) = at;
         handle->SetAnchors(min, max);
     }
 }
@@ -96,10 +91,10 @@ void Slider::UpdateDrag(Vector2 pointer) {
     if (!container) container = &transform();
     const Rect r = container->LocalRect();
     const int axis = Axis();
-    const float size = Get(r.Size(), axis);
+    const float size = AxisOf(r.Size(), axis);
     if (size <= 0) return;
     const Vector2 local = container->InverseTransformPoint(pointer);
-    float n = std::clamp((Get(local, axis) - Get(r.Min(), axis)) / size, 0.0f, 1.0f);
+    float n = std::clamp((AxisOf(local, axis) - AxisOf(r.Min(), axis)) / size, 0.0f, 1.0f);
     if (Reversed()) n = 1.0f - n;
     SetNormalizedValue(n);
 }
